@@ -1,0 +1,262 @@
+/*
+ * Kesto: a skinned GUI toolkit that draws every window and control itself.
+ *
+ * This is the toolkit's one public header: a flat C interface. Every object the toolkit makes is
+ * named by a small integer handle (HGUI, 1 to 5000); events reach application callbacks.
+ *
+ * On 32-bit Windows the functions use the stdcall convention and are exported from the executable
+ * that links the toolkit under their decorated names (_Kesto@4); the few KESTO_CDECL functions
+ * leave their arguments to the caller and are exported under their plain names.
+ *
+ * Text is UTF-16 (KCHAR); write literals with KTEXT("...").
+ */
+#ifndef KESTO_KESTO_H
+#define KESTO_KESTO_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(_WIN32)
+#define KESTO_API __stdcall
+#define KESTO_CDECL __cdecl
+#define KESTO_EXPORT __declspec(dllexport)
+typedef wchar_t KCHAR;
+#define KTEXT(s) L##s
+#else
+#define KESTO_API
+#define KESTO_CDECL
+#define KESTO_EXPORT __attribute__((visibility("default")))
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
+typedef char16_t KCHAR;
+#define KTEXT(s) u##s
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Types ------------------------------------------------------------------------------- */
+
+/* A toolkit handle: a slot of the object registry. Where a window is accepted, a value that names
+ * no toolkit object is tried as a platform window handle (also 32 bits wide). */
+typedef uint32_t HGUI;
+/* A platform window handle as the toolkit passes it around (HWND on Windows). */
+typedef uint32_t KHWND;
+/* The module whose resources and window class the toolkit uses (HMODULE on Windows). */
+typedef void *KMODULE;
+/* An ARGB colour 0xAARRGGBB; alpha 255 is opaque. */
+typedef uint32_t KCOLOR;
+/* Message parameters: 32 bits on 32-bit Windows, pointer-wide elsewhere. */
+typedef uintptr_t KWPARAM;
+typedef intptr_t KLPARAM;
+
+/* The callback of a window or element: (self, message, wParam, lParam). */
+typedef int(KESTO_API *KCALLBACK)(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM lParam);
+/* The function of a toolkit timer: (target, timer id, timer handle); its result is ignored. */
+typedef int(KESTO_API *KTIMERPROC)(HGUI target, int id, HGUI timer);
+
+/* Rectangles: right and bottom are exclusive. Same layout as the Win32 RECT and POINT. */
+typedef struct KRECT {
+  int32_t left, top, right, bottom;
+} KRECT;
+typedef struct KPOINT {
+  int32_t x, y;
+} KPOINT;
+
+/* The repaint request of every window and element; lParam of WM_APP_DRAW points at it. */
+typedef struct KPAINTREQUEST {
+  int32_t reserved; /* always 0 */
+  int32_t reason;   /* 15: the whole object; controls pass other codes */
+  int32_t value;    /* integer argument of the latest _Redraw */
+  void *extra;      /* pointer argument of the latest _Redraw */
+} KPAINTREQUEST;
+
+/* ---- Resource types (the first word of every record) --------------------------------------- */
+
+enum {
+  RES_WINDOW = 1,
+  RES_DIALOG = 2,
+  RES_MENU = 3,
+  RES_TIMER = 4,
+  RES_ELEMENT = 5,
+  RES_PALLET = 6,
+  RES_IMAGE = 7,
+  RES_IMAGELIST = 8,
+  RES_DRAW = 9,
+  RES_POPUPMENU = 10,
+  RES_COMBOLIST = 11,
+  RES_DATELIST = 12,
+  RES_POPUP13 = 13
+};
+
+/* ---- Element kinds ------------------------------------------------------------------------- */
+
+enum {
+  KIND_ELEMENT = 0,
+  KIND_BUTTON = 1,
+  KIND_SLIDER = 2,
+  KIND_EDIT = 3,
+  KIND_CHECK = 4,
+  KIND_LIST = 5,
+  KIND_COMBOBOX = 9,
+  KIND_DATETIME = 10,
+  KIND_STATIC = 11,
+  KIND_LABLE = 12,
+  KIND_FREEBOX = 13,
+  KIND_SLIDERBAR = 14,
+  KIND_MONTHCAL = 15
+};
+
+/* ---- Window creation flags ----------------------------------------------------------------- */
+
+enum {
+  STYLE_CENTER = 0x1,      /* centre on the owner, or on the screen without one */
+  STYLE_RESIZABLE = 0x2,   /* the edges resize the window */
+  STYLE_MOVABLE = 0x4,     /* dragging the background moves the window */
+  STYLE_MAXBUTTON = 0x8,   /* maximize caption button */
+  STYLE_MINBUTTON = 0x10,  /* minimize caption button */
+  STYLE_CLOSEBUTTON = 0x20, /* close caption button */
+  STYLE_ROUNDED = 0x40,    /* rounded corners */
+  STYLE_SHOW = 0x100,      /* shown and brought to the foreground at once */
+  STYLE_FRAME = 0x200      /* a frame line along the edges */
+};
+
+/* ---- Messages ------------------------------------------------------------------------------ */
+
+/* Platform messages that reach callbacks keep their Win32 numbers. */
+#ifndef WM_CREATE
+#define WM_CREATE 0x0001
+#define WM_DESTROY 0x0002
+#define WM_MOVE 0x0003
+#define WM_SIZE 0x0005
+#define WM_SETFOCUS 0x0007
+#define WM_KILLFOCUS 0x0008
+#define WM_CLOSE 0x0010
+#define WM_SHOWWINDOW 0x0018
+#define WM_NOTIFY 0x004E
+#define WM_KEYDOWN 0x0100
+#define WM_KEYUP 0x0101
+#define WM_CHAR 0x0102
+#define WM_COMMAND 0x0111
+#define WM_TIMER 0x0113
+#define WM_INITMENUPOPUP 0x0117
+#define WM_MOUSEMOVE 0x0200
+#define WM_LBUTTONDOWN 0x0201
+#define WM_LBUTTONUP 0x0202
+#define WM_LBUTTONDBLCLK 0x0203
+#define WM_RBUTTONDOWN 0x0204
+#define WM_RBUTTONUP 0x0205
+#define WM_RBUTTONDBLCLK 0x0206
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+#define WM_MBUTTONDBLCLK 0x0209
+#define WM_MOUSEWHEEL 0x020A
+#define WM_MOUSEHOVER 0x02A1
+#define WM_MOUSELEAVE 0x02A3
+#endif
+
+/* Toolkit messages of the callbacks. */
+enum {
+  WM_APP_DRAW = 0x8001,       /* wParam: draw surface; lParam: KPAINTREQUEST* */
+  WM_APP_CLICK = 0x8002,      /* left release completing a click */
+  WM_APP_RCLICK = 0x8003,     /* right release completing a click */
+  WM_APP_CARET = 0x8004,      /* caret blink of a focused edit */
+  WM_APP_POPUP_CLOSED = 0x8005,
+  WM_APP_SCROLL_END_V = 0x8007,
+  WM_APP_SCROLL_END_H = 0x8008,
+  WM_APP_SCROLL = 0x8009,
+  WM_APP_DEFAULT = 0x800B,    /* Enter, to the default element */
+  WM_APP_SET_LIMIT = 0x800C,
+  WM_APP_FREEBOX_DRAWITEM = 0x800D,
+  WM_APP_FREEBOX_DRAWBACK = 0x800E,
+  WM_APP_COMBO_ADDED = 0x800F,
+  WM_APP_FREEBOX_LEAVE = 0x8010,
+  WM_APP_FREEBOX_DROPPED = 0x8011,
+  WM_APP_COMBO_REMOVED = 0x8012,
+  WM_APP_SLIDERBAR_POS = 0x8013,
+  WM_APP_CAL_YEAR = 0x8014,
+  WM_APP_CAL_MONTH = 0x8015,
+  WM_APP_CAL_DAY = 0x8016,
+  WM_APP_FREEBOX_DBLCLK = 0x8017,
+  WM_APP_LIST_NEXT_PAGE = 0x8018,
+  WM_APP_LIST_PREV_PAGE = 0x8019,
+  WM_APP_EDIT_ENTER = 0x801A,
+  WM_APP_LIST_GOTO_PAGE = 0x801B,
+  WM_APP_EDIT_KILLFOCUS = 0x801C,
+  WM_APP_EDIT_SETFOCUS = 0x801D
+};
+
+/* Window messages of the class "_gf_" (platform window messages, not callback messages). */
+enum {
+  WM_APP_DELIVER = 0x8001, /* carries a delivery packet */
+  WM_APP_PAINT = 0x8002,   /* paint now */
+  WM_APP_TRAY = 0x8006     /* tray icon notification */
+};
+
+/* Timer ids of every toolkit window. */
+enum {
+  TIMER_PAINT_COLLECT = 5001,
+  TIMER_DOUBLE_CLICK = 5002,
+  TIMER_CARET_BLINK = 5003,
+  TIMER_TOOLKIT_TICK = 5004,
+  TIMER_WINDOW_ICON = 5005
+};
+
+/* Redraw reason meaning "the whole object". */
+#define REDRAW_WHOLE 15
+
+/* ---- Start-up and theme -------------------------------------------------------------------- */
+
+KESTO_EXPORT int KESTO_API _Kesto(KMODULE module);
+KESTO_EXPORT int KESTO_API _UnKesto(void);
+KESTO_EXPORT int KESTO_API _SetThemeColor(KCOLOR color);
+KESTO_EXPORT KCOLOR KESTO_API _GetThemeColor(void);
+KESTO_EXPORT int KESTO_API _SetThemeFrameColor(KCOLOR outer, KCOLOR inner);
+KESTO_EXPORT int KESTO_API _SetThemeFontColor(KCOLOR color);
+KESTO_EXPORT KCOLOR KESTO_API _GetThemeFontColor(void);
+KESTO_EXPORT int KESTO_API _SetThemeFontSize(int size);
+KESTO_EXPORT int KESTO_API _SetThemeBkImage(HGUI image);
+KESTO_EXPORT HGUI KESTO_API _GetThemeBkImage(void);
+
+/* ---- Handles and types --------------------------------------------------------------------- */
+
+KESTO_EXPORT int KESTO_API _DestroyHGUI(HGUI h);
+KESTO_EXPORT int KESTO_API _GetResType(HGUI h);
+KESTO_EXPORT int KESTO_API _IsWindow(HGUI h);
+KESTO_EXPORT int KESTO_API _IsDialog(HGUI h);
+KESTO_EXPORT int KESTO_API _IsElement(HGUI h);
+KESTO_EXPORT int KESTO_API _IsDraw(HGUI h);
+KESTO_EXPORT int KESTO_API _IsImage(HGUI h);
+KESTO_EXPORT int KESTO_API _IsImageList(HGUI h);
+KESTO_EXPORT int KESTO_API _IsMenu(HGUI h);
+KESTO_EXPORT int KESTO_API _IsTimer(HGUI h);
+KESTO_EXPORT KHWND KESTO_API _GetHWND(HGUI h);
+KESTO_EXPORT HGUI KESTO_API _GetHWINDOW(HGUI h);
+KESTO_EXPORT HGUI KESTO_API _GetParent(HGUI h);
+KESTO_EXPORT void KESTO_API _ZeroDword(void *address, unsigned int size);
+
+/* ---- Windows and dialogs ------------------------------------------------------------------- */
+
+KESTO_EXPORT HGUI KESTO_API _Window(int x, int y, int width, int height, const KCHAR *title,
+                                    HGUI owner, unsigned int flags, KCALLBACK callback,
+                                    KLPARAM param);
+KESTO_EXPORT int KESTO_API _RunWindow(HGUI window);
+KESTO_EXPORT int KESTO_API _DialogBox(int width, int height, HGUI owner, unsigned int flags,
+                                      KCALLBACK callback, KLPARAM param);
+KESTO_EXPORT int KESTO_API _EndDialog(HGUI dialog, int value);
+KESTO_EXPORT int KESTO_API _SetMiniSize(HGUI window, int width, int height);
+
+/* ---- Messages ------------------------------------------------------------------------------ */
+
+KESTO_EXPORT int KESTO_API _SendMessage(HGUI target, unsigned int message, KWPARAM wParam,
+                                        KLPARAM lParam);
+KESTO_EXPORT int KESTO_API _PostMessage(HGUI target, unsigned int message, KWPARAM wParam,
+                                        KLPARAM lParam);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* KESTO_KESTO_H */

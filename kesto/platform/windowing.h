@@ -1,0 +1,163 @@
+// The windowing contract: everything the toolkit asks of the window system. The toolkit's logic
+// calls only this interface; the win32 backend maps each operation onto the USER32 call of the
+// same name, the headless backend provides a virtual display inside the process.
+//
+// Messages keep their Win32 numbers and parameters. Window handles are 32-bit values; 0 is none.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kesto/kesto.h"
+
+namespace kesto::platform {
+
+using WindowHandle = KHWND;
+using LResult = std::intptr_t;
+using KString = std::basic_string<KCHAR>;
+
+// The toolkit's window procedure. WM_CREATE arrives with lParam = the creation value given to
+// createWindow (not a CREATESTRUCT); WM_GETMINMAXINFO with lParam = MinMaxInfo*.
+using WindowProc = LResult (*)(WindowHandle window, unsigned message, KWPARAM wParam,
+                               KLPARAM lParam);
+
+struct Message {
+  WindowHandle window = 0;
+  unsigned message = 0;
+  KWPARAM wParam = 0;
+  KLPARAM lParam = 0;
+};
+
+// Same layout as the Win32 MINMAXINFO.
+struct MinMaxInfo {
+  KPOINT reserved, maxSize, maxPosition, minTrackSize, maxTrackSize;
+};
+
+// Win32 window style bits the toolkit uses.
+inline constexpr std::uint32_t kStylePopup = 0x80000000u;
+inline constexpr std::uint32_t kStyleClipSiblings = 0x04000000u;
+inline constexpr std::uint32_t kStyleClipChildren = 0x02000000u;
+inline constexpr std::uint32_t kStyleThickFrame = 0x00040000u;
+inline constexpr std::uint32_t kExStyleLayered = 0x00080000u;
+
+// Show commands.
+inline constexpr int kShowHide = 0, kShowNormal = 1, kShowMinimized = 2, kShowMaximize = 3,
+                     kShow = 5;
+
+// SetWindowPos flags.
+inline constexpr unsigned kSwpNoSize = 0x1, kSwpNoMove = 0x2, kSwpNoZOrder = 0x4,
+                          kSwpNoRedraw = 0x8, kSwpNoActivate = 0x10, kSwpShowWindow = 0x40,
+                          kSwpHideWindow = 0x80;
+
+// TrackMouseEvent flags.
+inline constexpr unsigned kTrackHover = 0x1, kTrackLeave = 0x2;
+
+// Virtual keys the toolkit reads.
+inline constexpr int kVkLButton = 0x01, kVkRButton = 0x02, kVkTab = 0x09, kVkReturn = 0x0D,
+                     kVkShift = 0x10, kVkControl = 0x11;
+
+// Standard cursors (Win32 IDC_* numbers).
+inline constexpr int kCursorArrow = 32512, kCursorSizeNWSE = 32642, kCursorSizeNESW = 32643,
+                     kCursorSizeWE = 32644, kCursorSizeNS = 32645;
+
+// Non-client hit codes used to start the system's move and size loops.
+inline constexpr int kHitCaption = 2, kHitLeft = 10, kHitRight = 11, kHitTop = 12,
+                     kHitTopLeft = 13, kHitTopRight = 14, kHitBottom = 15, kHitBottomLeft = 16,
+                     kHitBottomRight = 17;
+
+// Win32 message numbers the toolkit handles that the public header does not name.
+inline constexpr unsigned kWmNull = 0x0000, kWmPaint = 0x000F, kWmEraseBkgnd = 0x0014,
+                          kWmActivateApp = 0x001C, kWmGetMinMaxInfo = 0x0024,
+                          kWmSetIcon = 0x0080, kWmNcCreate = 0x0081, kWmNcDestroy = 0x0082,
+                          kWmNcCalcSize = 0x0083, kWmNcPaint = 0x0085, kWmNcActivate = 0x0086,
+                          kWmActivate = 0x0006, kWmNcLButtonDown = 0x00A1, kWmQuit = 0x0012,
+                          kWmSysMenuRequest = 0x0313;
+
+class Windowing {
+ public:
+  virtual ~Windowing() = default;
+
+  // ---- Module and window class "_gf_" ----
+  virtual KMODULE executableModule() = 0;
+  virtual bool registerWindowClass(KMODULE module, WindowProc proc) = 0;
+  virtual void unregisterWindowClass(KMODULE module) = 0;
+
+  // ---- Windows ----
+  // Creates a window of class "_gf_". WM_CREATE (and every message before it) is delivered to the
+  // window procedure before this returns. Returns 0 on failure, also when WM_CREATE answers -1.
+  virtual WindowHandle createWindow(const KCHAR* title, std::uint32_t style, int x, int y,
+                                    int width, int height, WindowHandle owner, KMODULE module,
+                                    std::uint32_t creationValue) = 0;
+  virtual bool destroyWindow(WindowHandle window) = 0;
+  virtual bool isWindow(WindowHandle window) = 0;
+  // The one 32-bit word of every window (GWL_USERDATA).
+  virtual void setWindowWord(WindowHandle window, std::uint32_t value) = 0;
+  virtual std::uint32_t windowWord(WindowHandle window) = 0;
+  virtual LResult defWindowProc(WindowHandle window, unsigned message, KWPARAM wParam,
+                                KLPARAM lParam) = 0;
+  virtual std::uint32_t extendedStyle(WindowHandle window) = 0;
+  virtual void setExtendedStyle(WindowHandle window, std::uint32_t exStyle) = 0;
+  // SetLayeredWindowAttributes looked up at run time; found = false when it does not exist.
+  virtual int setLayeredAttributes(WindowHandle window, std::uint32_t colorKey, int alpha,
+                                   std::uint32_t flags, bool& found) = 0;
+  virtual int windowText(WindowHandle window, KCHAR* buffer, int count) = 0;
+  virtual bool setWindowText(WindowHandle window, const KCHAR* text) = 0;
+
+  // ---- Messages ----
+  virtual LResult sendMessage(WindowHandle window, unsigned message, KWPARAM wParam,
+                              KLPARAM lParam) = 0;
+  virtual bool postMessage(WindowHandle window, unsigned message, KWPARAM wParam,
+                           KLPARAM lParam) = 0;
+  // Blocks until a message is there; returns 0 for a quit message, else nonzero.
+  virtual int getMessage(Message& message) = 0;
+  virtual void translateMessage(const Message& message) = 0;
+  virtual LResult dispatchMessage(const Message& message) = 0;
+
+  // ---- Timers (any 32-bit id; ticks arrive as WM_TIMER with the id in wParam) ----
+  virtual bool setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) = 0;
+  virtual bool killTimer(WindowHandle window, std::uint32_t id) = 0;
+  virtual std::uint32_t tickCount() = 0;
+
+  // ---- Window state ----
+  virtual bool showWindow(WindowHandle window, int command) = 0;
+  virtual bool isWindowVisible(WindowHandle window) = 0;
+  virtual bool enableWindow(WindowHandle window, bool enable) = 0;
+  virtual bool isWindowEnabled(WindowHandle window) = 0;
+  virtual bool isZoomed(WindowHandle window) = 0;
+  virtual bool moveWindow(WindowHandle window, int x, int y, int width, int height,
+                          bool repaint) = 0;
+  virtual bool setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y,
+                            int width, int height, unsigned flags) = 0;
+  virtual bool windowRect(WindowHandle window, KRECT& rect) = 0;  // screen coordinates
+  virtual bool clientRect(WindowHandle window, KRECT& rect) = 0;  // (0, 0, width, height)
+  virtual bool setForegroundWindow(WindowHandle window) = 0;
+  virtual void updateWindow(WindowHandle window) = 0;
+  // GetClientRect(GetDesktopWindow()).
+  virtual KRECT desktopRect() = 0;
+  // SystemParametersInfoW(SPI_GETWORKAREA).
+  virtual KRECT workArea() = 0;
+  // SetWindowRgn(CreateRoundRectRgn(0, 0, right, bottom, ellipseW, ellipseH)), no redraw.
+  virtual void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,
+                                    int ellipseH) = 0;
+  // BeginPaint and EndPaint with nothing drawn: validates the window.
+  virtual void validate(WindowHandle window) = 0;
+
+  // ---- Input ----
+  virtual bool trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) = 0;
+  virtual short keyState(int virtualKey) = 0;  // negative while the key is down
+  virtual KPOINT cursorPos() = 0;              // screen coordinates
+  virtual WindowHandle focus() = 0;
+  virtual WindowHandle setFocus(WindowHandle window) = 0;  // returns the previous focus
+  virtual void setCursor(int standardCursor) = 0;
+
+  // ---- Clipboard (CF_UNICODETEXT) ----
+  virtual bool setClipboardText(const KString& text) = 0;
+  virtual bool clipboardText(KString& text) = 0;
+};
+
+// The backend of this build: win32 on Windows, headless elsewhere. Tests may install another
+// (for example one that wraps the real backend with a virtual clock); nullptr restores the default.
+Windowing& windowing();
+void setWindowing(Windowing* replacement);
+
+}  // namespace kesto::platform
