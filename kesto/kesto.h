@@ -255,6 +255,14 @@ KESTO_EXPORT int KESTO_API _SendMessage(HGUI target, unsigned int message, KWPAR
 KESTO_EXPORT int KESTO_API _PostMessage(HGUI target, unsigned int message, KWPARAM wParam,
                                         KLPARAM lParam);
 
+/* ---- Timers ------------------------------------------------------------------------------ */
+
+KESTO_EXPORT int KESTO_API _KillTimer2(HGUI timer);
+
+/* ---- Drawing ------------------------------------------------------------------------------- */
+
+KESTO_EXPORT int KESTO_API _FillRect(HGUI target, const KRECT *rect, KCOLOR color);
+
 #ifdef __cplusplus
 }
 #endif
