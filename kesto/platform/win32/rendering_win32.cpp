@@ -1,0 +1,303 @@
+// The win32 rendering backend: GDI for surfaces, regions, clipping and fonts; the GDI+ flat API
+// for canvases, brushes, pens, matrices and bitmaps. Every brush, pen and GDI+ region is made and
+// deleted inside the one operation that uses it. Regions, fonts, matrices, canvases and bitmaps
+// cross the contract as their native handles; only a surface needs a record of its own.
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <cstring>
+
+#include "kesto/platform/backend.h"
+#include "kesto/platform/win32/win32_handles.h"
+
+namespace kesto::platform {
+
+struct SurfaceObject {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ originalBitmap = nullptr;
+  HGDIOBJ originalFont = nullptr;  // saved on the first selectFont, restored before deletion
+  const std::uint32_t* bits = nullptr;
+  int width = 0, height = 0;
+};
+
+namespace {
+
+namespace gp = Gdiplus::DllExports;
+
+HRGN hrgn(Region region) { return reinterpret_cast<HRGN>(region); }
+Region toRegion(HRGN region) { return reinterpret_cast<Region>(region); }
+HFONT hfont(Font font) { return reinterpret_cast<HFONT>(font); }
+Gdiplus::GpMatrix* gpMatrix(Matrix matrix) { return reinterpret_cast<Gdiplus::GpMatrix*>(matrix); }
+Gdiplus::GpGraphics* graphics(Canvas canvas) {
+  return reinterpret_cast<Gdiplus::GpGraphics*>(canvas);
+}
+Gdiplus::GpBitmap* gpBitmap(Bitmap bitmap) { return reinterpret_cast<Gdiplus::GpBitmap*>(bitmap); }
+
+// The real brush for one call; nullptr when GDI+ refuses it (a gradient over an empty rectangle).
+Gdiplus::GpBrush* makeBrush(const Brush& brush) {
+  if (brush.kind == Brush::Kind::Solid) {
+    Gdiplus::GpSolidFill* fill = nullptr;
+    gp::GdipCreateSolidFill(brush.color1, &fill);
+    return fill;
+  }
+  const Gdiplus::GpRect rect(brush.rect.left, brush.rect.top, brush.rect.right - brush.rect.left,
+                             brush.rect.bottom - brush.rect.top);
+  Gdiplus::GpLineGradient* gradient = nullptr;
+  gp::GdipCreateLineBrushFromRectI(&rect, brush.color1, brush.color2,
+                                   static_cast<Gdiplus::LinearGradientMode>(brush.mode),
+                                   Gdiplus::WrapModeTile, &gradient);
+  return gradient;
+}
+
+Gdiplus::GpPen* makePen(const Pen& pen) {
+  Gdiplus::GpPen* result = nullptr;
+  if (pen.brush.kind == Brush::Kind::Solid) {
+    gp::GdipCreatePen1(pen.brush.color1, pen.width, Gdiplus::UnitWorld, &result);
+  } else if (Gdiplus::GpBrush* brush = makeBrush(pen.brush)) {
+    gp::GdipCreatePen2(brush, pen.width, Gdiplus::UnitWorld, &result);  // the pen keeps a copy
+    gp::GdipDeleteBrush(brush);
+  }
+  if (result) {
+    gp::GdipSetPenStartCap(result, static_cast<Gdiplus::GpLineCap>(pen.startCap));
+    gp::GdipSetPenEndCap(result, static_cast<Gdiplus::GpLineCap>(pen.endCap));
+  }
+  return result;
+}
+
+class Win32Rendering final : public Rendering {
+ public:
+  bool startup() override {
+    if (token_) return true;
+    Gdiplus::GdiplusStartupInput input;  // version 1, no debug callback, background thread, codecs
+    return Gdiplus::GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
+  }
+  void shutdown() override {
+    if (!token_) return;
+    Gdiplus::GdiplusShutdown(token_);
+    token_ = 0;
+  }
+
+  Surface createSurface(int width, int height) override {
+    if (width <= 0 || height <= 0) return nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);  // 40
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;  // positive: rows stored bottom-up
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) {
+      DeleteDC(dc);
+      return nullptr;
+    }
+    auto* surface = new SurfaceObject;
+    surface->dc = dc;
+    surface->bitmap = bitmap;
+    surface->originalBitmap = SelectObject(dc, bitmap);
+    surface->bits = static_cast<const std::uint32_t*>(bits);
+    surface->width = width;
+    surface->height = height;
+    return surface;
+  }
+
+  void deleteSurface(Surface surface) override {
+    if (!surface) return;
+    if (surface->originalFont) SelectObject(surface->dc, surface->originalFont);
+    SelectObject(surface->dc, surface->originalBitmap);
+    DeleteObject(surface->bitmap);
+    DeleteDC(surface->dc);
+    delete surface;
+  }
+
+  std::uintptr_t surfaceDC(Surface surface) override {
+    return surface ? reinterpret_cast<std::uintptr_t>(surface->dc) : 0;
+  }
+
+  void setClipRect(Surface surface, const KRECT& rect) override {
+    HRGN region = CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
+    SelectClipRgn(surface->dc, region);  // the DC keeps a copy
+    DeleteObject(region);
+  }
+  void intersectClipRect(Surface surface, const KRECT& rect) override {
+    HRGN region = CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
+    ExtSelectClipRgn(surface->dc, region, RGN_AND);
+    DeleteObject(region);
+  }
+
+  void selectFont(Surface surface, Font font) override {
+    HGDIOBJ object = font ? static_cast<HGDIOBJ>(hfont(font)) : surface->originalFont;
+    if (!object) return;
+    HGDIOBJ previous = SelectObject(surface->dc, object);
+    if (!surface->originalFont) surface->originalFont = previous;
+  }
+  void setTextColor(Surface surface, std::uint32_t colorRef) override {
+    SetTextColor(surface->dc, colorRef);
+  }
+
+  void blitToWindow(WindowHandle window, int x, int y, Surface surface) override {
+    HWND hwnd = win32::hwnd(window);
+    HDC windowDC = GetDC(hwnd);
+    if (!windowDC) return;
+    BitBlt(windowDC, x, y, surface->width, surface->height, surface->dc, 0, 0, SRCCOPY);
+    ReleaseDC(hwnd, windowDC);
+  }
+
+  KCOLOR surfacePixel(Surface surface, int x, int y) override {
+    if (!surface || x < 0 || y < 0 || x >= surface->width || y >= surface->height) return 0;
+    GdiFlush();  // GDI may still hold drawing calls in its batch
+    const int row = surface->height - 1 - y;
+    return surface->bits[static_cast<std::size_t>(row) * surface->width + x];
+  }
+
+  Region createRectRegion(int left, int top, int right, int bottom) override {
+    return toRegion(CreateRectRgn(left, top, right, bottom));
+  }
+  Region createRoundRectRegion(int left, int top, int right, int bottom, int ellipseW,
+                               int ellipseH) override {
+    return toRegion(CreateRoundRectRgn(left, top, right, bottom, ellipseW, ellipseH));
+  }
+  Region createPolygonRegion(const KPOINT* points, int count) override {
+    static_assert(sizeof(KPOINT) == sizeof(POINT));
+    if (!points || count <= 0) return nullptr;
+    return toRegion(CreatePolygonRgn(reinterpret_cast<const POINT*>(points), count, ALTERNATE));
+  }
+  void combineRegion(Region destination, Region a, Region b, int mode) override {
+    CombineRgn(hrgn(destination), hrgn(a), hrgn(b), mode);
+  }
+  bool regionContains(Region region, int x, int y) override {
+    return region && PtInRegion(hrgn(region), x, y);
+  }
+  void deleteRegion(Region region) override {
+    if (region) DeleteObject(hrgn(region));
+  }
+
+  Font createFont(const LogicalFont& font) override {
+    LOGFONTW lf{};
+    lf.lfHeight = font.height;
+    lf.lfWeight = font.weight;
+    lf.lfItalic = font.italic;
+    lf.lfUnderline = font.underline;
+    lf.lfStrikeOut = font.strikeOut;
+    lf.lfCharSet = static_cast<BYTE>(font.charSet);
+    static_assert(sizeof lf.lfFaceName == sizeof font.face);
+    std::memcpy(lf.lfFaceName, font.face, sizeof lf.lfFaceName);
+    lf.lfFaceName[LF_FACESIZE - 1] = L'\0';
+    return reinterpret_cast<Font>(CreateFontIndirectW(&lf));
+  }
+  void deleteFont(Font font) override {
+    if (font) DeleteObject(hfont(font));
+  }
+  int charWidth(Font font, KCHAR character) override {
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return 0;
+    HGDIOBJ previous = font ? SelectObject(dc, hfont(font)) : nullptr;
+    INT width = 0;
+    if (!GetCharWidthW(dc, character, character, &width)) width = 0;
+    if (previous) SelectObject(dc, previous);
+    DeleteDC(dc);
+    return width;
+  }
+
+  Matrix createMatrix() override {
+    Gdiplus::GpMatrix* matrix = nullptr;
+    gp::GdipCreateMatrix(&matrix);
+    return reinterpret_cast<Matrix>(matrix);
+  }
+  void deleteMatrix(Matrix matrix) override {
+    if (matrix) gp::GdipDeleteMatrix(gpMatrix(matrix));
+  }
+  void setMatrixElements(Matrix matrix, float m11, float m12, float m21, float m22, float dx,
+                         float dy) override {
+    gp::GdipSetMatrixElements(gpMatrix(matrix), m11, m12, m21, m22, dx, dy);
+  }
+  void translateMatrixPrepend(Matrix matrix, float dx, float dy) override {
+    gp::GdipTranslateMatrix(gpMatrix(matrix), dx, dy, Gdiplus::MatrixOrderPrepend);
+  }
+  void rotateMatrixPrepend(Matrix matrix, float degrees) override {
+    gp::GdipRotateMatrix(gpMatrix(matrix), degrees, Gdiplus::MatrixOrderPrepend);
+  }
+
+  Bitmap createBitmap(int width, int height) override {
+    if (width <= 0 || height <= 0) return nullptr;
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap);
+    return reinterpret_cast<Bitmap>(bitmap);
+  }
+  void deleteBitmap(Bitmap bitmap) override {
+    if (bitmap) gp::GdipDisposeImage(gpBitmap(bitmap));
+  }
+  void setBitmapPixel(Bitmap bitmap, int x, int y, KCOLOR color) override {
+    gp::GdipBitmapSetPixel(gpBitmap(bitmap), x, y, color);
+  }
+  KCOLOR bitmapPixel(Bitmap bitmap, int x, int y) override {
+    Gdiplus::ARGB color = 0;
+    if (gp::GdipBitmapGetPixel(gpBitmap(bitmap), x, y, &color) != Gdiplus::Ok) return 0;
+    return color;
+  }
+
+  Canvas canvasOnSurface(Surface surface) override {
+    Gdiplus::GpGraphics* g = nullptr;
+    if (surface) gp::GdipCreateFromHDC(surface->dc, &g);
+    return reinterpret_cast<Canvas>(g);
+  }
+  Canvas canvasOnBitmap(Bitmap bitmap) override {
+    Gdiplus::GpGraphics* g = nullptr;
+    if (bitmap) gp::GdipGetImageGraphicsContext(gpBitmap(bitmap), &g);
+    return reinterpret_cast<Canvas>(g);
+  }
+  void deleteCanvas(Canvas canvas) override {
+    if (canvas) gp::GdipDeleteGraphics(graphics(canvas));
+  }
+  void setWorldTransform(Canvas canvas, Matrix matrix) override {
+    gp::GdipSetWorldTransform(graphics(canvas), gpMatrix(matrix));
+  }
+
+  void fillRectangle(Canvas canvas, const Brush& brush, int x, int y, int width,
+                     int height) override {
+    if (Gdiplus::GpBrush* b = makeBrush(brush)) {
+      gp::GdipFillRectangleI(graphics(canvas), b, x, y, width, height);
+      gp::GdipDeleteBrush(b);
+    }
+  }
+
+  void fillRegion(Canvas canvas, const Brush& brush, Region region) override {
+    if (!region) return;
+    Gdiplus::GpRegion* gpRegion = nullptr;
+    if (gp::GdipCreateRegionHrgn(hrgn(region), &gpRegion) != Gdiplus::Ok) return;
+    if (Gdiplus::GpBrush* b = makeBrush(brush)) {
+      gp::GdipFillRegion(graphics(canvas), b, gpRegion);
+      gp::GdipDeleteBrush(b);
+    }
+    gp::GdipDeleteRegion(gpRegion);  // the GDI region stays the caller's
+  }
+
+  void drawLine(Canvas canvas, const Pen& pen, int x1, int y1, int x2, int y2) override {
+    if (Gdiplus::GpPen* p = makePen(pen)) {
+      gp::GdipDrawLineI(graphics(canvas), p, x1, y1, x2, y2);
+      gp::GdipDeletePen(p);
+    }
+  }
+
+  void drawBitmap(Canvas canvas, Bitmap bitmap, int x, int y, int width, int height) override {
+    if (!bitmap) return;
+    gp::GdipDrawImageRectI(graphics(canvas), gpBitmap(bitmap), x, y, width, height);
+  }
+
+ private:
+  ULONG_PTR token_ = 0;
+};
+
+}  // namespace
+
+Rendering& defaultRendering() {
+  static Win32Rendering instance;
+  return instance;
+}
+
+}  // namespace kesto::platform

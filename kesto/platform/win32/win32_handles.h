@@ -1,0 +1,34 @@
+// Conversions between the contract's 32-bit window handles and messages and their Win32 forms.
+// Include only from the win32 backend's sources (it brings in windows.h).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "kesto/platform/windowing.h"
+
+namespace kesto::platform::win32 {
+
+static_assert(sizeof(HWND) == sizeof(WindowHandle), "the win32 backend is 32-bit only");
+
+inline HWND hwnd(WindowHandle window) {
+  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+}
+inline WindowHandle handle(HWND window) {
+  return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
+}
+
+inline Message fromMsg(const MSG& msg) {
+  return Message{handle(msg.hwnd), msg.message, msg.wParam, msg.lParam};
+}
+inline MSG toMsg(const Message& message) {
+  MSG msg{};
+  msg.hwnd = hwnd(message.window);
+  msg.message = message.message;
+  msg.wParam = message.wParam;
+  msg.lParam = message.lParam;
+  return msg;
+}
+
+}  // namespace kesto::platform::win32

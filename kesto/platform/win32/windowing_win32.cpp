@@ -1,0 +1,274 @@
+// The win32 windowing backend: every operation is the USER32 call of the same name (with
+// _TrackMouseEvent from COMCTL32). Handles cross the contract as 32-bit values, which is what they
+// are on 32-bit Windows.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cwchar>
+
+#include "kesto/platform/backend.h"
+#include "kesto/platform/win32/win32_handles.h"
+
+namespace kesto::platform {
+
+namespace {
+
+constexpr const wchar_t* kClassName = L"_gf_";
+
+// The toolkit's window procedure, as registered with registerWindowClass.
+WindowProc toolkitProc = nullptr;
+
+// The class's real window procedure: hands every message to the toolkit's, with WM_CREATE's
+// CREATESTRUCT replaced by the creation value given to CreateWindowExW.
+LRESULT CALLBACK trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!toolkitProc) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_CREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    lParam = static_cast<LPARAM>(reinterpret_cast<std::uintptr_t>(create->lpCreateParams));
+  }
+  return toolkitProc(win32::handle(hwnd), message, wParam, lParam);
+}
+
+KRECT toKRect(const RECT& r) { return KRECT{r.left, r.top, r.right, r.bottom}; }
+
+class Win32Windowing final : public Windowing {
+ public:
+  KMODULE executableModule() override { return GetModuleHandleW(nullptr); }
+
+  bool registerWindowClass(KMODULE module, WindowProc proc) override {
+    toolkitProc = proc;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;  // 48 bytes
+    wc.style = 0;
+    wc.lpfnWndProc = trampoline;
+    wc.hInstance = static_cast<HINSTANCE>(module);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    return RegisterClassExW(&wc) != 0;
+  }
+
+  void unregisterWindowClass(KMODULE module) override {
+    UnregisterClassW(kClassName, static_cast<HINSTANCE>(module));
+  }
+
+  WindowHandle createWindow(const KCHAR* title, std::uint32_t style, int x, int y, int width,
+                            int height, WindowHandle owner, KMODULE module,
+                            std::uint32_t creationValue) override {
+    HWND hwnd = CreateWindowExW(0, kClassName, title, style, x, y, width, height,
+                                win32::hwnd(owner), nullptr, static_cast<HINSTANCE>(module),
+                                reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(creationValue)));
+    return win32::handle(hwnd);
+  }
+
+  bool destroyWindow(WindowHandle window) override { return DestroyWindow(win32::hwnd(window)); }
+  bool isWindow(WindowHandle window) override {
+    return window != 0 && IsWindow(win32::hwnd(window));
+  }
+
+  void setWindowWord(WindowHandle window, std::uint32_t value) override {
+    SetWindowLongW(win32::hwnd(window), GWL_USERDATA, static_cast<LONG>(value));
+  }
+  std::uint32_t windowWord(WindowHandle window) override {
+    return static_cast<std::uint32_t>(GetWindowLongW(win32::hwnd(window), GWL_USERDATA));
+  }
+
+  LResult defWindowProc(WindowHandle window, unsigned message, KWPARAM wParam,
+                        KLPARAM lParam) override {
+    return DefWindowProcW(win32::hwnd(window), message, wParam, lParam);
+  }
+
+  std::uint32_t extendedStyle(WindowHandle window) override {
+    return static_cast<std::uint32_t>(GetWindowLongW(win32::hwnd(window), GWL_EXSTYLE));
+  }
+  void setExtendedStyle(WindowHandle window, std::uint32_t exStyle) override {
+    SetWindowLongW(win32::hwnd(window), GWL_EXSTYLE, static_cast<LONG>(exStyle));
+  }
+
+  int setLayeredAttributes(WindowHandle window, std::uint32_t colorKey, int alpha,
+                           std::uint32_t flags, bool& found) override {
+    using SetLayered = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    FARPROC entry = user32 ? GetProcAddress(user32, "SetLayeredWindowAttributes") : nullptr;
+    found = entry != nullptr;
+    if (!entry) return 0;
+    auto fn = reinterpret_cast<SetLayered>(reinterpret_cast<void (*)()>(entry));
+    return fn(win32::hwnd(window), colorKey, static_cast<BYTE>(alpha), flags);
+  }
+
+  int windowText(WindowHandle window, KCHAR* buffer, int count) override {
+    return GetWindowTextW(win32::hwnd(window), buffer, count);
+  }
+  bool setWindowText(WindowHandle window, const KCHAR* text) override {
+    return SetWindowTextW(win32::hwnd(window), text);
+  }
+
+  LResult sendMessage(WindowHandle window, unsigned message, KWPARAM wParam,
+                      KLPARAM lParam) override {
+    return SendMessageW(win32::hwnd(window), message, wParam, lParam);
+  }
+  bool postMessage(WindowHandle window, unsigned message, KWPARAM wParam,
+                   KLPARAM lParam) override {
+    return PostMessageW(win32::hwnd(window), message, wParam, lParam);
+  }
+
+  int getMessage(Message& message) override {
+    MSG msg{};
+    BOOL result = GetMessageW(&msg, nullptr, 0, 0);
+    if (result == -1) {
+      message = Message{};
+      return 1;
+    }
+    message = win32::fromMsg(msg);
+    return result ? 1 : 0;
+  }
+  void translateMessage(const Message& message) override {
+    MSG msg = win32::toMsg(message);
+    TranslateMessage(&msg);
+  }
+  LResult dispatchMessage(const Message& message) override {
+    MSG msg = win32::toMsg(message);
+    return DispatchMessageW(&msg);
+  }
+
+  bool setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) override {
+    return SetTimer(win32::hwnd(window), id, periodMs, nullptr) != 0;
+  }
+  bool killTimer(WindowHandle window, std::uint32_t id) override {
+    return KillTimer(win32::hwnd(window), id);
+  }
+  std::uint32_t tickCount() override { return GetTickCount(); }
+
+  bool showWindow(WindowHandle window, int command) override {
+    return ShowWindow(win32::hwnd(window), command);
+  }
+  bool isWindowVisible(WindowHandle window) override {
+    return IsWindowVisible(win32::hwnd(window));
+  }
+  bool enableWindow(WindowHandle window, bool enable) override {
+    return EnableWindow(win32::hwnd(window), enable);
+  }
+  bool isWindowEnabled(WindowHandle window) override {
+    return IsWindowEnabled(win32::hwnd(window));
+  }
+  bool isZoomed(WindowHandle window) override { return IsZoomed(win32::hwnd(window)); }
+  bool moveWindow(WindowHandle window, int x, int y, int width, int height,
+                  bool repaint) override {
+    return MoveWindow(win32::hwnd(window), x, y, width, height, repaint);
+  }
+  bool setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int width,
+                    int height, unsigned flags) override {
+    return SetWindowPos(win32::hwnd(window), win32::hwnd(insertAfter), x, y, width, height, flags);
+  }
+  bool windowRect(WindowHandle window, KRECT& rect) override {
+    RECT r{};
+    if (!GetWindowRect(win32::hwnd(window), &r)) return false;
+    rect = toKRect(r);
+    return true;
+  }
+  bool clientRect(WindowHandle window, KRECT& rect) override {
+    RECT r{};
+    if (!GetClientRect(win32::hwnd(window), &r)) return false;
+    rect = toKRect(r);
+    return true;
+  }
+  bool setForegroundWindow(WindowHandle window) override {
+    return SetForegroundWindow(win32::hwnd(window));
+  }
+  void updateWindow(WindowHandle window) override { UpdateWindow(win32::hwnd(window)); }
+
+  KRECT desktopRect() override {
+    RECT r{};
+    GetClientRect(GetDesktopWindow(), &r);
+    return toKRect(r);
+  }
+  KRECT workArea() override {
+    RECT r{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
+    return toKRect(r);
+  }
+
+  void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,
+                            int ellipseH) override {
+    HRGN region = CreateRoundRectRgn(0, 0, right, bottom, ellipseW, ellipseH);
+    if (!region) return;
+    // On success the window owns the region; otherwise it is still ours to free.
+    if (!SetWindowRgn(win32::hwnd(window), region, FALSE)) DeleteObject(region);
+  }
+
+  void validate(WindowHandle window) override {
+    PAINTSTRUCT ps;
+    HWND hwnd = win32::hwnd(window);
+    if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
+  }
+
+  bool trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) override {
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof track;
+    track.dwFlags = flags;
+    track.hwndTrack = win32::hwnd(window);
+    track.dwHoverTime = hoverMs;
+    return _TrackMouseEvent(&track);
+  }
+  short keyState(int virtualKey) override { return GetKeyState(virtualKey); }
+  KPOINT cursorPos() override {
+    POINT p{};
+    GetCursorPos(&p);
+    return KPOINT{p.x, p.y};
+  }
+  WindowHandle focus() override { return win32::handle(GetFocus()); }
+  WindowHandle setFocus(WindowHandle window) override {
+    return win32::handle(SetFocus(win32::hwnd(window)));
+  }
+  void setCursor(int standardCursor) override {
+    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(standardCursor)));
+  }
+
+  bool setClipboardText(const KString& text) override {
+    // EmptyClipboard makes the window that opened the clipboard its owner; without one,
+    // SetClipboardData fails. A message-only window serves for the one call.
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    bool done = false;
+    if (OpenClipboard(owner)) {
+      EmptyClipboard();
+      const std::size_t length = std::wcslen(text.c_str());  // the clipboard text ends at a NUL
+      HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (length + 1) * sizeof(wchar_t));
+      if (void* p = memory ? GlobalLock(memory) : nullptr) {
+        std::wmemcpy(static_cast<wchar_t*>(p), text.c_str(), length + 1);
+        GlobalUnlock(memory);
+        done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+      }
+      if (memory && !done) GlobalFree(memory);
+      CloseClipboard();
+    }
+    if (owner) DestroyWindow(owner);
+    return done;
+  }
+
+  bool clipboardText(KString& text) override {
+    if (!OpenClipboard(nullptr)) return false;
+    bool done = false;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
+        // Another program wrote this block: read no further than its size, NUL or not.
+        const std::size_t capacity = GlobalSize(data) / sizeof(wchar_t);
+        std::size_t length = 0;
+        while (length < capacity && p[length] != L'\0') ++length;
+        text.assign(p, length);
+        GlobalUnlock(data);
+        done = true;
+      }
+    }
+    CloseClipboard();
+    return done;
+  }
+};
+
+}  // namespace
+
+Windowing& defaultWindowing() {
+  static Win32Windowing instance;
+  return instance;
+}
+
+}  // namespace kesto::platform
