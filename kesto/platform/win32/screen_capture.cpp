@@ -1,0 +1,109 @@
+// Reading a window's pixels back from the screen and writing them as PNG.
+#include "kesto/platform/win32/screen_capture.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include "kesto/platform/win32/win32_handles.h"
+
+namespace kesto::platform::win32 {
+
+namespace {
+
+namespace gp = Gdiplus::DllExports;
+
+// Copies width x height client pixels starting at (x, y) into `pixels`, rows top-down.
+bool readClient(HWND hwnd, int x, int y, int width, int height, std::uint32_t* pixels) {
+  if (!IsWindow(hwnd) || width <= 0 || height <= 0) return false;
+  SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  HDC windowDC = GetDC(hwnd);
+  if (!windowDC) return false;
+  bool done = false;
+  if (HDC memory = CreateCompatibleDC(windowDC)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    if (HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0)) {
+      HGDIOBJ previous = SelectObject(memory, dib);
+      if (BitBlt(memory, 0, 0, width, height, windowDC, x, y, SRCCOPY)) {
+        GdiFlush();
+        const auto* source = static_cast<const std::uint32_t*>(bits);
+        for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i)
+          pixels[i] = source[i] | 0xFF000000u;
+        done = true;
+      }
+      SelectObject(memory, previous);
+      DeleteObject(dib);
+    }
+    DeleteDC(memory);
+  }
+  ReleaseDC(hwnd, windowDC);
+  return done;
+}
+
+bool pngEncoder(CLSID& clsid) {
+  UINT count = 0, bytes = 0;
+  if (gp::GdipGetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || bytes == 0) return false;
+  std::vector<unsigned char> buffer(bytes);
+  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  if (gp::GdipGetImageEncoders(count, bytes, codecs) != Gdiplus::Ok) return false;
+  for (UINT i = 0; i < count; ++i) {
+    if (codecs[i].MimeType && lstrcmpW(codecs[i].MimeType, L"image/png") == 0) {
+      clsid = codecs[i].Clsid;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool captureClient(WindowHandle window, ScreenImage& image) {
+  RECT client{};
+  if (!GetClientRect(hwnd(window), &client)) return false;
+  image.width = client.right;
+  image.height = client.bottom;
+  image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+  return readClient(hwnd(window), 0, 0, image.width, image.height, image.pixels.data());
+}
+
+KCOLOR capturePixel(WindowHandle window, int x, int y) {
+  std::uint32_t pixel = 0;
+  return readClient(hwnd(window), x, y, 1, 1, &pixel) ? pixel : 0;
+}
+
+bool savePng(const ScreenImage& image, const std::string& path) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+    return false;
+  const int wideLength = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
+  if (wideLength <= 0) return false;
+  std::wstring widePath(static_cast<std::size_t>(wideLength), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, widePath.data(), wideLength);
+
+  // Start-ups nest: this works whether or not the toolkit has GDI+ running.
+  Gdiplus::GdiplusStartupInput input;
+  ULONG_PTR token = 0;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+  bool done = false;
+  CLSID png{};
+  Gdiplus::GpBitmap* bitmap = nullptr;
+  if (pngEncoder(png) &&
+      gp::GdipCreateBitmapFromScan0(image.width, image.height, image.width * 4,
+                                    PixelFormat32bppARGB,
+                                    reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(
+                                        image.pixels.data())),
+                                    &bitmap) == Gdiplus::Ok) {
+    done = gp::GdipSaveImageToFile(bitmap, widePath.c_str(), &png, nullptr) == Gdiplus::Ok;
+    gp::GdipDisposeImage(bitmap);
+  }
+  Gdiplus::GdiplusShutdown(token);
+  return done;
+}
+
+}  // namespace kesto::platform::win32

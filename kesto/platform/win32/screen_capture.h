@@ -1,0 +1,27 @@
+// What a window shows on screen, read back for tests and saved as PNG.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kesto/platform/windowing.h"
+
+namespace kesto::platform::win32 {
+
+// The window's client area as it is on screen (GetDC + BitBlt into a 32-bit DIB): width x height
+// pixels 0xFFRRGGBB, rows top-down. The window is raised above the others first, without being
+// activated or shown. False when the window cannot be read.
+struct ScreenImage {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+bool captureClient(WindowHandle window, ScreenImage& image);
+
+// One client pixel of the window as 0xFFRRGGBB; 0 when it cannot be read.
+KCOLOR capturePixel(WindowHandle window, int x, int y);
+
+// Writes the image as a PNG file with GDI+'s PNG encoder (path in UTF-8).
+bool savePng(const ScreenImage& image, const std::string& path);
+
+}  // namespace kesto::platform::win32
