@@ -1,0 +1,52 @@
+// The package file as the record readers see it: fields read in file order, the position and the
+// bytes left, and two flags a reader raises: the unpack must stop here, or something the package
+// asked for was not applied.
+#pragma once
+
+#include <cstdint>
+
+#include "installer/package_format.h"
+#include "installer/system/installer_system.h"
+
+namespace installer {
+
+class PackageStream {
+ public:
+  PackageStream(InstallerSystem& system, SystemFile& file, std::uint64_t size,
+                std::uint64_t position)
+      : system_(system), file_(file), size_(size), position_(position) {}
+
+  InstallerSystem& system() { return system_; }
+  std::uint64_t position() const { return position_; }
+  std::uint64_t remaining() const { return position_ < size_ ? size_ - position_ : 0; }
+
+  // One read call: `*got` bytes arrive; false when the call fails.
+  bool ReadOnce(void* buffer, std::uint32_t size, std::uint32_t* got);
+  // Exactly `size` bytes, or false.
+  bool ReadExact(void* buffer, std::uint32_t size);
+  bool ReadU32(std::uint32_t* value);
+  bool ReadI32(std::int32_t* value);
+
+  enum class NameRead { Ok, Truncated, OutOfRange };
+  // A name field: a signed 16-bit length, then that many bytes into the zero-filled buffer. A
+  // length outside 0..259 reads nothing further.
+  NameRead ReadName(char (&name)[kNameBufferSize]);
+
+  // Reads and drops `size` bytes; false when the file ends first.
+  bool PassOver(std::uint64_t size);
+
+  void Stop() { stopped_ = true; }
+  bool stopped() const { return stopped_; }
+  void MarkNotApplied() { notApplied_ = true; }
+  bool notApplied() const { return notApplied_; }
+
+ private:
+  InstallerSystem& system_;
+  SystemFile& file_;
+  std::uint64_t size_;
+  std::uint64_t position_;
+  bool stopped_ = false;
+  bool notApplied_ = false;
+};
+
+}  // namespace installer

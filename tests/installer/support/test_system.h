@@ -1,0 +1,93 @@
+// What the installer tests run on: a fresh folder per test, the real system layer of the build
+// (the POSIX stand-in natively, the Windows calls under Wine), and a recording layer over it that
+// logs every call and can stand in for the package resource, the special folders and the shell.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "installer/system/installer_system.h"
+
+namespace installer_test {
+
+std::string ToUtf8(const std::u16string& text);
+std::u16string ToUtf16(const std::string& utf8);
+// A host path from UTF-8 text.
+std::filesystem::path U8Path(const std::string& utf8);
+
+// A new empty folder, removed with everything in it when the object goes.
+class TestDir {
+ public:
+  TestDir();
+  ~TestDir();
+  const std::filesystem::path& host() const { return host_; }
+  // The folder in the system layer's path form, without a trailing separator.
+  std::u16string system() const;
+  // A file's contents, or nullopt when it is not there. `relative` is UTF-8 with "/".
+  std::optional<std::string> Read(const std::string& relative) const;
+  bool Exists(const std::string& relative) const;
+  void Write(const std::string& relative, const std::string& contents) const;
+
+ private:
+  std::filesystem::path host_;
+};
+
+// The real system layer of this build for a test: natively its special folders, Windows
+// directory and drive D: lie in `dir`.
+std::unique_ptr<installer::InstallerSystem> MakeRealSystem(const TestDir& dir);
+
+class RecordingSystem final : public installer::InstallerSystem {
+ public:
+  explicit RecordingSystem(installer::InstallerSystem& real) : real_(real) {}
+
+  // One line a call: "Name arg, arg", text in UTF-8; file writes as "write N", reads of the
+  // package file as "read N" when logReads is set.
+  std::vector<std::string> log;
+  bool logReads = false;
+  // When set, AcquirePackage gives these bytes; when not, it asks the real layer.
+  std::optional<std::vector<std::uint8_t>> package;
+  std::map<installer::SpecialFolder, std::u16string> folders;  // overrides
+  bool forwardShellRun = false;
+  bool failCreateShellLink = false;
+  bool failQueryPersistFile = false;
+
+  // The index of the first line that starts with `prefix`, or -1.
+  int Find(const std::string& prefix) const;
+  int Count(const std::string& prefix) const;
+
+  std::unique_ptr<installer::SystemFile> OpenForReadA(const char* name) override;
+  std::unique_ptr<installer::SystemFile> CreateAlwaysA(const char* name) override;
+  std::unique_ptr<installer::SystemFile> OpenAlwaysTruncatedA(const char* name) override;
+  bool RemoveFileA(const char* name) override;
+  bool MakeDirectoryA(const char* name) override;
+  bool WriteResourceA(const char* target, const char* type, std::uint16_t id,
+                      std::uint16_t language, const void* data, std::uint32_t size) override;
+  bool WriteIniEntryA(const char* section, const char* key, const char* value,
+                      const char* file) override;
+  bool AcquirePackage(const std::uint8_t** data, std::uint32_t* size) override;
+  void ReleasePackage() override;
+  bool MakeDirectoryW(const std::u16string& path) override;
+  bool ChangeCurrentDirectory(const std::u16string& path) override;
+  bool QueryCurrentDirectory(std::u16string* path) override;
+  std::unique_ptr<installer::SystemFile> OpenAlwaysW(const std::u16string& path) override;
+  bool RemoveFileW(const std::u16string& path) override;
+  int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override;
+  std::u16string SpecialFolderPath(installer::SpecialFolder folder) override;
+  void ComInitialize() override;
+  void ComUninitialize() override;
+  std::unique_ptr<installer::ShellLink> CreateShellLink() override;
+  std::intptr_t ShellRun(const char16_t* verb, const std::u16string& file, int show) override;
+
+ private:
+  std::unique_ptr<installer::SystemFile> Wrap(std::unique_ptr<installer::SystemFile> file,
+                                              bool reads);
+  installer::InstallerSystem& real_;
+  bool packageFromReal_ = false;
+};
+
+}  // namespace installer_test

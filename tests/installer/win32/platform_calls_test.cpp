@@ -1,0 +1,115 @@
+// What the installer writes, read back through the Windows calls themselves (run under Wine).
+#include <windows.h>
+
+#include <objbase.h>
+#include <shlguid.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "installer/shortcut.h"
+#include "installer/unpacker.h"
+#include "tests/installer/support/package_bytes.h"
+#include "tests/installer/support/test_system.h"
+
+namespace installer_test {
+namespace {
+
+std::filesystem::path OwnFolder() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return std::filesystem::path(path).parent_path();
+}
+
+// Unpacks `package` with `dir` as the current directory.
+int Unpack(const TestDir& dir, installer::InstallerSystem& system, const PackageBytes& package) {
+  dir.Write("pkg.wkp", package.str());
+  system.ChangeCurrentDirectory(dir.system());
+  return installer::UnpackPackage(system, "pkg.wkp");
+}
+
+TEST(Win32Calls, AResourceRecordIsReadBackFromItsTargetUnderLanguage2052) {
+  TestDir dir;
+  std::filesystem::copy_file(OwnFolder() / "installer_resource_target.exe",
+                             dir.host() / "target.exe");
+  auto system = installer::MakePlatformSystem();
+  const std::string data = "Talvo resource data";
+  ASSERT_EQ(Unpack(dir, *system,
+                   PackageBytes::Header(1).Resource("target.exe", 7, "TALVODATA", data)),
+            installer::UNPACK_COMPLETE);
+
+  HMODULE module = LoadLibraryExW((dir.host() / "target.exe").c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(module, nullptr);
+  HRSRC found = FindResourceExW(module, L"TALVODATA", MAKEINTRESOURCEW(7), 2052);
+  ASSERT_NE(found, nullptr);
+  ASSERT_EQ(SizeofResource(module, found), data.size() + 1);
+  const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+  ASSERT_NE(bytes, nullptr);
+  EXPECT_EQ(std::string(bytes, data.size()), data);
+  EXPECT_EQ(bytes[data.size()], '\0');
+  // Nothing under another language.
+  EXPECT_EQ(FindResourceExW(module, L"TALVODATA", MAKEINTRESOURCEW(7), 1033), nullptr);
+  FreeLibrary(module);
+}
+
+TEST(Win32Calls, AnIniRecordIsReadBackWithGetPrivateProfileString) {
+  TestDir dir;
+  auto system = installer::MakePlatformSystem();
+  ASSERT_EQ(Unpack(dir, *system,
+                   PackageBytes::Header(2)
+                       .Ini(".\\cfg.ini", "Main", "Server", "10.0.0.1")
+                       .Ini(".\\cfg.ini", "Main", "Name", "\xce\xef\xc1\xf7")),
+            installer::UNPACK_COMPLETE);
+  char value[64] = {};
+  GetPrivateProfileStringA("Main", "Server", "", value, sizeof value, ".\\cfg.ini");
+  EXPECT_STREQ(value, "10.0.0.1");
+  GetPrivateProfileStringA("main", "NAME", "", value, sizeof value, ".\\cfg.ini");
+  EXPECT_STREQ(value, "\xce\xef\xc1\xf7");
+  EXPECT_EQ(dir.Read("cfg.ini"), "[Main]\r\nServer=10.0.0.1\r\nName=\xce\xef\xc1\xf7\r\n");
+}
+
+TEST(Win32Calls, AShortcutIsReadBackThroughTheShellLinkObject) {
+  TestDir dir;
+  auto system = installer::MakePlatformSystem();
+  const std::u16string target = dir.system() + u"\\Orvik\\KORVANTA\\KORVANTA.exe";
+  const std::u16string link = dir.system() + u"\\Talvo物流软件.lnk";
+  EXPECT_EQ(installer::CreateShortcut(*system, target, link), 0);
+  ASSERT_TRUE(std::filesystem::exists(dir.host() / L"Talvo物流软件.lnk"));
+
+  ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+  IShellLinkW* shellLink = nullptr;
+  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                         IID_IShellLinkW, reinterpret_cast<void**>(&shellLink))));
+  IPersistFile* file = nullptr;
+  ASSERT_TRUE(SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))));
+  ASSERT_TRUE(SUCCEEDED(file->Load(reinterpret_cast<const wchar_t*>(link.c_str()), STGM_READ)));
+
+  wchar_t text[MAX_PATH] = {};
+  shellLink->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
+  EXPECT_EQ(std::wstring(text), std::wstring(reinterpret_cast<const wchar_t*>(target.c_str())));
+  text[0] = L'\0';
+  shellLink->GetDescription(text, MAX_PATH);
+  EXPECT_EQ(std::wstring(text), L"Talvo物流软件");
+  text[0] = L'x';
+  shellLink->GetArguments(text, MAX_PATH);
+  EXPECT_EQ(std::wstring(text), L"");
+  text[0] = L'x';
+  shellLink->GetWorkingDirectory(text, MAX_PATH);
+  EXPECT_EQ(std::wstring(text), L"");
+  file->Release();
+  shellLink->Release();
+  CoUninitialize();
+}
+
+TEST(Win32Calls, TheTestProgramCarriesNoPackageResource) {
+  auto system = installer::MakePlatformSystem();
+  const std::uint8_t* data = nullptr;
+  std::uint32_t size = 0;
+  EXPECT_FALSE(system->AcquirePackage(&data, &size));
+}
+
+}  // namespace
+}  // namespace installer_test
