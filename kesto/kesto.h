@@ -262,6 +262,88 @@ KESTO_EXPORT int KESTO_API _KillTimer2(HGUI timer);
 /* ---- Drawing ------------------------------------------------------------------------------- */
 
 KESTO_EXPORT int KESTO_API _FillRect(HGUI target, const KRECT *rect, KCOLOR color);
+KESTO_EXPORT int KESTO_API _FrameRect(HGUI target, const KRECT *rect, KCOLOR color);
+KESTO_EXPORT int KESTO_API _GradientFill2(HGUI target, const KRECT *rect, KCOLOR color1,
+                                          KCOLOR color2, int mode);
+KESTO_EXPORT int KESTO_API _GradientRound2(HGUI target, const KRECT *rect, KCOLOR color1,
+                                           KCOLOR color2, int radius, int mode);
+KESTO_EXPORT int KESTO_API _FrameRound(HGUI target, const KRECT *rect, KCOLOR color, int radius);
+KESTO_EXPORT int KESTO_API _FillRound(HGUI target, const KRECT *rect, KCOLOR color, int radius);
+KESTO_EXPORT int KESTO_API _FrameFocus(HGUI target, const KRECT *rect, KCOLOR color);
+/* On a draw surface the three points are moved by its offsets in place. */
+KESTO_EXPORT int KESTO_API _DrawTriangle(HGUI target, KPOINT *p1, KPOINT *p2, KPOINT *p3,
+                                         KCOLOR color);
+KESTO_EXPORT int KESTO_API _DrawLine(HGUI target, int x1, int y1, int x2, int y2, int width,
+                                     KCOLOR color);
+KESTO_EXPORT int KESTO_API _DrawDot(HGUI target, int x, int y, KCOLOR color);
+
+/* ---- Draw surfaces (valid while WM_APP_DRAW is handled) ------------------------------------ */
+
+KESTO_EXPORT uintptr_t KESTO_API _GetDC(HGUI draw);
+KESTO_EXPORT int KESTO_API _GetOffsetX(HGUI draw);
+KESTO_EXPORT int KESTO_API _GetOffsetY(HGUI draw);
+KESTO_EXPORT int KESTO_API _SetOffsetX(HGUI draw, int value);
+KESTO_EXPORT int KESTO_API _SetOffsetY(HGUI draw, int value);
+KESTO_EXPORT int KESTO_API _ResetBitmap(HGUI draw);
+KESTO_EXPORT int KESTO_API _Rotate(HGUI draw, float dx, float dy, float angle, int keep);
+
+/* ---- Painting and rectangles --------------------------------------------------------------- */
+
+/* A window: the rectangle (client coordinates) or, with none, the whole client area; an
+ * element: its whole rectangle. 0 while the window paints or when it cannot be seen. */
+KESTO_EXPORT int KESTO_API _Redraw(HGUI h, int reason, int value, void *extra, const KRECT *rect);
+KESTO_EXPORT int KESTO_API OR_RECT(KRECT *a, const KRECT *b);
+KESTO_EXPORT int KESTO_API AND_RECT(KRECT *a, const KRECT *b);
+KESTO_EXPORT int KESTO_API RcInRc(const KRECT *a, const KRECT *b);
+KESTO_EXPORT int KESTO_API _ShrinkRect(KRECT *rect, int n);
+
+/* ---- Elements ------------------------------------------------------------------------------ */
+
+KESTO_EXPORT HGUI KESTO_API _Element(int x, int y, int width, int height, HGUI parent, int id,
+                                     KCALLBACK callback, KLPARAM param);
+KESTO_EXPORT int KESTO_API _GetElePosRc(HGUI element, KRECT *out);
+KESTO_EXPORT int KESTO_API _GetRect(HGUI h, KRECT *out);
+KESTO_EXPORT int KESTO_API _GetWidth(HGUI h);
+KESTO_EXPORT int KESTO_API _GetHeight(HGUI h);
+KESTO_EXPORT int KESTO_API _Get_X_Pos(HGUI h);
+KESTO_EXPORT int KESTO_API _Get_Y_Pos(HGUI h);
+KESTO_EXPORT int KESTO_API _Move(HGUI h, int x, int y, int width, int height, int repaint);
+KESTO_EXPORT int KESTO_API _SetPos(HGUI h, HGUI insertAfter, int x, int y, int width, int height,
+                                   unsigned int flags);
+KESTO_EXPORT int KESTO_API _GetUserData(HGUI h);
+KESTO_EXPORT int KESTO_API _SetUserData(HGUI h, int value);
+KESTO_EXPORT int KESTO_API _GetId(HGUI h);
+KESTO_EXPORT int KESTO_API _SetId(HGUI h, int id);
+KESTO_EXPORT int KESTO_API _SetH_SliderPos(HGUI h, int value);
+KESTO_EXPORT int KESTO_API _SetV_SliderPos(HGUI h, int value);
+KESTO_EXPORT int KESTO_API _EnableFocus(HGUI element, int value);
+KESTO_EXPORT int KESTO_API _FocusEnabled(HGUI element);
+KESTO_EXPORT int KESTO_API _Enable(HGUI h, int value);
+KESTO_EXPORT int KESTO_API _Enabled(HGUI h);
+KESTO_EXPORT int KESTO_API _IsVisible(HGUI h);
+KESTO_EXPORT int KESTO_API _IsShow(HGUI h);
+KESTO_EXPORT int KESTO_API _Show(HGUI h, int command);
+/* flags: 0x1 bold, 0x2 underline, 0x4 strike-out, 0x8 italic. */
+KESTO_EXPORT int KESTO_API _SetFont(HGUI element, int height, const KCHAR *face, KCOLOR color,
+                                    unsigned int flags);
+/* Width in pixels of one character in a font (the platform font handle). */
+KESTO_EXPORT int KESTO_API _GetFontSize(uintptr_t font, KCHAR character);
+KESTO_EXPORT int KESTO_API _IsChecked(HGUI element);
+KESTO_EXPORT int KESTO_API _CheckElement(HGUI element, int value);
+KESTO_EXPORT HGUI KESTO_API _GetElement(HGUI h, int id);
+KESTO_EXPORT int KESTO_API _RegisterCallback(HGUI h, KCALLBACK callback);
+KESTO_EXPORT int KESTO_API _IsMax(HGUI window);
+KESTO_EXPORT int KESTO_API _SetTransparent(HGUI h, KCOLOR colorKey, int alpha,
+                                           unsigned int flags);
+/* bit 0: the element itself is never hit; bit 1: its children are not searched. */
+KESTO_EXPORT int KESTO_API _SetMousePenet(HGUI element, int value);
+KESTO_EXPORT int KESTO_API _SetDefault(HGUI element);
+KESTO_EXPORT int KESTO_API _SetFocus(HGUI h);
+KESTO_EXPORT int KESTO_API _GetText(HGUI h, KCHAR *buffer, int count);
+KESTO_EXPORT int KESTO_API _GetPassword(HGUI h, KCHAR *buffer, int count);
+KESTO_EXPORT int KESTO_API _SetText(HGUI h, const KCHAR *text);
+/* A screen point to the element's own coordinates. */
+KESTO_EXPORT int KESTO_API _PtToRela(KPOINT *point, HGUI element);
 
 #ifdef __cplusplus
 }

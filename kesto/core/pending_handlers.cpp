@@ -2,8 +2,6 @@
 // the toolkit links and runs without them. Each one does nothing (or the least a window needs)
 // and is deleted from this file when the real one lands.
 #include "kesto/core/dispatch.h"
-#include "kesto/core/element.h"
-#include "kesto/draw/surface.h"
 #include "kesto/kesto.h"
 #include "kesto/platform/windowing.h"
 
@@ -21,29 +19,11 @@ int OnTimer(WindowRecord*, HGUI, KWPARAM) { return 1; }
 int OnSize(WindowRecord*, HGUI, KWPARAM, KLPARAM) { return 0; }
 int OnGetMinMaxInfo(WindowRecord*, KLPARAM) { return 0; }
 int OnSysMenuRequest(WindowRecord*, HGUI) { return 0; }
-// The window must still be validated, or the system keeps asking for a paint.
-int OnPaint(WindowRecord* window, HGUI) {
-  platform::windowing().validate(window->hwnd);
-  return 1;
-}
-int PaintWindowNow(WindowRecord*, HGUI) { return 1; }
-
-HGUI CreateElementCommon(ElementRecord*, int, int, int, int, HGUI, KCALLBACK, KCALLBACK, int, int,
-                         KLPARAM) {
-  return 0;
-}
-ElementRecord* DestroyElementCommon(HGUI) { return nullptr; }
-int DestroyElement(HGUI) { return 0; }
-
-HGUI CreateDrawSurface(HGUI) { return 0; }
-void ReleaseDrawSurface(HGUI, HGUI) {}
-int SelectDrawTarget(HGUI, HGUI) { return 0; }
 
 }  // namespace kesto
 
 extern "C" {
 
-int KESTO_API _FillRect(HGUI, const KRECT*, KCOLOR) { return 0; }
 int KESTO_API _KillTimer2(HGUI) { return 0; }
 
 }  // extern "C"

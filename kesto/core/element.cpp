@@ -1,0 +1,182 @@
+// Elements: the common creation and destruction of every kind, and the plain element.
+#include "kesto/core/element.h"
+
+#include <cstdlib>
+
+#include "kesto/core/element_lookup.h"
+
+namespace kesto {
+
+namespace {
+
+const KCHAR kSongFace[] = {0x5B8B, 0x4F53, 0};  // "宋体"
+constexpr KCOLOR kDefaultFontColor = 0xFF020202;
+constexpr KCOLOR kBorderColor = 0xFA828282;
+
+// Records whose WM_CREATE is being delivered. An element destroyed by its own WM_CREATE keeps
+// its record for the constructor, which frees it after the failed creation.
+constexpr int kMaxNesting = 64;
+ElementRecord* creating[kMaxNesting];
+bool destroyedWhileCreating[kMaxNesting];
+int creatingDepth = 0;
+
+int CreatingIndex(const ElementRecord* record) {
+  for (int i = 0; i < creatingDepth; ++i)
+    if (creating[i] == record) return i;
+  return -1;
+}
+
+void DestroyChildren(HGUI self) {
+  // Each child removes itself from the vector while it is destroyed, so the first item is
+  // always the next one in creation order.
+  for (PtrVector* v = ChildrenOf(self); v && v->count; v = ChildrenOf(self)) {
+    const HGUI child = static_cast<HGUI>(v->items[0]);
+    _DestroyHGUI(child);
+    v = ChildrenOf(self);
+    if (v && v->count && v->items[0] == child) PtrVectorRemoveAt(v, 0);
+  }
+}
+
+// Takes the element apart after its `destroying` flag is set: children, WM_DESTROY, the sibling
+// ring, the parent's children, the window's focus, the handle, the font and the hit region.
+// Neighbours and parent are looked up again: a callback may have destroyed them.
+void TearDown(HGUI self, ElementRecord* e, bool deliverDestroy) {
+  DestroyChildren(self);
+  if (deliverDestroy) {
+    DeliverMessage(self, WM_DESTROY, 0, 0);
+    DestroyChildren(self);  // anything WM_DESTROY created
+  }
+  DestroyPtrVector(&e->children);
+  ElementRecord* prev = LookupElement(e->prevSibling);
+  ElementRecord* next = LookupElement(e->nextSibling);
+  if (prev && prev != e) prev->nextSibling = e->nextSibling;
+  if (next && next != e) next->prevSibling = e->prevSibling;
+  if (e->focused) {
+    if (WindowRecord* w = HostWindow(e->parent); w && w->focusElement == self)
+      w->focusElement = 0;
+  }
+  UnregisterObject(self);
+  if (PtrVector* siblings = ChildrenOf(e->parent)) PtrVectorRemove(siblings, self);
+  if (e->hitRegion) platform::rendering().deleteRegion(e->hitRegion);
+  if (e->font) platform::rendering().deleteFont(e->font);
+  e->hitRegion = nullptr;
+  e->font = nullptr;
+}
+
+int KESTO_API DefaultElementPaint(HGUI self, unsigned message, KWPARAM wParam, KLPARAM) {
+  if (message != WM_APP_DRAW) return 0;
+  ElementRecord* e = LookupElement(self);
+  if (!e) return 0;
+  const HGUI draw = static_cast<HGUI>(wParam);
+  const KRECT r{0, 0, e->right - e->left, e->bottom - e->top};
+  const KCOLOR alpha = static_cast<KCOLOR>(e->alpha & 0xFF) << 24;
+  _FillRect(draw, &r, (_GetThemeColor() & 0x00FFFFFF) | alpha);
+  _FrameRect(draw, &r, (kBorderColor & 0x00FFFFFF) | alpha);
+  return 0;
+}
+
+}  // namespace
+
+HGUI CreateElementCommon(ElementRecord* record, int x, int y, int width, int height, HGUI parent,
+                         KCALLBACK classCallback, KCALLBACK userCallback, int id, int kind,
+                         KLPARAM creationParam) {
+  if (!record || !parent || !Toolkit().started) return 0;
+  PtrVector* siblings = ChildrenOf(parent);
+  if (!siblings) return 0;
+  record->resType = RES_ELEMENT;
+  const HGUI self = RegisterObject(record);
+  if (!self) return 0;
+  record->children = NewPtrVector();
+  if (!record->children) {
+    UnregisterObject(self);
+    return 0;
+  }
+  record->left = x;
+  record->top = y;
+  record->right = x + width;
+  record->bottom = y + height;
+  record->kind = kind;
+  record->id = id;
+  record->classCallback = classCallback;
+  record->userCallback = userCallback;
+  record->enabled = 1;
+  record->visible = 1;
+  record->alpha = 255;
+  record->paintRequest.reason = REDRAW_WHOLE;
+  if (!PtrVectorAppend(siblings, self)) {
+    DestroyPtrVector(&record->children);
+    UnregisterObject(self);
+    return 0;
+  }
+  if (siblings->count == 1) {
+    record->prevSibling = record->nextSibling = self;
+  } else {
+    const HGUI last = static_cast<HGUI>(siblings->items[siblings->count - 2]);
+    const HGUI first = static_cast<HGUI>(siblings->items[0]);
+    ElementRecord* l = LookupElement(last);
+    ElementRecord* f = LookupElement(first);
+    l->nextSibling = self;
+    record->prevSibling = last;
+    record->nextSibling = first;
+    f->prevSibling = self;
+  }
+  _SetFont(self, 15, kSongFace, kDefaultFontColor, 0);
+  record->parent = parent;
+
+  if (creatingDepth == kMaxNesting) {
+    record->destroying = 1;
+    TearDown(self, record, false);
+    return 0;
+  }
+  const int slot = creatingDepth++;
+  creating[slot] = record;
+  destroyedWhileCreating[slot] = false;
+  const int result = DeliverMessage(self, WM_CREATE, 0, creationParam);
+  const bool destroyed = destroyedWhileCreating[slot];
+  --creatingDepth;
+  if (destroyed) return 0;
+  if (result != 0) {
+    record->destroying = 1;
+    TearDown(self, record, false);
+    return 0;
+  }
+  return self;
+}
+
+ElementRecord* DestroyElementCommon(HGUI element) {
+  ElementRecord* e = LookupElement(element);
+  if (!e || e->destroying) return nullptr;
+  e->destroying = 1;
+  const int creatingSlot = CreatingIndex(e);
+  TearDown(element, e, creatingSlot < 0);
+  if (creatingSlot >= 0) {
+    destroyedWhileCreating[creatingSlot] = true;
+    return nullptr;  // the constructor frees the record after its failed creation
+  }
+  return e;
+}
+
+int DestroyElement(HGUI element) {
+  ElementRecord* e = LookupElement(element);
+  if (!e) return 0;
+  const int kind = e->kind;
+  if (kind < 0 || kind > KIND_MONTHCAL || (kind >= 6 && kind <= 8)) return 0;
+  // Kinds with fields of their own release them here as their controls arrive; the header is
+  // all the others hold.
+  if (ElementRecord* record = DestroyElementCommon(element)) std::free(record);
+  return 1;
+}
+
+}  // namespace kesto
+
+extern "C" HGUI KESTO_API _Element(int x, int y, int width, int height, HGUI parent, int id,
+                                   KCALLBACK callback, KLPARAM param) {
+  if (!kesto::Toolkit().started) return 0;
+  auto* record = static_cast<kesto::ElementRecord*>(std::calloc(1, sizeof(kesto::ElementRecord)));
+  if (!record) return 0;
+  const HGUI h = kesto::CreateElementCommon(record, x, y, width, height, parent,
+                                            kesto::DefaultElementPaint, callback, id, KIND_ELEMENT,
+                                            param);
+  if (!h) std::free(record);
+  return h;
+}

@@ -1,0 +1,157 @@
+// Where elements and windows are: rectangles, sizes, positions, moving and resizing, and the
+// conversion of screen points to element coordinates.
+#include "kesto/core/element_lookup.h"
+
+namespace pf = kesto::platform;
+using namespace kesto;
+
+namespace {
+
+KRECT OuterRect(const WindowRecord* w) {
+  KRECT r{};
+  pf::windowing().windowRect(w->hwnd, r);
+  return r;
+}
+
+KLPARAM PackPoint(int x, int y) {
+  return static_cast<KLPARAM>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
+                              static_cast<std::uint32_t>(x & 0xFFFF));
+}
+
+}  // namespace
+
+extern "C" {
+
+int KESTO_API _GetElePosRc(HGUI element, KRECT* out) {
+  ElementRecord* e = LookupElement(element);
+  if (!e || !out) return 0;
+  int dx = e->left, dy = e->top;
+  for (ElementRecord* child = e;;) {
+    const HGUI parent = child->parent;
+    int sx = 0, sy = 0;
+    if (!IsOwnScrollBar(child)) ContentOffsetOf(parent, sx, sy);
+    dx += sx;
+    dy += sy;
+    if (LookupWindow(parent)) break;
+    ElementRecord* p = LookupElement(parent);
+    if (!p) return 1;  // a parent of no known type: the rectangle stays unwritten
+    dx += p->left;
+    dy += p->top;
+    child = p;
+  }
+  *out = KRECT{dx, dy, dx + (e->right - e->left), dy + (e->bottom - e->top)};
+  return 1;
+}
+
+int KESTO_API _GetRect(HGUI h, KRECT* out) {
+  if (!out || !Toolkit().started) return 0;
+  if (WindowRecord* w = LookupWindow(h)) {
+    const KRECT r = OuterRect(w);
+    *out = KRECT{0, 0, r.right - r.left, r.bottom - r.top};
+    return 1;
+  }
+  if (ElementRecord* e = LookupElement(h)) {
+    *out = KRECT{0, 0, e->right - e->left, e->bottom - e->top};
+    return 1;
+  }
+  if (!LookupObject(h) && pf::windowing().isWindow(h)) return pf::windowing().clientRect(h, *out);
+  return 0;
+}
+
+int KESTO_API _GetWidth(HGUI h) {
+  if (WindowRecord* w = LookupWindow(h)) {
+    const KRECT r = OuterRect(w);
+    return r.right - r.left;
+  }
+  if (ElementRecord* e = LookupElement(h)) return e->right - e->left;
+  return 0;  // images answer through their own record once they exist
+}
+
+int KESTO_API _GetHeight(HGUI h) {
+  if (WindowRecord* w = LookupWindow(h)) {
+    const KRECT r = OuterRect(w);
+    return r.bottom - r.top;
+  }
+  if (ElementRecord* e = LookupElement(h)) return e->bottom - e->top;
+  return 0;
+}
+
+int KESTO_API _Get_X_Pos(HGUI h) {
+  if (WindowRecord* w = LookupWindow(h)) return OuterRect(w).left;
+  if (ElementRecord* e = LookupElement(h)) return e->left;
+  return 0;
+}
+
+int KESTO_API _Get_Y_Pos(HGUI h) {
+  if (WindowRecord* w = LookupWindow(h)) return OuterRect(w).top;
+  if (ElementRecord* e = LookupElement(h)) return e->top;
+  return 0;
+}
+
+int KESTO_API _Move(HGUI h, int x, int y, int width, int height, int repaint) {
+  if (WindowRecord* w = LookupWindow(h))
+    return pf::windowing().moveWindow(w->hwnd, x, y, width, height, repaint != 0);
+  ElementRecord* e = LookupElement(h);
+  if (!e) return 0;
+  e->left = x;
+  e->top = y;
+  e->right = x + width;
+  e->bottom = y + height;
+  if (repaint) _Redraw(h, REDRAW_WHOLE, 0, nullptr, nullptr);
+  DeliverMessage(h, WM_MOVE, 0, PackPoint(x, y));
+  if (LookupElement(h)) DeliverMessage(h, WM_SIZE, 0, PackPoint(width, height));
+  return 1;
+}
+
+int KESTO_API _SetPos(HGUI h, HGUI insertAfter, int x, int y, int width, int height,
+                      unsigned flags) {
+  if (WindowRecord* w = LookupWindow(h))
+    return pf::windowing().setWindowPos(w->hwnd, insertAfter, x, y, width, height, flags);
+  ElementRecord* e = LookupElement(h);
+  if (!e) return 0;
+  const HGUI parent = e->parent;
+  const int oldWidth = e->right - e->left, oldHeight = e->bottom - e->top;
+  if (!(flags & pf::kSwpNoMove)) {
+    e->left = x;
+    e->top = y;
+    e->right = x + oldWidth;
+    e->bottom = y + oldHeight;
+    DeliverMessage(h, WM_MOVE, 0, PackPoint(x, y));
+    if (!(e = LookupElement(h))) return _Redraw(parent, REDRAW_WHOLE, 0, nullptr, nullptr), 1;
+  }
+  if (!(flags & pf::kSwpNoSize)) {
+    e->right = e->left + width;
+    e->bottom = e->top + height;
+    DeliverMessage(h, WM_SIZE, 0, PackPoint(width, height));
+    if (!(e = LookupElement(h))) return _Redraw(parent, REDRAW_WHOLE, 0, nullptr, nullptr), 1;
+  }
+  if (flags & pf::kSwpShowWindow)
+    e->visible = 1;
+  else if (flags & pf::kSwpHideWindow)
+    e->visible = 0;
+  _Redraw(parent, REDRAW_WHOLE, 0, nullptr, nullptr);
+  return 1;
+}
+
+// Screen point to the element's own coordinates; content offsets are not taken into account.
+int KESTO_API _PtToRela(KPOINT* point, HGUI element) {
+  ElementRecord* e = LookupElement(element);
+  if (!e || !point) return 0;
+  int dx = 0, dy = 0;
+  HGUI up = element;
+  for (ElementRecord* cur = e; cur; cur = LookupElement(up)) {
+    dx += cur->left;
+    dy += cur->top;
+    up = cur->parent;
+  }
+  if (WindowRecord* w = LookupWindow(up)) {
+    const KRECT r = OuterRect(w);
+    dx += r.left;
+    dy += r.top;
+  }
+  point->x -= dx;
+  point->y -= dy;
+  return 1;
+}
+
+}  // extern "C"

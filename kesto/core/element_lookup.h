@@ -1,0 +1,53 @@
+// Lookups shared by the element, paint and input code: draw surfaces, children and content
+// offsets of windows and elements, own scroll bars, and the window hosting an element.
+#pragma once
+
+#include <cstdint>
+
+#include "kesto/core/delivery.h"
+#include "kesto/core/records.h"
+#include "kesto/core/registry.h"
+#include "kesto/core/toolkit_state.h"
+
+namespace kesto {
+
+inline DrawSurface* LookupDraw(HGUI h) {
+  void* r = LookupObject(h);
+  return r && static_cast<ObjectHeader*>(r)->resType == RES_DRAW ? static_cast<DrawSurface*>(r)
+                                                                 : nullptr;
+}
+
+// The children vector of a window or element, or nullptr.
+inline PtrVector* ChildrenOf(HGUI h) {
+  if (WindowRecord* w = LookupWindow(h)) return w->children;
+  if (ElementRecord* e = LookupElement(h)) return e->children;
+  return nullptr;
+}
+
+// The content offset of a window or element (0, 0 for anything else).
+inline void ContentOffsetOf(HGUI h, int& x, int& y) {
+  if (WindowRecord* w = LookupWindow(h)) {
+    x = w->scrollX;
+    y = w->scrollY;
+  } else if (ElementRecord* e = LookupElement(h)) {
+    x = e->scrollX;
+    y = e->scrollY;
+  } else {
+    x = y = 0;
+  }
+}
+
+// A Slider that scrolls its own parent is a scroll bar of it and does not move with its content.
+inline bool IsOwnScrollBar(const ElementRecord* e) {
+  return e->kind == KIND_SLIDER && reinterpret_cast<const SliderHeader*>(e)->owner == e->parent;
+}
+
+// The window that hosts h (h itself for a window); its handle goes to `window`.
+inline WindowRecord* HostWindow(HGUI h, HGUI* window = nullptr) {
+  for (const ElementRecord* e = LookupElement(h); e; e = LookupElement(h)) h = e->parent;
+  WindowRecord* w = LookupWindow(h);
+  if (window) *window = w ? h : 0;
+  return w;
+}
+
+}  // namespace kesto

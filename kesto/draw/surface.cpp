@@ -1,0 +1,88 @@
+// The draw surface of one paint: created over the window's dirty rectangle, aimed at the window
+// and then at each element (offsets, clip, font), finally copied to the window and freed.
+#include "kesto/draw/surface.h"
+
+#include <cstdlib>
+
+#include "kesto/core/element_lookup.h"
+
+namespace kesto {
+
+namespace pf = platform;
+
+HGUI CreateDrawSurface(HGUI window) {
+  WindowRecord* w = LookupWindow(window);
+  if (!w) return 0;
+  auto* d = static_cast<DrawSurface*>(std::calloc(1, sizeof(DrawSurface)));
+  if (!d) return 0;
+  d->resType = RES_DRAW;
+  HGUI h = RegisterObject(d);
+  if (!h) {
+    std::free(d);
+    return 0;
+  }
+  d->x = w->dirtyRect.left;
+  d->y = w->dirtyRect.top;
+  d->width = w->dirtyRect.right - w->dirtyRect.left;
+  d->height = w->dirtyRect.bottom - w->dirtyRect.top;
+  d->offsetX = -d->x;
+  d->offsetY = -d->y;
+  d->target = window;
+  d->surface = pf::rendering().createSurface(d->width, d->height);
+  if (d->surface) d->transform = pf::rendering().createMatrix();
+  if (!d->surface || !d->transform) {
+    if (d->surface) pf::rendering().deleteSurface(d->surface);
+    UnregisterObject(h);
+    std::free(d);
+    return 0;
+  }
+  return h;
+}
+
+void ReleaseDrawSurface(HGUI owner, HGUI draw) {
+  DrawSurface* d = LookupDraw(draw);
+  if (!d) return;
+  UnregisterObject(draw);
+  if (WindowRecord* w = LookupWindow(owner)) {
+    pf::rendering().blitToWindow(w->hwnd, d->x, d->y, d->surface);
+    w->paintBusy = 0;
+  }
+  pf::rendering().deleteSurface(d->surface);
+  pf::rendering().deleteMatrix(d->transform);
+  std::free(d);
+}
+
+int SelectDrawTarget(HGUI target, HGUI draw) {
+  DrawSurface* d = LookupDraw(draw);
+  if (!d) return 0;
+  if (LookupWindow(target)) {
+    pf::rendering().setClipRect(d->surface, KRECT{0, 0, d->width, d->height});
+    d->offsetX = -d->x;
+    d->offsetY = -d->y;
+    d->target = target;
+    return 1;
+  }
+  ElementRecord* e = LookupElement(target);
+  if (!e) return 0;
+  SelectDrawTarget(e->parent, draw);
+  d->offsetX += e->left;
+  d->offsetY += e->top;
+  if (!IsOwnScrollBar(e)) {
+    int sx = 0, sy = 0;
+    ContentOffsetOf(e->parent, sx, sy);
+    d->offsetX += sx;
+    d->offsetY += sy;
+  }
+  pf::rendering().intersectClipRect(
+      d->surface, KRECT{d->offsetX, d->offsetY, d->offsetX + (e->right - e->left),
+                        d->offsetY + (e->bottom - e->top)});
+  d->target = target;
+  if (e->font) pf::rendering().selectFont(d->surface, e->font);
+  const KCOLOR c = e->fontColor;
+  pf::rendering().setTextColor(d->surface,
+                               ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16));
+  if (!d->keepTransform) pf::rendering().setMatrixElements(d->transform, 1, 0, 0, 1, 0, 0);
+  return 1;
+}
+
+}  // namespace kesto
