@@ -1,0 +1,436 @@
+// The headless rendering backend: the rendering contract drawn with cairo into ARGB pixels.
+//
+// Shapes follow GDI+'s aliased rules rather than cairo's own: a shape's vertices are moved by the
+// world transform, rounded to whole pixels, and the pixels whose integer point lies inside are
+// painted (pixel_shapes.h). The painting itself is cairo's: OVER blending of solid colours,
+// tiling linear gradients and bitmaps through the resulting pixel rectangles, on a cairo context
+// whose own matrix stays the identity.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "kesto/platform/backend.h"
+#include "kesto/platform/headless/brush_pattern.h"
+#include "kesto/platform/headless/framebuffer.h"
+#include "kesto/platform/headless/pixel_shapes.h"
+#include "kesto/platform/headless/rendering_headless.h"
+#include "kesto/platform/headless/rendering_objects.h"
+
+namespace kesto::platform {
+
+namespace {
+
+using headless::RealPoint;
+
+int startups = 0;
+
+// ---- Pixels of ARGB32 image surfaces ----
+
+std::uint32_t* pixelAddress(cairo_surface_t* image, int x, int y) {
+  unsigned char* data = cairo_image_surface_get_data(image);
+  return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) *
+                                                     cairo_image_surface_get_stride(image)) +
+         x;
+}
+
+KCOLOR unpremultiply(std::uint32_t p) {
+  const std::uint32_t a = p >> 24;
+  if (a == 0) return 0;
+  if (a == 255) return p;
+  auto c = [&](int shift) { return ((((p >> shift) & 0xFFu) * 255 + a / 2) / a) << shift; };
+  return (a << 24) | c(16) | c(8) | c(0);
+}
+
+std::uint32_t premultiply(KCOLOR color) {
+  const std::uint32_t a = color >> 24;
+  auto c = [&](int shift) { return ((((color >> shift) & 0xFFu) * a + 127) / 255) << shift; };
+  return (a << 24) | c(16) | c(8) | c(0);
+}
+
+KCOLOR readPixel(cairo_surface_t* image, int width, int height, int x, int y) {
+  if (!image || x < 0 || y < 0 || x >= width || y >= height) return 0;
+  cairo_surface_flush(image);
+  return unpremultiply(*pixelAddress(image, x, y));
+}
+
+cairo_surface_t* newImage(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return nullptr;
+  }
+  return image;
+}
+
+// ---- Regions ----
+
+cairo_region_t* rectRegion(int left, int top, int right, int bottom) {
+  const cairo_rectangle_int_t r{std::min(left, right), std::min(top, bottom),
+                                std::abs(right - left), std::abs(bottom - top)};
+  return cairo_region_create_rectangle(&r);
+}
+
+// ---- Shapes on a canvas ----
+
+RealPoint apply(const cairo_matrix_t& m, double x, double y) {
+  cairo_matrix_transform_point(&m, &x, &y);
+  return {x, y};
+}
+
+bool isIntegerTranslation(const cairo_matrix_t& m) {
+  return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
+         m.y0 == std::floor(m.y0);
+}
+
+cairo_region_t* worldPolygon(const CanvasObject& canvas, const std::vector<RealPoint>& points) {
+  std::vector<RealPoint> device;
+  device.reserve(points.size());
+  for (const RealPoint& p : points) device.push_back(apply(canvas.world, p.x, p.y));
+  return headless::realPolygonPixels(device, 0, canvas.height);
+}
+
+cairo_region_t* worldRectangle(const CanvasObject& canvas, double x, double y, double w,
+                               double h) {
+  return worldPolygon(canvas, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
+
+// Paints `source` through the pixels, then frees both.
+void paint(CanvasObject& canvas, cairo_region_t* pixels, cairo_pattern_t* source) {
+  if (pixels && source && !cairo_region_is_empty(pixels)) {
+    cairo_t* cr = canvas.cr;
+    cairo_new_path(cr);
+    const int count = cairo_region_num_rectangles(pixels);
+    for (int i = 0; i < count; ++i) {
+      cairo_rectangle_int_t r;
+      cairo_region_get_rectangle(pixels, i, &r);
+      cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_set_source(cr, source);
+    cairo_fill(cr);
+  }
+  if (pixels) cairo_region_destroy(pixels);
+  if (source) cairo_pattern_destroy(source);
+}
+
+Canvas newCanvas(cairo_surface_t* image, int width, int height, const cairo_region_t* clip) {
+  cairo_t* cr = cairo_create(image);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(cr);
+    return nullptr;
+  }
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  if (clip) {
+    const int count = cairo_region_num_rectangles(clip);
+    for (int i = 0; i < count; ++i) {
+      cairo_rectangle_int_t r;
+      cairo_region_get_rectangle(clip, i, &r);
+      cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);  // an empty clip region clips everything away
+  }
+  auto* canvas = new CanvasObject{};
+  canvas->cr = cr;
+  cairo_matrix_init_identity(&canvas->world);
+  canvas->width = width;
+  canvas->height = height;
+  return canvas;
+}
+
+// ---- Character widths ----
+
+bool isWideCharacter(KCHAR c) {
+  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+         (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+         (c >= 0xFFE0 && c <= 0xFFE6);
+}
+
+class HeadlessRendering final : public Rendering {
+ public:
+  bool startup() override {
+    ++startups;
+    return true;
+  }
+  void shutdown() override {
+    if (startups > 0) --startups;
+  }
+
+  // ---- Surfaces ----
+
+  Surface createSurface(int width, int height) override {
+    cairo_surface_t* image = newImage(width, height);
+    if (!image) return nullptr;
+    auto* surface = new SurfaceObject{};
+    surface->image = image;
+    surface->width = width;
+    surface->height = height;
+    return surface;
+  }
+
+  void deleteSurface(Surface surface) override {
+    if (!surface) return;
+    if (surface->clip) cairo_region_destroy(surface->clip);
+    cairo_surface_destroy(surface->image);
+    delete surface;
+  }
+
+  std::uintptr_t surfaceDC(Surface surface) override {
+    return reinterpret_cast<std::uintptr_t>(surface);
+  }
+
+  void setClipRect(Surface surface, const KRECT& rect) override {
+    if (!surface) return;
+    if (surface->clip) cairo_region_destroy(surface->clip);
+    surface->clip = rectRegion(rect.left, rect.top, rect.right, rect.bottom);
+  }
+
+  void intersectClipRect(Surface surface, const KRECT& rect) override {
+    if (!surface) return;
+    // Without a clip the whole surface is visible.
+    if (!surface->clip) surface->clip = rectRegion(0, 0, surface->width, surface->height);
+    cairo_region_t* r = rectRegion(rect.left, rect.top, rect.right, rect.bottom);
+    cairo_region_intersect(surface->clip, r);
+    cairo_region_destroy(r);
+  }
+
+  void selectFont(Surface surface, Font font) override {
+    if (surface) surface->font = font;
+  }
+
+  void setTextColor(Surface surface, std::uint32_t colorRef) override {
+    if (surface) surface->textColor = colorRef;
+  }
+
+  void blitToWindow(WindowHandle window, int x, int y, Surface surface) override {
+    if (!surface) return;
+    cairo_surface_flush(surface->image);
+    headless::copyToFramebuffer(
+        window, x, y, surface->width, surface->height, pixelAddress(surface->image, 0, 0),
+        cairo_image_surface_get_stride(surface->image) / static_cast<int>(sizeof(std::uint32_t)));
+  }
+
+  KCOLOR surfacePixel(Surface surface, int x, int y) override {
+    return surface ? readPixel(surface->image, surface->width, surface->height, x, y) : 0;
+  }
+
+  // ---- Regions ----
+
+  Region createRectRegion(int left, int top, int right, int bottom) override {
+    return new RegionObject{rectRegion(left, top, right, bottom)};
+  }
+
+  Region createRoundRectRegion(int left, int top, int right, int bottom, int ellipseW,
+                               int ellipseH) override {
+    return new RegionObject{
+        headless::roundRectPixels(left, top, right, bottom, ellipseW, ellipseH)};
+  }
+
+  Region createPolygonRegion(const KPOINT* points, int count) override {
+    if (!points || count < 0) return nullptr;
+    std::vector<headless::IntPoint> corners;
+    corners.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) corners.push_back({points[i].x, points[i].y});
+    return new RegionObject{headless::polygonPixels(corners)};
+  }
+
+  void combineRegion(Region destination, Region a, Region b, int mode) override {
+    if (!destination || !a || !b) return;
+    cairo_region_t* result = cairo_region_copy(a->pixels);
+    switch (mode) {
+      case kRegionAnd: cairo_region_intersect(result, b->pixels); break;
+      case kRegionOr: cairo_region_union(result, b->pixels); break;
+      case kRegionXor: cairo_region_xor(result, b->pixels); break;
+      case kRegionDiff: cairo_region_subtract(result, b->pixels); break;
+      default: cairo_region_destroy(result); return;
+    }
+    cairo_region_destroy(destination->pixels);
+    destination->pixels = result;
+  }
+
+  bool regionContains(Region region, int x, int y) override {
+    return region && cairo_region_contains_point(region->pixels, x, y);
+  }
+
+  void deleteRegion(Region region) override {
+    if (!region) return;
+    cairo_region_destroy(region->pixels);
+    delete region;
+  }
+
+  // ---- Fonts ----
+
+  Font createFont(const LogicalFont& font) override { return new FontObject{font}; }
+  void deleteFont(Font font) override { delete font; }
+
+  // Until text is shaped with pango: an ideographic (full-width) character is as wide as the
+  // font is high, any other character half as wide. A height of 0 means the default 16.
+  int charWidth(Font font, KCHAR character) override {
+    if (!font) return 0;
+    int height = std::abs(font->logical.height);
+    if (height == 0) height = 16;
+    return isWideCharacter(character) ? height : std::max(1, height / 2);
+  }
+
+  // ---- Matrices ----
+
+  Matrix createMatrix() override {
+    auto* matrix = new MatrixObject{};
+    cairo_matrix_init_identity(&matrix->value);
+    return matrix;
+  }
+  void deleteMatrix(Matrix matrix) override { delete matrix; }
+
+  void setMatrixElements(Matrix matrix, float m11, float m12, float m21, float m22, float dx,
+                         float dy) override {
+    if (matrix) cairo_matrix_init(&matrix->value, m11, m12, m21, m22, dx, dy);
+  }
+  // cairo's translate and rotate act on points before the matrix, as MatrixOrderPrepend does.
+  void translateMatrixPrepend(Matrix matrix, float dx, float dy) override {
+    if (matrix) cairo_matrix_translate(&matrix->value, dx, dy);
+  }
+  void rotateMatrixPrepend(Matrix matrix, float degrees) override {
+    if (matrix) cairo_matrix_rotate(&matrix->value, degrees * std::numbers::pi / 180.0);
+  }
+
+  // ---- Bitmaps ----
+
+  Bitmap createBitmap(int width, int height) override {
+    cairo_surface_t* image = newImage(width, height);  // cairo clears it: transparent
+    if (!image) return nullptr;
+    auto* bitmap = new BitmapObject{};
+    bitmap->image = image;
+    bitmap->width = width;
+    bitmap->height = height;
+    return bitmap;
+  }
+
+  void deleteBitmap(Bitmap bitmap) override {
+    if (!bitmap) return;
+    cairo_surface_destroy(bitmap->image);
+    delete bitmap;
+  }
+
+  void setBitmapPixel(Bitmap bitmap, int x, int y, KCOLOR color) override {
+    if (!bitmap || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return;
+    cairo_surface_flush(bitmap->image);
+    *pixelAddress(bitmap->image, x, y) = premultiply(color);
+    cairo_surface_mark_dirty_rectangle(bitmap->image, x, y, 1, 1);
+  }
+
+  KCOLOR bitmapPixel(Bitmap bitmap, int x, int y) override {
+    return bitmap ? readPixel(bitmap->image, bitmap->width, bitmap->height, x, y) : 0;
+  }
+
+  // ---- Canvases ----
+
+  Canvas canvasOnSurface(Surface surface) override {
+    return surface ? newCanvas(surface->image, surface->width, surface->height, surface->clip)
+                   : nullptr;
+  }
+
+  Canvas canvasOnBitmap(Bitmap bitmap) override {
+    return bitmap ? newCanvas(bitmap->image, bitmap->width, bitmap->height, nullptr) : nullptr;
+  }
+
+  void deleteCanvas(Canvas canvas) override {
+    if (!canvas) return;
+    cairo_destroy(canvas->cr);
+    delete canvas;
+  }
+
+  void setWorldTransform(Canvas canvas, Matrix matrix) override {
+    if (!canvas) return;
+    if (matrix) {
+      canvas->world = matrix->value;
+    } else {
+      cairo_matrix_init_identity(&canvas->world);
+    }
+  }
+
+  // ---- Drawing ----
+
+  void fillRectangle(Canvas canvas, const Brush& brush, int x, int y, int width,
+                     int height) override {
+    if (!canvas || width <= 0 || height <= 0) return;
+    paint(*canvas, worldRectangle(*canvas, x, y, width, height),
+          headless::brushPattern(brush, canvas->world));
+  }
+
+  void fillRegion(Canvas canvas, const Brush& brush, Region region) override {
+    if (!canvas || !region) return;
+    cairo_region_t* pixels = nullptr;
+    if (isIntegerTranslation(canvas->world)) {
+      pixels = cairo_region_copy(region->pixels);
+      cairo_region_translate(pixels, static_cast<int>(canvas->world.x0),
+                             static_cast<int>(canvas->world.y0));
+    } else {
+      pixels = cairo_region_create();
+      const int count = cairo_region_num_rectangles(region->pixels);
+      for (int i = 0; i < count; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region->pixels, i, &r);
+        cairo_region_t* part = worldRectangle(*canvas, r.x, r.y, r.width, r.height);
+        cairo_region_union(pixels, part);
+        cairo_region_destroy(part);
+      }
+    }
+    paint(*canvas, pixels, headless::brushPattern(brush, canvas->world));
+  }
+
+  // A pen no wider than a pixel on the device draws the thin line through both end points;
+  // a wider one fills its outline, with triangle caps where asked (other caps are flat).
+  void drawLine(Canvas canvas, const Pen& pen, int x1, int y1, int x2, int y2) override {
+    if (!canvas) return;
+    const cairo_matrix_t& m = canvas->world;
+    const double deviceWidth = pen.width * std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
+    cairo_region_t* pixels = nullptr;
+    if (deviceWidth < 1.5) {
+      pixels = headless::thinLinePixels(apply(m, x1, y1), apply(m, x2, y2));
+    } else {
+      pixels = worldPolygon(*canvas, headless::lineOutline({double(x1), double(y1)},
+                                                           {double(x2), double(y2)}, pen.width,
+                                                           pen.startCap == kCapTriangle,
+                                                           pen.endCap == kCapTriangle));
+    }
+    paint(*canvas, pixels, headless::brushPattern(pen.brush, m));
+  }
+
+  // The bitmap is sampled at the integer points GDI+ uses: one to one it lands pixel for pixel
+  // (nearest neighbour); stretched or rotated it is filtered bilinearly, transparent outside.
+  void drawBitmap(Canvas canvas, Bitmap bitmap, int x, int y, int width, int height) override {
+    if (!canvas || !bitmap || width == 0 || height == 0) return;
+    cairo_matrix_t toWorld = canvas->world;
+    if (cairo_matrix_invert(&toWorld) != CAIRO_STATUS_SUCCESS) return;
+    cairo_matrix_t deviceToBitmap, place;
+    cairo_matrix_init_translate(&deviceToBitmap, -0.5, -0.5);
+    cairo_matrix_multiply(&deviceToBitmap, &deviceToBitmap, &toWorld);
+    const double sx = static_cast<double>(bitmap->width) / width;
+    const double sy = static_cast<double>(bitmap->height) / height;
+    cairo_matrix_init(&place, sx, 0, 0, sy, 0.5 - x * sx, 0.5 - y * sy);
+    cairo_matrix_multiply(&deviceToBitmap, &deviceToBitmap, &place);
+
+    cairo_pattern_t* source = cairo_pattern_create_for_surface(bitmap->image);
+    cairo_pattern_set_matrix(source, &deviceToBitmap);
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_NONE);
+    const bool oneToOne = deviceToBitmap.xx == 1 && deviceToBitmap.yy == 1 &&
+                          deviceToBitmap.xy == 0 && deviceToBitmap.yx == 0;
+    cairo_pattern_set_filter(source, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    paint(*canvas, worldRectangle(*canvas, x, y, width, height), source);
+  }
+};
+
+}  // namespace
+
+int headless::renderingStartups() { return startups; }
+
+Rendering& defaultRendering() {
+  static HeadlessRendering backend;
+  return backend;
+}
+
+}  // namespace kesto::platform

@@ -1,0 +1,45 @@
+// What the headless rendering backend's opaque objects hold. Pixels are cairo ARGB32 image
+// surfaces (premultiplied inside; the contract's colours are not premultiplied); regions are
+// cairo regions of whole pixels.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "kesto/platform/rendering.h"
+
+namespace kesto::platform {
+
+struct SurfaceObject {
+  cairo_surface_t* image = nullptr;
+  int width = 0, height = 0;
+  cairo_region_t* clip = nullptr;  // nullptr: no clip selected
+  FontObject* font = nullptr;      // selected font, not owned
+  std::uint32_t textColor = 0;     // 0x00BBGGRR
+};
+
+struct RegionObject {
+  cairo_region_t* pixels = nullptr;
+};
+
+struct FontObject {
+  LogicalFont logical;
+};
+
+struct MatrixObject {
+  cairo_matrix_t value;  // xx = m11, yx = m12, xy = m21, yy = m22, x0 = dx, y0 = dy
+};
+
+struct BitmapObject {
+  cairo_surface_t* image = nullptr;
+  int width = 0, height = 0;
+};
+
+struct CanvasObject {
+  cairo_t* cr = nullptr;             // device space: its own matrix stays the identity
+  cairo_matrix_t world;              // world to device
+  int width = 0, height = 0;         // of the target, to bound the shapes rasterised
+};
+
+}  // namespace kesto::platform
