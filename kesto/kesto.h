@@ -257,6 +257,11 @@ KESTO_EXPORT int KESTO_API _PostMessage(HGUI target, unsigned int message, KWPAR
 
 /* ---- Timers ------------------------------------------------------------------------------ */
 
+/* A timer of a window or element on the window's 20 ms tick; without a callback its target gets
+ * WM_TIMER (id, timer handle). Setting (target, id) again changes only the interval. */
+KESTO_EXPORT HGUI KESTO_API _SetTimer(HGUI target, int id, unsigned int interval,
+                                      KTIMERPROC callback);
+KESTO_EXPORT int KESTO_API _KillTimer(HGUI target, int id);
 KESTO_EXPORT int KESTO_API _KillTimer2(HGUI timer);
 
 /* ---- Drawing ------------------------------------------------------------------------------- */
@@ -344,6 +349,12 @@ KESTO_EXPORT int KESTO_API _GetPassword(HGUI h, KCHAR *buffer, int count);
 KESTO_EXPORT int KESTO_API _SetText(HGUI h, const KCHAR *text);
 /* A screen point to the element's own coordinates. */
 KESTO_EXPORT int KESTO_API _PtToRela(KPOINT *point, HGUI element);
+
+/* ---- Hit testing --------------------------------------------------------------------------- */
+
+/* The element under a client point (x low, y high 16 bits) of a window, given the window's
+ * record; outPair receives the point in the element's own coordinates. 0 on no element. */
+KESTO_EXPORT HGUI KESTO_API _GetMouseMove(void *windowRecord, uint32_t point, int32_t *outPair);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,47 @@
+// Routing of the window's platform timer ticks: paint collection, the double-click interval,
+// the caret blink, the toolkit tick, and the animation timers named by object handles.
+#include "kesto/core/caption.h"
+#include "kesto/core/dispatch.h"
+#include "kesto/core/element_lookup.h"
+#include "kesto/core/input.h"
+#include "kesto/core/paint.h"
+#include "kesto/core/toolkit_timers.h"
+
+namespace pf = kesto::platform;
+
+namespace kesto {
+
+int OnTimer(WindowRecord* w, HGUI self, KWPARAM timerId) {
+  switch (timerId) {
+    case TIMER_PAINT_COLLECT:
+      return CollectAndPaint(w, self);
+    case TIMER_DOUBLE_CLICK:
+      EndDoubleClickInterval(w);
+      return 1;
+    case TIMER_CARET_BLINK:
+      if (const ElementRecord* e = LookupElement(w->focusElement); e && e->kind == KIND_EDIT)
+        DeliverMessage(w->focusElement, WM_APP_CARET, 0, 0);
+      return 1;
+    case TIMER_TOOLKIT_TICK:
+      RunToolkitTimers(self);
+      return 1;
+    case TIMER_WINDOW_ICON:
+      // Animated window icons arrive with images.
+      return 1;
+    default:
+      break;
+  }
+  const HGUI id = static_cast<HGUI>(timerId);
+  if (id == self) {
+    WindowAnimationTick(w, self);
+  } else if (LookupElement(id)) {
+    ElementAnimationTick(w, id);
+  } else if (!LookupObject(id)) {
+    // The animation timer of an object destroyed while it ran: nothing is left to animate.
+    pf::windowing().killTimer(w->hwnd, static_cast<std::uint32_t>(timerId));
+  }
+  // Tray icon frames (handles of type 6) are advanced here once tray icons exist.
+  return 1;
+}
+
+}  // namespace kesto
