@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# wkpack from the outside: create/list/verify/extract round trips, the errors of create, bad
+# usage, and each problem verify names with its byte offset.
+# Usage: wkpack_cli_test.sh [EMULATOR] WKPACK
+set -uo pipefail
+
+wkpack=("$@")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp" || exit 1
+
+passed=0
+failed=0
+check() {  # check NAME CONDITION...
+  local name=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL: $name" >&2
+  fi
+}
+
+# run EXPECTED_EXIT ARGS...: runs the tool; its output is in $out.
+run() {
+  local expected=$1
+  shift
+  out=$("${wkpack[@]}" "$@" 2>&1)
+  local status=$?
+  if [ "$status" -ne "$expected" ]; then
+    echo "  wkpack $* exited $status, not $expected:" >&2
+    echo "$out" | sed 's/^/    /' >&2
+    return 1
+  fi
+}
+
+has() { grep -qF -- "$1" <<<"$out"; }
+
+le32() {
+  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) \
+    $((($1 >> 16) & 255)) $((($1 >> 24) & 255)))"
+}
+le16() { printf "$(printf '\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)))"; }
+header() { printf 'WKP\x00'; le32 "$1"; }
+file_record() {  # file_record NAME DATA [SIZE]
+  le32 0; le32 1; le16 ${#1}; printf '%s' "$1"; le32 "${3:-${#2}}"; printf '%s' "$2"
+}
+
+# --- a round trip ---
+mkdir -p src/Orvik/KORVANTA src/Orvik/数据 src/docs
+printf 'MZ main program' >src/Orvik/KORVANTA/KORVANTA.exe
+printf 'read me' >src/Orvik/KORVANTA/readme.txt
+: >src/Orvik/KORVANTA/empty.log
+printf '物流' >src/Orvik/数据/物流说明.txt
+printf 'a' >src/docs/a.txt
+printf 'resource bytes' >res.bin
+
+check "create succeeds" run 0 create pkg.wkp --root src --main 'Orvik/KORVANTA/KORVANTA.exe' \
+  --ini 'Orvik\KORVANTA\cfg.ini' Main Server 10.0.0.1 \
+  --resource 'Orvik\KORVANTA\KORVANTA.exe' TALVODATA 7 res.bin src
+check "list succeeds" run 0 list pkg.wkp
+first=$(head -n 1 <<<"$out")
+check "the main program comes first, as kind 5 making its folders" \
+  grep -qE '^8	5/0	Orvik\\KORVANTA\\KORVANTA\.exe	15	\(dirs\)' <<<"$first"
+check "a file of a folder already made is kind 1" has $'1/0\tOrvik\\KORVANTA\\readme.txt\t7'
+check "an empty file is kind 5" has $'5/0\tOrvik\\KORVANTA\\empty.log\t0\t(empty)'
+check "the first file of a new folder is kind 5 with dirs" has $'5/0\tdocs\\a.txt\t1\t(dirs)'
+check "a Chinese name is listed as itself" has 'Orvik\数据\物流说明.txt'
+check "the resource entry is listed" has 'resource TALVODATA 7, 14 bytes'
+check "the INI entry is listed" has '[Main] Server=10.0.0.1'
+check "verify accepts it" run 0 verify pkg.wkp
+check "extract succeeds" run 0 extract pkg.wkp out
+check "extract gives the same files" diff -r src out/ -x cfg.ini
+check "extract writes the INI entry" cmp -s out/Orvik/KORVANTA/cfg.ini <(printf '[Main]\r\nServer=10.0.0.1\r\n')
+check "create is stable" run 0 create pkg2.wkp --root src --main 'Orvik/KORVANTA/KORVANTA.exe' \
+  --ini 'Orvik\KORVANTA\cfg.ini' Main Server 10.0.0.1 \
+  --resource 'Orvik\KORVANTA\KORVANTA.exe' TALVODATA 7 res.bin src/docs src/Orvik
+check "the same inputs make the same bytes" cmp -s pkg.wkp pkg2.wkp
+
+# --- create refuses what it cannot pack ---
+check "a main program that is not packed" run 1 create bad.wkp --root src --main nothere.exe src
+check "  is named" has 'the main program "nothere.exe" is not among the files'
+mkdir -p thai && printf 'x' >thai/กข.txt
+check "a name outside the code page" run 1 create bad.wkp --root thai thai
+check "  is named" has 'cannot be written in code page 936'
+check "  and leaves no output" test ! -e bad.wkp
+check "a file outside the root" run 1 create bad.wkp --root src res.bin
+check "an unsafe INI file" run 1 create bad.wkp --root src --ini '..\x.ini' S K V src
+check "an empty resource" run 1 create bad.wkp --root src --resource t.exe T 1 src/Orvik/KORVANTA/empty.log src
+
+# --- usage ---
+check "no command" run 2
+check "an unknown command" run 2 pack x
+check "an unknown option" run 2 create out.wkp --frobnicate src
+check "create without inputs" run 2 create out.wkp
+check "verify without a package" run 2 verify
+check "extract without a folder" run 2 extract pkg.wkp
+for command in create list verify extract; do
+  check "$command --help" run 0 "$command" --help
+  check "  describes it" has "usage: wkpack $command"
+done
+
+# --- verify names each problem and its offset ---
+verify_error() {  # verify_error NAME BYTES_FILE OFFSET TEXT
+  run 1 verify "$2" && has "offset $3: $4"
+}
+{ printf 'WKQ\x00'; le32 1; file_record a.txt xyz; } >bad-magic.wkp
+check "bad magic" verify_error bad-magic bad-magic.wkp 0 'bad magic'
+{ printf 'WKP\x00\x01'; } >short.wkp
+check "short package header" verify_error short short.wkp 0 'short header'
+{ header 1; le32 0; le32 1; printf 'x'; } >seventeen.wkp
+check "seventeen bytes" verify_error seventeen seventeen.wkp 0 'short header'
+{ header 2; file_record a.txt xyz; } >missing-record.wkp
+check "a record counted but missing" verify_error missing missing-record.wkp 30 'short header'
+{ header 1; file_record a.txt abc 10; } >truncated.wkp
+check "truncated body" verify_error truncated truncated.wkp 27 'truncated body'
+{ header 1; le32 0; le32 1; le16 300; printf '%0300d' 0; le32 1; printf 'x'; } >long-name.wkp
+check "name length out of range" verify_error long-name long-name.wkp 16 'name length out of range'
+{ header 1; le32 0; le32 5; le16 65535; printf 'xxxxxxxxxxxx'; } >negative-name.wkp
+check "negative name length" verify_error negative negative-name.wkp 16 'name length out of range'
+{ header 1; file_record '..\x.txt' abc; } >unsafe.wkp
+check "unsafe name" verify_error unsafe unsafe.wkp 16 'unsafe name'
+{ header 1; file_record 'C:\x.txt' abc; } >absolute.wkp
+check "absolute name" verify_error absolute absolute.wkp 16 'unsafe name'
+{ header 2; file_record a.txt ''; file_record b.txt b; } >zero.wkp
+check "zero-size kind 1" verify_error zero zero.wkp 23 'zero-size kind-1 record'
+{ header 1; file_record a.txt xyz; printf 'zz'; } >trailing.wkp
+check "trailing bytes" verify_error trailing trailing.wkp 30 'trailing bytes'
+{ header 1; le32 1; le32 2; le16 5; printf 't.exe'; le32 1; le32 1; le16 1; printf 'T'; le32 4294967295; printf 'abc'; } >all-ones.wkp
+check "a data length of all ones" verify_error all-ones all-ones.wkp 38 'truncated body'
+check "list shows the problem on its record" run 1 list unsafe.wkp
+check "  with its offset" has 'PROBLEM at offset 16: unsafe name'
+
+# --- extract applies what the installer applies, and no more ---
+mkdir -p ex
+check "extract of an unsafe package fails" run 1 extract unsafe.wkp ex/inside
+check "  and writes nothing outside its folder" test ! -e ex/x.txt -a ! -e x.txt
+check "extract of a malformed package fails" run 1 extract missing-record.wkp ex/m
+check "  after writing the records before the problem" cmp -s ex/m/a.txt <(printf xyz)
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
