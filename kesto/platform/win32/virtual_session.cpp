@@ -78,6 +78,7 @@ void VirtualSession::reset() {
   inputWindow_ = 0;
   inputFlags_ = 0;
   leaveTracked_.clear();
+  leaveNotified_.clear();
 }
 
 void VirtualSession::advance(unsigned ms) {
@@ -190,12 +191,21 @@ void VirtualSession::noteMouseInput(const Injected& input) {
   inputFlags_ = input.message.message == WM_MOUSEWHEEL ? (input.message.wParam & 0xFFFFu)
                                                          : input.message.wParam;
   inputWindow_ = insideClient(input.message.window, input.screen) ? input.message.window : 0;
+  if (inputWindow_) std::erase(leaveNotified_, inputWindow_);
   // The cursor left every window that waits for a leave notification and is not under it now.
   std::erase_if(leaveTracked_, [&](WindowHandle window) {
     if (window == inputWindow_) return false;
-    PostMessageW(hwnd(window), WM_MOUSELEAVE, 0, 0);
+    notifyLeave(window);
     return true;
   });
+}
+
+void VirtualSession::notifyLeave(WindowHandle window) {
+  // Once per exit: a window hears of it again only after the cursor has been over it again.
+  if (std::find(leaveNotified_.begin(), leaveNotified_.end(), window) != leaveNotified_.end())
+    return;
+  leaveNotified_.push_back(window);
+  PostMessageW(hwnd(window), WM_MOUSELEAVE, 0, 0);
 }
 
 bool VirtualSession::takeQueued(Message& message, bool* input) {
@@ -348,6 +358,7 @@ bool VirtualSession::destroyWindow(WindowHandle window) {
   const bool destroyed = real_.destroyWindow(window);
   clock_.killWindowTimers(window);
   std::erase(leaveTracked_, window);
+  std::erase(leaveNotified_, window);
   return destroyed;
 }
 bool VirtualSession::isWindow(WindowHandle window) { return real_.isWindow(window); }
@@ -402,10 +413,15 @@ int VirtualSession::getMessage(Message& message) {
       return 0;
     }
     Message tick;
-    if (runDue(*due, tick) && due->isTimer) {
-      message = tick;
-      return 1;
+    if (!runDue(*due, tick)) continue;
+    if (!due->isTimer) {
+      // After a scripted action the loop gets its turn to see what changed (its window may be
+      // gone): what the action queued, or an empty message.
+      if (!takeQueued(message)) message = Message{0, kWmNull, 0, 0};
+      return message.message == WM_QUIT ? 0 : 1;
     }
+    message = tick;
+    return 1;
   }
 }
 
@@ -469,8 +485,8 @@ bool VirtualSession::trackMouseEvent(WindowHandle window, unsigned flags, unsign
   if (!(flags & TME_LEAVE)) return true;
   if (window != inputWindow_) {
     // As on Windows: asking while the cursor is elsewhere is answered at once.
-    PostMessageW(hwnd(window), WM_MOUSELEAVE, 0, 0);
     std::erase(leaveTracked_, window);
+    notifyLeave(window);
   } else if (std::find(leaveTracked_.begin(), leaveTracked_.end(), window) ==
              leaveTracked_.end()) {
     leaveTracked_.push_back(window);

@@ -124,6 +124,7 @@ class VirtualSession final : public Windowing {
   // `input` tells whether it was mouse input the driver posted.
   bool takeQueued(Message& message, bool* input = nullptr);
   void noteMouseInput(const Injected& input);
+  void notifyLeave(WindowHandle window);
   // The next due event under the idle budget, if any.
   std::optional<VirtualClock::Due> takeDue();
   // Runs a scripted action, or turns a timer tick into a message; false when the tick's window is
@@ -145,7 +146,8 @@ class VirtualSession final : public Windowing {
   KPOINT inputPoint_{};            // screen point of the mouse input taken last
   WindowHandle inputWindow_ = 0;   // the window it was over, 0 when none
   KWPARAM inputFlags_ = 0;         // its key flags (MK_*)
-  std::vector<WindowHandle> leaveTracked_;  // windows that asked for a leave notification
+  std::vector<WindowHandle> leaveTracked_;   // windows that asked for a leave notification
+  std::vector<WindowHandle> leaveNotified_;  // windows told of the cursor's leaving since
 };
 
 }  // namespace kesto::platform::win32
