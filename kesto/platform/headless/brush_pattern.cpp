@@ -31,12 +31,29 @@ cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world) {
   // The gradient is laid out in the unit square of its rectangle: horizontal runs along u,
   // vertical along v; the diagonals put their lines of equal colour parallel to the other
   // diagonal, so the corners they start and end at get the two colours exactly.
+  // Each sample is nudged a little along the gradient: a pixel that lies exactly on a tile's
+  // start must get the start colour, not wrap round to the end colour by a rounding error.
+  constexpr double kNudge = 1.0 / 4096;
   cairo_pattern_t* pattern = nullptr;
+  double nudgeU = 0, nudgeV = 0;
   switch (brush.mode) {
-    case kGradientHorizontal: pattern = cairo_pattern_create_linear(0, 0, 1, 0); break;
-    case kGradientVertical: pattern = cairo_pattern_create_linear(0, 0, 0, 1); break;
-    case kGradientForwardDiagonal: pattern = cairo_pattern_create_linear(0, 0, 1, 1); break;
-    case kGradientBackwardDiagonal: pattern = cairo_pattern_create_linear(1, 0, 0, 1); break;
+    case kGradientHorizontal:
+      pattern = cairo_pattern_create_linear(0, 0, 1, 0);
+      nudgeU = kNudge;
+      break;
+    case kGradientVertical:
+      pattern = cairo_pattern_create_linear(0, 0, 0, 1);
+      nudgeV = kNudge;
+      break;
+    case kGradientForwardDiagonal:
+      pattern = cairo_pattern_create_linear(0, 0, 1, 1);
+      nudgeU = nudgeV = kNudge;
+      break;
+    case kGradientBackwardDiagonal:
+      pattern = cairo_pattern_create_linear(1, 0, 0, 1);
+      nudgeU = -kNudge;
+      nudgeV = kNudge;
+      break;
     default: return nullptr;
   }
   cairo_matrix_t toWorld = world;
@@ -48,8 +65,8 @@ cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world) {
   cairo_matrix_t deviceToUnit, unit;
   cairo_matrix_init_translate(&deviceToUnit, -0.5, -0.5);
   cairo_matrix_multiply(&deviceToUnit, &deviceToUnit, &toWorld);
-  cairo_matrix_init(&unit, 1 / width, 0, 0, 1 / height, -brush.rect.left / width,
-                    -brush.rect.top / height);
+  cairo_matrix_init(&unit, 1 / width, 0, 0, 1 / height, -brush.rect.left / width + nudgeU,
+                    -brush.rect.top / height + nudgeV);
   cairo_matrix_multiply(&deviceToUnit, &deviceToUnit, &unit);
   cairo_pattern_set_matrix(pattern, &deviceToUnit);
   addStop(pattern, 0, brush.color1);

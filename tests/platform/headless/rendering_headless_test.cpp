@@ -1,0 +1,353 @@
+// The headless rendering backend: the shapes GDI draws on Windows, pixel for pixel, and what the
+// backend does with cairo beyond the contract every backend meets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "kesto/platform/headless/framebuffer.h"
+#include "kesto/platform/headless/rendering_headless.h"
+#include "kesto/platform/rendering.h"
+
+namespace {
+
+using namespace kesto::platform;
+
+Rendering& r() { return rendering(); }
+
+::testing::AssertionResult Near(KCOLOR actual, KCOLOR expected, int tolerance) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int a = static_cast<int>((actual >> shift) & 0xFF);
+    const int e = static_cast<int>((expected >> shift) & 0xFF);
+    if (std::abs(a - e) > tolerance) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%08X is not within %d of %08X", actual, tolerance,
+                    expected);
+      return ::testing::AssertionFailure() << text;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The rows of a region as "y:left-right" (right exclusive), one span per row.
+std::string rowSpans(Region region, int width, int height) {
+  std::string text;
+  for (int y = -1; y <= height; ++y) {
+    int left = 0, right = 0;
+    bool any = false;
+    for (int x = -1; x <= width; ++x) {
+      if (!r().regionContains(region, x, y)) continue;
+      if (!any) left = x;
+      any = true;
+      right = x + 1;
+    }
+    if (any) text += (text.empty() ? "" : " ") + std::to_string(y) + ":" + std::to_string(left) +
+                     "-" + std::to_string(right);
+  }
+  return text;
+}
+
+TEST(HeadlessRendering, RoundRectRegionsHaveGdiShapes) {
+  struct Case {
+    int left, top, right, bottom, ew, eh;
+    const char* rows;
+  };
+  const Case cases[] = {
+      {0, 0, 11, 11, 5, 5, "0:1-9 1:0-10 2:0-10 3:0-10 4:0-10 5:0-10 6:0-10 7:0-10 8:0-10 9:1-9"},
+      {0, 0, 4, 4, 3, 3, "0:1-2 1:0-3 2:1-2"},
+      {0, 0, 20, 16, 8, 6,
+       "0:2-17 1:1-18 2:0-19 3:0-19 4:0-19 5:0-19 6:0-19 7:0-19 8:0-19 9:0-19 10:0-19 11:0-19 "
+       "12:0-19 13:1-18 14:2-17"},
+      {0, 0, 20, 16, 12, 3,
+       "0:2-17 1:0-19 2:0-19 3:0-19 4:0-19 5:0-19 6:0-19 7:0-19 8:0-19 9:0-19 10:0-19 11:0-19 "
+       "12:0-19 13:0-19 14:2-17"},
+      {0, 0, 30, 30, 20, 20,
+       "0:7-22 1:5-24 2:4-25 3:3-26 4:2-27 5:1-28 6:1-28 7:0-29 8:0-29 9:0-29 10:0-29 11:0-29 "
+       "12:0-29 13:0-29 14:0-29 15:0-29 16:0-29 17:0-29 18:0-29 19:0-29 20:0-29 21:0-29 22:1-28 "
+       "23:1-28 24:2-27 25:3-26 26:4-25 27:5-24 28:7-22"},
+      {0, 0, 21, 31, 17, 25,
+       "0:6-14 1:5-15 2:4-16 3:3-17 4:2-18 5:2-18 6:1-19 7:1-19 8:0-20 9:0-20 10:0-20 11:0-20 "
+       "12:0-20 13:0-20 14:0-20 15:0-20 16:0-20 17:0-20 18:0-20 19:0-20 20:0-20 21:0-20 22:1-19 "
+       "23:1-19 24:2-18 25:2-18 26:3-17 27:4-16 28:5-15 29:6-14"},
+      // Ellipses larger than the rectangle are cut to it.
+      {0, 0, 11, 11, 40, 40,
+       "0:3-7 1:2-8 2:1-9 3:0-10 4:0-10 5:0-10 6:0-10 7:1-9 8:2-8 9:3-7"},
+      // Below 2 the corners stay square; corners in any order, ellipse sizes by magnitude.
+      {0, 0, 6, 4, 1, 5, "0:0-5 1:0-5 2:0-5"},
+      {11, 11, 0, 0, -5, 5, "0:1-9 1:0-10 2:0-10 3:0-10 4:0-10 5:0-10 6:0-10 7:0-10 8:0-10 9:1-9"},
+      // A tall, narrow corner: its tip rows keep the last inset instead of going missing.
+      {0, 0, 20, 16, 3, 12,
+       "0:1-18 1:1-18 2:0-19 3:0-19 4:0-19 5:0-19 6:0-19 7:0-19 8:0-19 9:0-19 10:0-19 11:0-19 "
+       "12:0-19 13:1-18 14:1-18"},
+      {0, 0, 5, 5, 2, 5, "0:0-4 1:0-4 2:0-4 3:0-4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.left << "," << c.top << "," << c.right << ","
+                                      << c.bottom << " ellipse " << c.ew << "x" << c.eh);
+    Region region = r().createRoundRectRegion(c.left, c.top, c.right, c.bottom, c.ew, c.eh);
+    EXPECT_EQ(rowSpans(region, std::max(c.left, c.right), std::max(c.top, c.bottom)), c.rows);
+    r().deleteRegion(region);
+  }
+
+  // The installer's window: only the corners are cut, by two pixels and one.
+  Region window = r().createRoundRectRegion(0, 0, 501, 411, 5, 5);
+  const std::string rows = rowSpans(window, 501, 411);
+  EXPECT_TRUE(rows.starts_with("0:1-499 1:0-500 2:0-500 ")) << rows.substr(0, 40);
+  EXPECT_TRUE(rows.ends_with(" 408:0-500 409:1-499")) << rows.substr(rows.size() - 40);
+  r().deleteRegion(window);
+}
+
+TEST(HeadlessRendering, PolygonRegionsNeedThreePoints) {
+  const KPOINT points[] = {{0, 0}, {8, 8}, {0, 8}};
+  EXPECT_EQ(r().createPolygonRegion(nullptr, 3), nullptr);
+  for (int count : {0, 1, 2}) {
+    Region region = r().createPolygonRegion(points, count);
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(rowSpans(region, 9, 9), "") << count;
+    r().deleteRegion(region);
+  }
+}
+
+class HeadlessCanvas : public ::testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { r().deleteSurface(surface); }
+
+  // A new black surface.
+  void reset() {
+    r().deleteSurface(surface);
+    surface = r().createSurface(14, 12);
+    draw([](Canvas c) { r().fillRectangle(c, Brush::solid(0xFF000000), 0, 0, 14, 12); });
+  }
+
+  void draw(const std::function<void(Canvas)>& paint, Matrix transform = nullptr) {
+    Canvas canvas = r().canvasOnSurface(surface);
+    if (transform) r().setWorldTransform(canvas, transform);
+    paint(canvas);
+    r().deleteCanvas(canvas);
+  }
+  KCOLOR rgb(int x, int y) { return r().surfacePixel(surface, x, y) & 0xFFFFFF; }
+  std::string lit() {  // the pixels that are no longer black, as "x,y" in row order
+    std::string text;
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 0; x < 14; ++x) {
+        if (rgb(x, y)) text += (text.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+    return text;
+  }
+
+  Surface surface = nullptr;
+};
+
+Pen whitePen(float width, int cap = kCapFlat) {
+  return Pen{Brush::solid(0xFFFFFFFF), width, cap, cap};
+}
+
+// Thin lines round the minor coordinate half up, whichever way they are drawn.
+TEST_F(HeadlessCanvas, ThinLinesRoundHalfwayPixelsUp) {
+  struct Case {
+    int x1, y1, x2, y2;
+    const char* pixels;
+  };
+  const Case cases[] = {
+      {0, 0, 4, 2, "0,0 1,1 2,1 3,2 4,2"},
+      {4, 2, 0, 0, "0,0 1,1 2,1 3,2 4,2"},
+      {0, 0, 2, 4, "0,0 1,1 1,2 2,3 2,4"},
+      {0, 2, 4, 0, "4,0 2,1 3,1 0,2 1,2"},
+      {2, 0, 0, 4, "2,0 2,1 1,2 1,3 0,4"},
+      {0, 0, 7, 5, "0,0 1,1 2,1 3,2 4,3 5,4 6,4 7,5"},
+      {1, 0, 0, 7, "1,0 1,1 1,2 1,3 0,4 0,5 0,6 0,7"},
+      {3, 3, 4, 3, "3,3 4,3"},
+      {3, 3, 3, 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2);
+    reset();
+    draw([&](Canvas canvas) { r().drawLine(canvas, whitePen(1), c.x1, c.y1, c.x2, c.y2); });
+    EXPECT_EQ(lit(), c.pixels);
+  }
+}
+
+// What decides between a thin line and a filled outline is the pen's width on the device.
+TEST_F(HeadlessCanvas, PenWidthOnTheDeviceChoosesThinOrFilled) {
+  struct Case {
+    const char* name;
+    float width, scale;
+    int cap, x1, y1, x2, y2;
+    const char* pixels;
+  };
+  const Case cases[] = {
+      {"1.2 is still thin", 1.2f, 1, kCapFlat, 1, 3, 7, 3, "1,3 2,3 3,3 4,3 5,3 6,3 7,3"},
+      {"1.5 fills its band", 1.5f, 1, kCapFlat, 1, 3, 7, 3,
+       "1,2 2,2 3,2 4,2 5,2 6,2 1,3 2,3 3,3 4,3 5,3 6,3"},
+      {"width 3 slanted", 3, 1, kCapFlat, 1, 1, 7, 4,
+       "1,1 2,1 3,1 0,2 1,2 2,2 3,2 4,2 5,2 2,3 3,3 4,3 5,3 6,3 7,3 4,4 5,4 6,4"},
+      {"width 2 slanted", 2, 1, kCapFlat, 0, 0, 5, 2, "0,0 1,0 2,0 0,1 1,1 2,1 3,1 4,1 3,2 4,2"},
+      {"scaled twice, width 1 is a band", 1, 2, kCapFlat, 1, 1, 4, 1,
+       "2,1 3,1 4,1 5,1 6,1 7,1 2,2 3,2 4,2 5,2 6,2 7,2"},
+      {"scaled twice, width 0.5 is thin", 0.5f, 2, kCapFlat, 1, 1, 4, 1,
+       "2,2 3,2 4,2 5,2 6,2 7,2 8,2"},
+      {"width 4 diagonal with triangle caps", 4, 1, kCapTriangle, 3, 1, 11, 9,
+       "2,0 3,0 2,1 3,1 4,1 2,2 3,2 4,2 5,2 3,3 4,3 5,3 6,3 4,4 5,4 6,4 7,4 5,5 6,5 7,5 8,5 "
+       "6,6 7,6 8,6 9,6 7,7 8,7 9,7 10,7 8,8 9,8 10,8 11,8 9,9 10,9 11,9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    Matrix m = r().createMatrix();
+    r().setMatrixElements(m, c.scale, 0, 0, c.scale, 0, 0);
+    draw([&](Canvas canvas) { r().drawLine(canvas, whitePen(c.width, c.cap), c.x1, c.y1, c.x2, c.y2); },
+         m);
+    r().deleteMatrix(m);
+    EXPECT_EQ(lit(), c.pixels);
+  }
+}
+
+TEST_F(HeadlessCanvas, TransformedShapesSnapTheirCornersToPixels) {
+  // A 4 x 4 square turned by 45 degrees about (6, 6): a diamond with corners on whole pixels.
+  Matrix m = r().createMatrix();
+  r().translateMatrixPrepend(m, 6, 6);
+  r().rotateMatrixPrepend(m, 45);
+  draw([](Canvas c) { r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 4, 4); }, m);
+  EXPECT_EQ(lit(), "5,7 6,7 4,8 5,8 6,8 7,8 3,9 4,9 5,9 6,9 7,9 8,9 4,10 5,10 6,10 7,10 5,11 6,11");
+
+  // A thin line under a rotation follows the exact line between its rounded ends.
+  reset();
+  r().setMatrixElements(m, 1, 0, 0, 1, 0, 0);
+  r().translateMatrixPrepend(m, 6, 6);
+  r().rotateMatrixPrepend(m, 30);
+  draw([](Canvas c) { r().drawLine(c, whitePen(1), 0, 0, 5, 0); }, m);
+  EXPECT_EQ(lit(), "6,6 7,7 8,7 9,8 10,8");
+  r().deleteMatrix(m);
+}
+
+TEST_F(HeadlessCanvas, HugeShapesAreCutToTheCanvas) {
+  draw([](Canvas c) {
+    r().fillRectangle(c, Brush::solid(0xFFFFFFFF), -100000000, -100000000, 200000000, 200000000);
+  });
+  EXPECT_EQ(rgb(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(rgb(13, 11), 0xFFFFFFu);
+}
+
+TEST_F(HeadlessCanvas, EmptyClipLetsNothingThrough) {
+  r().setClipRect(surface, {5, 5, 5, 9});
+  draw([](Canvas c) { r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12); });
+  EXPECT_EQ(lit(), "");
+}
+
+// Gradient colours are mixed unpremultiplied, channel by channel, as GDI+ mixes them. (Wine's
+// GDI+ mixes premultiplied colours; for this gradient it is up to 9 units redder in the middle.)
+TEST_F(HeadlessCanvas, TranslucentGradientsInterpolateUnpremultiplied) {
+  draw([](Canvas c) {
+    r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12);
+    r().fillRectangle(c, Brush::linear({0, 0, 1, 20}, 0xFCE53335, 0x00FF5835, kGradientVertical),
+                      0, 0, 1, 12);
+  });
+  for (int y = 0; y < 12; ++y) {
+    const double t = y / 20.0, alpha = 252 * (1 - t) / 255;
+    auto over = [&](int from, int to) {
+      return static_cast<KCOLOR>(std::lround((from + (to - from) * t) * alpha + 255 * (1 - alpha)));
+    };
+    const KCOLOR expected = over(0xE5, 0xFF) << 16 | over(0x33, 0x58) << 8 | over(0x35, 0x35);
+    EXPECT_TRUE(Near(rgb(0, y), expected, 2)) << "row " << y;
+  }
+}
+
+// Stretched bitmaps are sampled bilinearly at GDI+'s points and fade to transparent at the edge.
+TEST_F(HeadlessCanvas, StretchedBitmapsInterpolate) {
+  Bitmap bitmap = r().createBitmap(3, 3);
+  r().setBitmapPixel(bitmap, 0, 0, 0x80123456);
+  r().setBitmapPixel(bitmap, 1, 0, 0xFFFF0000);
+  r().setBitmapPixel(bitmap, 2, 2, 0xFF0000FF);
+  draw([&](Canvas c) {
+    r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12);
+    r().drawBitmap(c, bitmap, 0, 0, 6, 6);
+  });
+  struct Sample {
+    int x, y;
+    KCOLOR color;
+  };
+  for (Sample s : {Sample{0, 0, 0x8899aa}, Sample{1, 0, 0xc44d55}, Sample{2, 0, 0xff0000},
+                   Sample{3, 0, 0xff8080}, Sample{4, 4, 0x0000ff}, Sample{5, 5, 0xc0c0ff},
+                   Sample{6, 6, 0xffffff}}) {
+    EXPECT_TRUE(Near(rgb(s.x, s.y), s.color, 3)) << s.x << "," << s.y;
+  }
+  r().deleteBitmap(bitmap);
+}
+
+TEST(HeadlessRendering, SurfacePixelsAreUnpremultipliedAndStartTransparent) {
+  Surface surface = r().createSurface(3, 2);
+  EXPECT_EQ(r().surfacePixel(surface, 1, 1), 0u);
+  Canvas canvas = r().canvasOnSurface(surface);
+  r().fillRectangle(canvas, Brush::solid(0x80FFFFFF), 0, 0, 1, 1);
+  r().deleteCanvas(canvas);
+  EXPECT_TRUE(Near(r().surfacePixel(surface, 0, 0), 0x80FFFFFF, 1));
+  EXPECT_EQ(r().surfacePixel(surface, 3, 0), 0u);  // outside
+  EXPECT_EQ(r().surfacePixel(surface, 0, -1), 0u);
+  r().deleteSurface(surface);
+}
+
+TEST(HeadlessRendering, BlitCopiesTheSurfaceOpaqueAndClipped) {
+  constexpr WindowHandle kWindow = 0x7001;
+  headless::createFramebuffer(kWindow, 6, 4);
+  Surface surface = r().createSurface(3, 3);
+  Canvas canvas = r().canvasOnSurface(surface);
+  r().fillRectangle(canvas, Brush::solid(0xFF336699), 0, 0, 3, 3);
+  r().fillRectangle(canvas, Brush::solid(0xFFFFFFFF), 0, 0, 1, 1);
+  r().deleteCanvas(canvas);
+  r().setClipRect(surface, {0, 0, 1, 1});  // the clip limits drawing, not the copy
+
+  r().blitToWindow(kWindow, 4, 2, surface);
+  const headless::Framebuffer* screen = headless::framebuffer(kWindow);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->at(4, 2), 0xFFFFFFFFu);
+  EXPECT_EQ(screen->at(5, 2), 0xFF336699u);
+  EXPECT_EQ(screen->at(5, 3), 0xFF336699u);
+  EXPECT_EQ(screen->at(3, 2), 0xFF000000u);  // left of the copy
+  EXPECT_EQ(screen->at(4, 1), 0xFF000000u);  // above it
+
+  r().blitToWindow(kWindow, -2, -2, surface);  // only the surface's last pixel lands
+  EXPECT_EQ(screen->at(0, 0), 0xFF336699u);
+  EXPECT_EQ(screen->at(1, 0), 0xFF000000u);
+  r().blitToWindow(0x7002, 0, 0, surface);  // no such window: nothing happens
+  r().deleteSurface(surface);
+  headless::releaseFramebuffer(kWindow);
+}
+
+TEST(HeadlessRendering, StartupsAreCounted) {
+  const int before = headless::renderingStartups();
+  EXPECT_TRUE(r().startup());
+  EXPECT_TRUE(r().startup());
+  EXPECT_EQ(headless::renderingStartups(), before + 2);
+  r().shutdown();
+  r().shutdown();
+  EXPECT_EQ(headless::renderingStartups(), before);
+  if (before == 0) {
+    r().shutdown();  // one too many changes nothing
+    EXPECT_EQ(headless::renderingStartups(), 0);
+  }
+}
+
+TEST(HeadlessRendering, CharWidthsFollowTheFontHeight) {
+  struct Case {
+    int height;
+    KCHAR character;
+    int width;
+  };
+  for (Case c : {Case{15, u'A', 7}, Case{15, 0x4E2D, 15}, Case{-12, u'i', 6}, Case{-12, 0xFF01, 12},
+                 Case{0, u'A', 8}, Case{0, 0x7269, 16}, Case{1, u'.', 1}}) {
+    LogicalFont logical;
+    logical.height = c.height;
+    Font font = r().createFont(logical);
+    EXPECT_EQ(r().charWidth(font, c.character), c.width)
+        << "height " << c.height << ", character " << static_cast<int>(c.character);
+    r().deleteFont(font);
+  }
+}
+
+}  // namespace

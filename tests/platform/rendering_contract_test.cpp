@@ -1,0 +1,616 @@
+// What every rendering backend must draw: small scenes on a surface with the pixels they must
+// produce. The pictures use '#' for a pixel that changed and '.' for one that kept the background.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kesto/platform/rendering.h"
+
+namespace {
+
+using namespace kesto::platform;
+
+constexpr int kWidth = 16, kHeight = 14;
+constexpr KCOLOR kBackground = 0xFF000000;
+
+Rendering& r() { return rendering(); }
+
+// Each channel within `tolerance`.
+::testing::AssertionResult Near(KCOLOR actual, KCOLOR expected, int tolerance) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int a = static_cast<int>((actual >> shift) & 0xFF);
+    const int e = static_cast<int>((expected >> shift) & 0xFF);
+    if (std::abs(a - e) > tolerance) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%08X is not within %d of %08X", actual, tolerance,
+                    expected);
+      return ::testing::AssertionFailure() << text;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class RenderingContract : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(r().startup()); }
+  static void TearDownTestSuite() { r().shutdown(); }
+
+  void SetUp() override {
+    surface = r().createSurface(kWidth, kHeight);
+    ASSERT_NE(surface, nullptr);
+    fillAll(kBackground);
+  }
+  void TearDown() override { r().deleteSurface(surface); }
+
+  void fillAll(KCOLOR color) {
+    draw([&](Canvas c) { r().fillRectangle(c, Brush::solid(color), 0, 0, kWidth, kHeight); });
+  }
+
+  // Draws on a new canvas of the surface, with `transform` as its world transform when given.
+  void draw(const std::function<void(Canvas)>& paint, Matrix transform = nullptr) {
+    Canvas canvas = r().canvasOnSurface(surface);
+    ASSERT_NE(canvas, nullptr);
+    if (transform) r().setWorldTransform(canvas, transform);
+    paint(canvas);
+    r().deleteCanvas(canvas);
+  }
+
+  // The colour without the alpha byte, which a DIB section does not define.
+  KCOLOR rgb(int x, int y) { return r().surfacePixel(surface, x, y) & 0xFFFFFF; }
+
+  std::string picture(int width, int height) {
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+      rows += '\n';
+      for (int x = 0; x < width; ++x) rows += rgb(x, y) == (kBackground & 0xFFFFFF) ? '.' : '#';
+    }
+    return rows;
+  }
+
+  Surface surface = nullptr;
+};
+
+// ---- Shapes: which pixels they touch ----
+
+struct Scene {
+  const char* name;
+  std::function<void(Canvas)> paint;
+  const char* picture;  // starts with a newline, one line per row
+};
+
+Brush white() { return Brush::solid(0xFFFFFFFF); }
+Pen pen(float width, int cap = kCapFlat) { return Pen{white(), width, cap, cap}; }
+
+void fillPolygon(Canvas c, std::vector<KPOINT> points) {
+  Region region = r().createPolygonRegion(points.data(), static_cast<int>(points.size()));
+  r().fillRegion(c, white(), region);
+  r().deleteRegion(region);
+}
+
+TEST_F(RenderingContract, ShapesTouchExactlyTheirPixels) {
+  const Scene scenes[] = {
+      {"rectangle: right and bottom exclusive",
+       [](Canvas c) { r().fillRectangle(c, white(), 2, 1, 4, 3); }, R"(
+............
+..####......
+..####......
+..####......
+............)"},
+      {"triangle region: even-odd, pixels by their integer point",
+       [](Canvas c) { fillPolygon(c, {{1, 1}, {10, 1}, {1, 10}}); }, R"(
+............
+.#########..
+.########...
+.#######....
+.######.....
+.#####......
+.####.......
+.###........
+.##.........
+.#..........
+............)"},
+      {"self-crossing polygon leaves the doubly covered part out",
+       [](Canvas c) { fillPolygon(c, {{0, 0}, {8, 0}, {8, 8}, {2, 2}, {6, 2}, {0, 8}}); }, R"(
+########..
+########..
+##....##..
+###..###..
+########..
+###..###..
+##....##..
+#......#..
+..........)"},
+      {"width-1 lines touch both end points",
+       [](Canvas c) {
+         r().drawLine(c, pen(1), 0, 0, 9, 0);
+         r().drawLine(c, pen(1), 12, 1, 12, 8);
+         r().drawLine(c, pen(1), 1, 3, 6, 6);
+       },
+       R"(
+##########....
+............#.
+............#.
+.#..........#.
+..##........#.
+....##......#.
+......#.....#.
+............#.
+............#.
+..............)"},
+      {"width-1 lines drawn backwards cover the same pixels",
+       [](Canvas c) {
+         r().drawLine(c, pen(1), 9, 2, 2, 2);
+         r().drawLine(c, pen(1), 5, 8, 5, 4);
+         r().drawLine(c, pen(1), 6, 6, 1, 3);
+       },
+       R"(
+..........
+..........
+..########
+.#........
+..##.#....
+....##....
+.....##...
+.....#....
+.....#....
+..........)"},
+      {"width-2 flat line: a band of two rows between the end points",
+       [](Canvas c) { r().drawLine(c, pen(2), 2, 3, 10, 3); }, R"(
+............
+............
+..########..
+..########..
+............)"},
+      {"width-4 line with triangle caps",
+       [](Canvas c) { r().drawLine(c, pen(4, kCapTriangle), 3, 4, 10, 4); }, R"(
+.............
+.............
+...#######...
+..#########..
+.###########.
+..#########..
+.............)"},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.name);
+    fillAll(kBackground);
+    draw(scene.paint);
+    const std::string expected = scene.picture;
+    const int width = static_cast<int>(expected.find('\n', 1)) - 1;
+    const int height = static_cast<int>(std::count(expected.begin(), expected.end(), '\n'));
+    EXPECT_EQ(picture(width, height), expected);
+  }
+}
+
+// A region filled on a surface paints exactly its own pixels, whatever its corners look like.
+TEST_F(RenderingContract, FillRegionPaintsExactlyTheRegion) {
+  struct Case {
+    const char* name;
+    std::function<Region()> make;
+  };
+  const KPOINT triangle[] = {{2, 1}, {13, 6}, {1, 12}};
+  const Case cases[] = {
+      {"rectangle", [] { return r().createRectRegion(3, 2, 9, 12); }},
+      {"round rectangle", [] { return r().createRoundRectRegion(1, 1, 15, 12, 5, 5); }},
+      {"triangle", [&] { return r().createPolygonRegion(triangle, 3); }},
+      {"ring of two round rectangles",
+       [] {
+         Region outer = r().createRoundRectRegion(0, 0, 13, 12, 5, 5);
+         Region inner = r().createRoundRectRegion(1, 1, 12, 11, 5, 5);
+         r().combineRegion(outer, outer, inner, kRegionXor);
+         r().deleteRegion(inner);
+         return outer;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fillAll(kBackground);
+    Region region = c.make();
+    ASSERT_NE(region, nullptr);
+    draw([&](Canvas canvas) { r().fillRegion(canvas, white(), region); });
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        EXPECT_EQ(rgb(x, y) != 0, r().regionContains(region, x, y)) << "at " << x << "," << y;
+      }
+    }
+    r().deleteRegion(region);
+  }
+}
+
+// ---- Regions ----
+
+TEST_F(RenderingContract, RoundRectRegionLosesItsLastRowAndColumn) {
+  // The installer's dialog region: 0..501 x 0..411 covers the 500 x 410 window exactly.
+  Region window = r().createRoundRectRegion(0, 0, 501, 411, 5, 5);
+  EXPECT_TRUE(r().regionContains(window, 499, 205));
+  EXPECT_FALSE(r().regionContains(window, 500, 205));
+  EXPECT_TRUE(r().regionContains(window, 250, 409));
+  EXPECT_FALSE(r().regionContains(window, 250, 410));
+  EXPECT_TRUE(r().regionContains(window, 0, 205));
+  EXPECT_TRUE(r().regionContains(window, 250, 0));
+  EXPECT_FALSE(r().regionContains(window, 0, 0));  // the corner is rounded off
+  EXPECT_TRUE(r().regionContains(window, 2, 2));
+  r().deleteRegion(window);
+
+  // A one-pixel ring: outer 0..11, inner 1..10.
+  Region ring = r().createRoundRectRegion(0, 0, 11, 11, 5, 5);
+  Region inner = r().createRoundRectRegion(1, 1, 10, 10, 5, 5);
+  r().combineRegion(ring, ring, inner, kRegionXor);
+  for (KPOINT p : {KPOINT{5, 0}, KPOINT{0, 5}, KPOINT{9, 5}, KPOINT{5, 9}}) {
+    EXPECT_TRUE(r().regionContains(ring, p.x, p.y)) << p.x << "," << p.y;
+  }
+  for (KPOINT p : {KPOINT{5, 1}, KPOINT{1, 5}, KPOINT{8, 5}, KPOINT{5, 8}, KPOINT{5, 5},
+                   KPOINT{10, 5}, KPOINT{0, 0}}) {
+    EXPECT_FALSE(r().regionContains(ring, p.x, p.y)) << p.x << "," << p.y;
+  }
+  r().deleteRegion(inner);
+  r().deleteRegion(ring);
+}
+
+TEST_F(RenderingContract, CombineRegionModes) {
+  // a = 0..4 x 0..4, b = 2..6 x 2..6, shown over 0..6 x 0..6.
+  struct Case {
+    int mode;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {kRegionAnd, "......|......|..##..|..##..|......|......"},
+      {kRegionOr, "####..|####..|######|######|..####|..####"},
+      {kRegionXor, "####..|####..|##..##|##..##|..####|..####"},
+      {kRegionDiff, "####..|####..|##....|##....|......|......"},
+  };
+  enum Target { kNew, kIntoA, kIntoB };
+  for (const Case& c : cases) {
+    for (Target target : {kNew, kIntoA, kIntoB}) {
+      SCOPED_TRACE(::testing::Message() << "mode " << c.mode << ", target " << target);
+      Region a = r().createRectRegion(0, 0, 4, 4);
+      Region b = r().createRectRegion(6, 6, 2, 2);  // corners in any order
+      Region fresh = r().createRectRegion(0, 0, 0, 0);
+      Region destination = target == kNew ? fresh : target == kIntoA ? a : b;
+      r().combineRegion(destination, a, b, c.mode);
+      std::string rows;
+      for (int y = 0; y < 6; ++y) {
+        if (y) rows += '|';
+        for (int x = 0; x < 6; ++x) rows += r().regionContains(destination, x, y) ? '#' : '.';
+      }
+      EXPECT_EQ(rows, c.picture);
+      r().deleteRegion(a);
+      r().deleteRegion(b);
+      r().deleteRegion(fresh);
+    }
+  }
+}
+
+// ---- Colours ----
+
+TEST_F(RenderingContract, TranslucentFillsBlendOverTheBackground) {
+  struct Case {
+    KCOLOR below, fill, expected;
+  };
+  const Case cases[] = {
+      {0xFFFFFFFF, 0x80FF0000, 0xFF7F7F},
+      {0xFF203040, 0x40C08020, 0x484438},
+      {0xFF203040, 0x00FFFFFF, 0x203040},
+      {0xFF000000, 0xFF123456, 0x123456},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.fill << " over " << c.below);
+    fillAll(c.below);
+    draw([&](Canvas canvas) { r().fillRectangle(canvas, Brush::solid(c.fill), 1, 1, 3, 2); });
+    EXPECT_TRUE(Near(rgb(2, 2), c.expected, 2));
+    EXPECT_EQ(rgb(0, 0), c.below & 0xFFFFFF);
+  }
+  // Two half-transparent layers: 1 - 0.5 * 0.5 of the white shows.
+  fillAll(0xFF000000);
+  draw([&](Canvas canvas) {
+    r().fillRectangle(canvas, Brush::solid(0x80FFFFFF), 0, 0, 4, 4);
+    r().fillRectangle(canvas, Brush::solid(0x80FFFFFF), 2, 2, 4, 4);
+  });
+  EXPECT_TRUE(Near(rgb(3, 3), 0xBFBFBF, 2));
+  EXPECT_TRUE(Near(rgb(1, 1), 0x808080, 2));
+}
+
+TEST_F(RenderingContract, TranslucentLineBlendsEachPixelOnce) {
+  draw([&](Canvas c) { r().drawLine(c, Pen{Brush::solid(0x80FFFFFF), 1}, 1, 1, 7, 4); });
+  int touched = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (rgb(x, y) == 0) continue;
+      ++touched;
+      EXPECT_TRUE(Near(rgb(x, y), 0x808080, 2)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(touched, 7);  // one pixel per column 1..7
+}
+
+TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
+  // Horizontal over 0..10, filled over 0..12: colour 1 at the left, rising towards colour 2,
+  // and the columns past the right edge start again.
+  draw([&](Canvas c) {
+    r().fillRectangle(c, Brush::linear({0, 0, 10, 1}, 0xFF000000, 0xFFFFFFFF, kGradientHorizontal),
+                      0, 0, 12, 1);
+  });
+  EXPECT_EQ(rgb(0, 0), 0x000000u);
+  EXPECT_TRUE(Near(rgb(5, 0), 0x808080, 3));
+  for (int x = 1; x < 10; ++x) EXPECT_GT(rgb(x, 0) & 0xFF, rgb(x - 1, 0) & 0xFF) << x;
+  EXPECT_GE(rgb(9, 0) & 0xFF, 0xD8u);
+  EXPECT_TRUE(Near(rgb(10, 0), 0x000000, 2));
+  EXPECT_EQ(rgb(11, 0), rgb(1, 0));
+
+  // Vertical: colour 1 at the top; the row below the rectangle takes colour 1 again, as under
+  // a round gradient whose region reaches one pixel further than its brush.
+  fillAll(kBackground);
+  draw([&](Canvas c) {
+    r().fillRectangle(c, Brush::linear({2, 1, 3, 11}, 0xFF102030, 0xFFF0E0D0, kGradientVertical),
+                      2, 1, 1, 11);
+  });
+  EXPECT_EQ(rgb(2, 1), 0x102030u);
+  EXPECT_TRUE(Near(rgb(2, 6), 0x808080, 3));
+  EXPECT_TRUE(Near(rgb(2, 11), 0x102030, 2));
+  EXPECT_EQ(rgb(2, 0), 0x000000u);  // outside the fill
+
+  // The diagonals over a square: forward starts at the top-left corner, backward at the
+  // top-right one; the other two corners lie halfway.
+  struct Diagonal {
+    int mode;
+    KCOLOR topLeft, topRight, bottomLeft, bottomRight;
+  };
+  for (const Diagonal& d : {Diagonal{kGradientForwardDiagonal, 0x000000, 0x737373, 0x737373, 0xE6E6E6},
+                            Diagonal{kGradientBackwardDiagonal, 0x808080, 0x0D0D0D, 0xF2F2F2, 0x808080}}) {
+    SCOPED_TRACE(::testing::Message() << "mode " << d.mode);
+    fillAll(kBackground);
+    draw([&](Canvas c) {
+      r().fillRectangle(c, Brush::linear({0, 0, 10, 10}, 0xFF000000, 0xFFFFFFFF, d.mode), 0, 0,
+                        10, 10);
+    });
+    EXPECT_TRUE(Near(rgb(0, 0), d.topLeft, 4));
+    EXPECT_TRUE(Near(rgb(9, 0), d.topRight, 4));
+    EXPECT_TRUE(Near(rgb(0, 9), d.bottomLeft, 4));
+    EXPECT_TRUE(Near(rgb(9, 9), d.bottomRight, 4));
+  }
+
+  // A translucent start colour blends over what lies below.
+  fillAll(0xFFFFFFFF);
+  draw([&](Canvas c) {
+    r().fillRectangle(c, Brush::linear({0, 0, 4, 20}, 0xFCE53335, 0x00FF5835, kGradientVertical),
+                      0, 0, 4, 12);
+  });
+  EXPECT_TRUE(Near(rgb(1, 0), 0xE53537, 2));
+}
+
+TEST_F(RenderingContract, GradientPenPaintsItsBrushAlongTheLine) {
+  // A separator: one pixel wide, from white at the top to black, over rows 0..9.
+  const Pen separator{Brush::linear({4, 0, 5, 10}, 0xFFFFFFFF, 0xFF000000, kGradientVertical), 1};
+  fillAll(0xFF0000FF);
+  draw([&](Canvas c) { r().drawLine(c, separator, 5, 0, 5, 9); });
+  EXPECT_EQ(rgb(5, 0), 0xFFFFFFu);
+  EXPECT_TRUE(Near(rgb(5, 5), 0x808080, 3));
+  EXPECT_TRUE(Near(rgb(5, 9), 0x1A1A1A, 3));
+  EXPECT_EQ(rgb(5, 10), 0x0000FFu);
+  EXPECT_EQ(rgb(4, 5), 0x0000FFu);
+  EXPECT_EQ(rgb(6, 5), 0x0000FFu);
+}
+
+// ---- Clipping ----
+
+TEST_F(RenderingContract, ClipRectReplacesAndIntersects) {
+  struct Case {
+    const char* name;
+    std::function<void()> clip;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"set replaces the previous clip",
+       [&] {
+         r().setClipRect(surface, {0, 0, 3, 3});
+         r().setClipRect(surface, {5, 1, 8, 3});
+       },
+       R"(
+..........
+.....###..
+.....###..
+..........)"},
+      {"intersect keeps the overlap",
+       [&] {
+         r().setClipRect(surface, {2, 0, 8, 4});
+         r().intersectClipRect(surface, {4, 1, 12, 6});
+       },
+       R"(
+..........
+....####..
+....####..
+....####..
+..........)"},
+      {"intersect without a clip cuts the whole surface",
+       [&] { r().intersectClipRect(surface, {7, 2, 40, 40}); }, R"(
+..........
+..........
+.......###
+.......###)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    r().deleteSurface(surface);
+    surface = r().createSurface(kWidth, kHeight);
+    fillAll(kBackground);
+    c.clip();
+    fillAll(0xFFFFFFFF);
+    const std::string expected = c.picture;
+    const int height = static_cast<int>(std::count(expected.begin(), expected.end(), '\n'));
+    EXPECT_EQ(picture(10, height), expected);
+  }
+}
+
+// ---- Transforms ----
+
+TEST_F(RenderingContract, PrependedStepsApplyToPointsFirst) {
+  struct Case {
+    const char* name;
+    std::function<void(Matrix)> build;
+    std::function<void(Canvas)> paint;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"rotation by 90 degrees about (5, 5): clockwise on screen",
+       [](Matrix m) {
+         r().translateMatrixPrepend(m, 5, 5);
+         r().rotateMatrixPrepend(m, 90);
+         r().translateMatrixPrepend(m, -5, -5);
+       },
+       [](Canvas c) { r().fillRectangle(c, white(), 5, 5, 4, 2); },
+       R"(
+..........
+..........
+..........
+..........
+..........
+...##.....
+...##.....
+...##.....
+...##.....
+..........)"},
+      {"translate then rotate: the rotation acts first",
+       [](Matrix m) {
+         r().translateMatrixPrepend(m, 5, 0);
+         r().rotateMatrixPrepend(m, 90);
+       },
+       [](Canvas c) { r().fillRectangle(c, white(), 1, 1, 3, 2); },
+       R"(
+..........
+..##......
+..##......
+..##......
+..........)"},
+      {"matrix elements move a region",
+       [](Matrix m) { r().setMatrixElements(m, 1, 0, 0, 1, 3, 4); },
+       [](Canvas c) {
+         Region region = r().createRectRegion(1, 1, 5, 3);
+         r().fillRegion(c, white(), region);
+         r().deleteRegion(region);
+       },
+       R"(
+..........
+..........
+..........
+..........
+..........
+....####..
+....####..
+..........)"},
+      {"row-vector elements: x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy",
+       [](Matrix m) { r().setMatrixElements(m, 0, 1, -1, 0, 10, 0); },
+       [](Canvas c) { r().fillRectangle(c, white(), 5, 5, 4, 2); },
+       R"(
+..........
+..........
+..........
+..........
+..........
+...##.....
+...##.....
+...##.....
+...##.....
+..........)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fillAll(kBackground);
+    Matrix m = r().createMatrix();
+    c.build(m);
+    draw(c.paint, m);
+    r().deleteMatrix(m);
+    const std::string expected = c.picture;
+    const int height = static_cast<int>(std::count(expected.begin(), expected.end(), '\n'));
+    EXPECT_EQ(picture(10, height), expected);
+  }
+}
+
+// ---- Bitmaps ----
+
+TEST_F(RenderingContract, BitmapPixelsRoundTripAndDrawOneToOne) {
+  Bitmap bitmap = r().createBitmap(3, 3);
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(r().bitmapPixel(bitmap, 1, 1), 0u);  // starts transparent
+  r().setBitmapPixel(bitmap, 0, 0, 0x80123456);
+  r().setBitmapPixel(bitmap, 1, 0, 0xFFFF0000);
+  r().setBitmapPixel(bitmap, 2, 2, 0xFF0000FF);
+  EXPECT_EQ(r().bitmapPixel(bitmap, 1, 0), 0xFFFF0000u);
+  EXPECT_EQ(r().bitmapPixel(bitmap, 2, 2), 0xFF0000FFu);
+  EXPECT_TRUE(Near(r().bitmapPixel(bitmap, 0, 0), 0x80123456, 1));  // not premultiplied
+
+  fillAll(0xFFFFFFFF);
+  draw([&](Canvas c) { r().drawBitmap(c, bitmap, 2, 2, 3, 3); });
+  EXPECT_TRUE(Near(rgb(2, 2), 0x8899AA, 2));
+  EXPECT_EQ(rgb(3, 2), 0xFF0000u);
+  EXPECT_EQ(rgb(4, 4), 0x0000FFu);
+  EXPECT_EQ(rgb(3, 3), 0xFFFFFFu);  // transparent: the background shows
+  EXPECT_EQ(rgb(1, 2), 0xFFFFFFu);
+  EXPECT_EQ(rgb(5, 4), 0xFFFFFFu);
+  r().deleteBitmap(bitmap);
+
+  // A one-pixel bitmap puts exactly one pixel down.
+  Bitmap dot = r().createBitmap(1, 1);
+  r().setBitmapPixel(dot, 0, 0, 0xFFFF0000);
+  fillAll(0xFFFFFFFF);
+  draw([&](Canvas c) { r().drawBitmap(c, dot, 4, 4, 1, 1); });
+  for (int y = 3; y <= 5; ++y) {
+    for (int x = 3; x <= 5; ++x) {
+      EXPECT_EQ(rgb(x, y), x == 4 && y == 4 ? 0xFF0000u : 0xFFFFFFu) << x << "," << y;
+    }
+  }
+  r().deleteBitmap(dot);
+}
+
+TEST_F(RenderingContract, CanvasOnBitmapBlendsIntoItsAlpha) {
+  Bitmap bitmap = r().createBitmap(4, 4);
+  Canvas canvas = r().canvasOnBitmap(bitmap);
+  ASSERT_NE(canvas, nullptr);
+  r().fillRectangle(canvas, Brush::solid(0x80FF0000), 1, 1, 2, 2);
+  r().fillRectangle(canvas, Brush::solid(0x80FF0000), 2, 2, 2, 2);
+  r().deleteCanvas(canvas);
+  EXPECT_EQ(r().bitmapPixel(bitmap, 0, 0), 0u);
+  EXPECT_TRUE(Near(r().bitmapPixel(bitmap, 1, 1), 0x80FF0000, 1));
+  EXPECT_TRUE(Near(r().bitmapPixel(bitmap, 2, 2), 0xBFFF0000, 2));
+  r().deleteBitmap(bitmap);
+}
+
+// ---- Objects ----
+
+TEST_F(RenderingContract, CreationRefusesEmptySizes) {
+  for (auto [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{-1, 5}, std::pair{5, -3}}) {
+    EXPECT_EQ(r().createSurface(w, h), nullptr) << w << "x" << h;
+    EXPECT_EQ(r().createBitmap(w, h), nullptr) << w << "x" << h;
+  }
+}
+
+TEST_F(RenderingContract, EachSurfaceHasItsOwnDeviceContext) {
+  Surface other = r().createSurface(2, 2);
+  EXPECT_NE(r().surfaceDC(surface), 0u);
+  EXPECT_NE(r().surfaceDC(other), 0u);
+  EXPECT_NE(r().surfaceDC(surface), r().surfaceDC(other));
+  EXPECT_EQ(r().surfaceDC(surface), r().surfaceDC(surface));
+  r().deleteSurface(other);
+}
+
+TEST_F(RenderingContract, WideCharactersAreWiderThanNarrowOnes) {
+  LogicalFont logical;
+  logical.height = 15;
+  const KCHAR song[] = {0x5B8B, 0x4F53, 0};
+  std::copy(std::begin(song), std::end(song), logical.face);
+  Font font = r().createFont(logical);
+  ASSERT_NE(font, nullptr);
+  const int narrow = r().charWidth(font, u'A');
+  const int wide = r().charWidth(font, 0x4E2D);
+  EXPECT_GT(narrow, 0);
+  EXPECT_GT(wide, narrow);
+  EXPECT_LE(wide, 16);
+  r().deleteFont(font);
+}
+
+}  // namespace
