@@ -1,0 +1,166 @@
+// The paint pipeline: requests widen one dirty rectangle, the collection tick paints it once in
+// tree order with every element clipped to its ancestors and moved by their content offsets.
+#include "kesto/core/toolkit_state.h"
+#include "tests/core/ui_fixture.h"
+
+namespace kesto::testing {
+namespace {
+
+constexpr KCOLOR kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00FF00;
+
+class PaintTest : public UiTest {
+ protected:
+  KCOLOR Background() const { return CurrentTheme().themeColor | 0xFF000000u; }
+  KCOLOR At(HGUI w, int x, int y) { return driver().pixel(Hwnd(w), x, y); }
+};
+
+TEST_F(PaintTest, TwoRequestsBeforeATickPaintOnceOverTheirBoundingBox) {
+  const HGUI w = Window(300, 200);
+  const HGUI a = Painted(w, 0, 0, 20, 20, kRed);
+  const HGUI middle = Painted(w, 100, 60, 20, 20, kGreen);
+  const HGUI b = Painted(w, 270, 170, 20, 20, kBlue);
+  const HGUI outside = Painted(w, 295, 195, 5, 5, kBlue);
+  Paint();
+  ClearLog();
+  // The window's own paint sees the surface offsets, which place it on the bounding box.
+  int offsetX = 1, offsetY = 1;
+  On(w, WM_APP_DRAW, [&] {
+    const HGUI draw = static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam);
+    offsetX = _GetOffsetX(draw);
+    offsetY = _GetOffsetY(draw);
+    return -1;
+  });
+  EXPECT_EQ(_Redraw(a, REDRAW_WHOLE, 0, nullptr, nullptr), 1);
+  EXPECT_EQ(_Redraw(b, REDRAW_WHOLE, 0, nullptr, nullptr), 1);
+  Paint();
+  Paint();
+  EXPECT_EQ(Messages(w, {WM_APP_DRAW}).size(), 1u);
+  EXPECT_EQ(offsetX, 0);
+  EXPECT_EQ(offsetY, 0);
+  std::vector<HGUI> painted;
+  for (const Event& e : Events(WM_APP_DRAW)) painted.push_back(e.self);
+  EXPECT_EQ(painted, (std::vector<HGUI>{w, a, middle, b}));
+  EXPECT_EQ(Rec(w)->paintBusy, 0);
+  EXPECT_EQ(Rec(w)->redrawPending, 0);
+  (void)outside;
+}
+
+TEST_F(PaintTest, RequestsAreRefusedWhilePaintingAndForHiddenObjects) {
+  const HGUI w = Window(300, 200);
+  const HGUI hidden = Element(w, 0, 0, 50, 50);
+  const HGUI inner = Element(hidden, 0, 0, 10, 10);
+  const HGUI e = Element(w, 100, 0, 50, 50);
+  _Show(hidden, 0);
+  Paint();
+  EXPECT_EQ(_Redraw(inner, REDRAW_WHOLE, 0, nullptr, nullptr), 0);
+  int inside = -1, window = -1;
+  On(e, WM_APP_DRAW, [&] {
+    inside = _Redraw(e, REDRAW_WHOLE, 0, nullptr, nullptr);
+    window = _Redraw(w, REDRAW_WHOLE, 0, nullptr, nullptr);
+    return -1;
+  });
+  _Redraw(e, 3, 7, nullptr, nullptr);
+  Paint();
+  EXPECT_EQ(inside, 0);
+  EXPECT_EQ(window, 0);
+  EXPECT_EQ(Rec(w)->redrawPending, 0);
+  // The paint request that reached the element carries the reason and value of the request.
+  const auto* request = reinterpret_cast<const KPAINTREQUEST*>(Events(WM_APP_DRAW).back().lParam);
+  EXPECT_EQ(request, &ERec(e)->paintRequest);
+  EXPECT_EQ(ERec(e)->paintRequest.reason, 3);
+  EXPECT_EQ(ERec(e)->paintRequest.value, 7);
+  EXPECT_EQ(Messages(inner, {WM_APP_DRAW}).size(), 0u);
+}
+
+TEST_F(PaintTest, ChildrenAreClippedToEveryAncestor) {
+  const HGUI w = Window(300, 200);
+  const HGUI outer = Painted(w, 20, 20, 100, 100, kGreen);
+  const HGUI middle = Painted(outer, 10, 10, 50, 50, kBlue);
+  Painted(middle, 30, 30, 200, 200, kRed);  // reaches far past both parents
+  Paint();
+  EXPECT_EQ(At(w, 20 + 10 + 30, 20 + 10 + 30), kRed);
+  EXPECT_EQ(At(w, 20 + 10 + 49, 20 + 10 + 49), kRed);
+  EXPECT_EQ(At(w, 20 + 10 + 50, 20 + 10 + 45), kGreen);   // outside the middle one
+  EXPECT_EQ(At(w, 20 + 105, 20 + 40), Background());      // outside the outer one
+}
+
+TEST_F(PaintTest, ContentOffsetsMoveChildrenButNotTheParentsOwnScrollBar) {
+  const HGUI w = Window(300, 200);
+  const HGUI box = Painted(w, 0, 0, 200, 200, kGreen);
+  _SetV_SliderPos(box, -40);
+  Painted(box, 10, 60, 20, 20, kRed);
+  auto* bar = static_cast<SliderHeader*>(std::calloc(1, sizeof(SliderHeader)));
+  const HGUI barHandle =
+      CreateElementCommon(&bar->element, 180, 60, 20, 20, box, nullptr, Callback(), 0, KIND_SLIDER, 0);
+  ASSERT_NE(barHandle, 0u);
+  bar->owner = box;
+  On(barHandle, WM_APP_DRAW, [&] {
+    const KRECT r{0, 0, 20, 20};
+    _FillRect(static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam), &r, kBlue);
+    return 1;
+  });
+  Paint();
+  EXPECT_EQ(At(w, 15, 25), kRed);   // drawn 40 pixels above its stored top
+  EXPECT_EQ(At(w, 15, 65), kGreen);
+  EXPECT_EQ(At(w, 185, 65), kBlue);  // the scroll bar stays
+  EXPECT_EQ(At(w, 185, 25), kGreen);
+}
+
+TEST_F(PaintTest, AnElementIsCollectedOnlyWhenItAndAllItsAncestorsOverlapTheDirtyArea) {
+  const HGUI w = Window(300, 200);
+  const HGUI parent = Element(w, 0, 0, 50, 50);
+  const HGUI stray = Element(parent, 100, 100, 30, 30);  // outside its parent
+  const HGUI other = Element(w, 100, 100, 30, 30);
+  Paint();
+  ClearLog();
+  const KRECT area{110, 110, 120, 120};
+  _Redraw(w, REDRAW_WHOLE, 0, nullptr, &area);
+  Paint();
+  EXPECT_EQ(Messages(stray, {WM_APP_DRAW}).size(), 0u);
+  EXPECT_EQ(Messages(other, {WM_APP_DRAW}).size(), 1u);
+}
+
+TEST_F(PaintTest, AnEmptyDirtyAreaSkipsThePaintAndLaterRequestsStillPaint) {
+  const HGUI w = Window(300, 200);
+  Painted(w, 0, 0, 20, 20, kRed);
+  Paint();
+  const KRECT empty{5, 5, 5, 5};
+  EXPECT_EQ(_Redraw(w, REDRAW_WHOLE, 0, nullptr, &empty), 1);
+  ClearLog();
+  Paint();
+  EXPECT_EQ(Rec(w)->paintBusy, 0);
+  EXPECT_EQ(Messages(w, {WM_APP_DRAW}).size(), 0u);
+  _Redraw(w, REDRAW_WHOLE, 0, nullptr, nullptr);
+  Paint();
+  EXPECT_EQ(Messages(w, {WM_APP_DRAW}).size(), 1u);
+}
+
+TEST_F(PaintTest, APaintCallbackMayDestroyTheWindowOrALaterElement) {
+  const HGUI w = Window(300, 200);
+  const HGUI first = Element(w, 0, 0, 20, 20);
+  const HGUI second = Element(w, 30, 0, 20, 20);
+  On(first, WM_APP_DRAW, [&] { return _DestroyHGUI(second) - 1; });
+  Paint();
+  EXPECT_EQ(_IsElement(second), 0);
+  On(first, WM_APP_DRAW, [&] { return _DestroyHGUI(w); });
+  _Redraw(first, REDRAW_WHOLE, 0, nullptr, nullptr);
+  Paint();
+  EXPECT_EQ(_IsWindow(w), 0);
+}
+
+TEST_F(PaintTest, PlainElementsFillWithTheThemeColourAtTheirAlphaAndFrameWithTheBorder) {
+  const HGUI w = Window(300, 200);
+  _SetThemeColor(0xFF204060);
+  const HGUI e = _Element(10, 10, 40, 30, w, 0, nullptr, 0);
+  Paint();
+  EXPECT_EQ(At(w, 20, 20), 0xFF204060u);
+  const KCOLOR border = At(w, 10, 10);
+  EXPECT_NEAR(static_cast<int>((border >> 16) & 0xFF), 0x82, 8);
+  _SetTransparent(e, 0, 0, 0);  // alpha 0: nothing of the element shows
+  _Redraw(e, REDRAW_WHOLE, 0, nullptr, nullptr);
+  Paint();
+  EXPECT_EQ(At(w, 20, 20), Background());
+}
+
+}  // namespace
+}  // namespace kesto::testing
