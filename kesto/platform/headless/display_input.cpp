@@ -1,0 +1,259 @@
+// Mouse and keyboard input of the headless display: the input queue, the messages input turns
+// into when it is taken, the key state and cursor it leaves, key translation, and leave and hover
+// notification.
+#include <algorithm>
+
+#include "kesto/platform/headless/display.h"
+#include "kesto/platform/headless/key_translation.h"
+
+namespace kesto::platform::headless {
+
+namespace {
+
+constexpr unsigned kWmSetCursor = 0x0020, kWmSysKeyDown = 0x0104, kWmSysKeyUp = 0x0105,
+                   kWmSysChar = 0x0106;
+constexpr KWPARAM kMkLButton = 0x1, kMkRButton = 0x2, kMkShift = 0x4, kMkControl = 0x8,
+                  kMkMButton = 0x10;
+constexpr int kVkMButton = 0x04, kVkMenu = 0x12, kVkF10 = 0x79;
+constexpr int kHitClient = 1;
+constexpr unsigned kTrackCancel = 0x80000000u, kTrackQuery = 0x40000000u;
+constexpr unsigned kHoverDefault = 0xFFFFFFFFu, kHoverDefaultMs = 400;
+// The hover notification runs as a timer of no window, which no caller can set.
+constexpr std::uint32_t kHoverTimer = 0x484F5652u;
+
+constexpr unsigned kButtonDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+constexpr unsigned kButtonUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+constexpr int kButtonKey[3] = {kVkLButton, kVkRButton, kVkMButton};
+
+KLPARAM packPoint(int x, int y) {
+  return static_cast<KLPARAM>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) |
+                              static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16);
+}
+
+bool samePoint(KPOINT a, KPOINT b) { return a.x == b.x && a.y == b.y; }
+
+}  // namespace
+
+// ---- Queueing ----
+
+void Display::queueInput(const Input& input) { input_.push_back(input); }
+
+void Display::injectMouseMove(KPOINT screen) {
+  Input input;
+  input.kind = Input::Kind::Move;
+  input.screen = screen;
+  queuedCursor_ = screen;
+  queueInput(input);
+}
+
+void Display::injectButton(KPOINT screen, int button, bool down) {
+  if (!samePoint(screen, queuedCursor_)) injectMouseMove(screen);
+  Input input;
+  input.kind = Input::Kind::Button;
+  input.screen = screen;
+  input.button = std::clamp(button, 0, 2);
+  input.down = down;
+  queueInput(input);
+}
+
+void Display::injectWheel(KPOINT screen, int delta) {
+  if (!samePoint(screen, queuedCursor_)) injectMouseMove(screen);
+  Input input;
+  input.kind = Input::Kind::Wheel;
+  input.screen = screen;
+  input.delta = delta;
+  queueInput(input);
+}
+
+void Display::injectKey(int virtualKey, bool down) {
+  Input input;
+  input.kind = Input::Kind::Key;
+  input.virtualKey = virtualKey & 0xFF;
+  input.down = down;
+  queueInput(input);
+}
+
+void Display::injectCharacter(KCHAR ch) {
+  Input input;
+  input.kind = Input::Kind::Key;
+  input.virtualKey = kVkPacket;
+  input.packet = ch;
+  input.down = true;
+  queueInput(input);
+  input.down = false;
+  queueInput(input);
+}
+
+// ---- State ----
+
+void Display::noteKey(int virtualKey, bool down) {
+  const auto set = [&](int key) {
+    if (down && !keys_[key]) toggled_[key] = !toggled_[key];
+    keys_[key] = down;
+  };
+  set(virtualKey);
+  // The left and right modifier keys also count as the plain one.
+  if (virtualKey == 0xA0 || virtualKey == 0xA1) set(kVkShift);
+  if (virtualKey == 0xA2 || virtualKey == 0xA3) set(kVkControl);
+  if (virtualKey == 0xA4 || virtualKey == 0xA5) set(kVkMenu);
+}
+
+KWPARAM Display::mouseKeyFlags() const {
+  KWPARAM flags = 0;
+  if (keys_[kVkLButton]) flags |= kMkLButton;
+  if (keys_[kVkRButton]) flags |= kMkRButton;
+  if (keys_[kVkMButton]) flags |= kMkMButton;
+  if (keys_[kVkShift]) flags |= kMkShift;
+  if (keys_[kVkControl]) flags |= kMkControl;
+  return flags;
+}
+
+short Display::keyState(int virtualKey) {
+  if (virtualKey < 0 || virtualKey > 255) return 0;
+  const unsigned state = (keys_[virtualKey] ? 0x8000u : 0u) | (toggled_[virtualKey] ? 1u : 0u);
+  return static_cast<short>(state);
+}
+
+KPOINT Display::cursorPos() { return cursor_; }
+
+// ---- Taking input ----
+
+bool Display::inputMessage(const Input& input, Message& message) {
+  switch (input.kind) {
+    case Input::Kind::Move:
+    case Input::Kind::Button:
+    case Input::Kind::Wheel: {
+      const bool moved = !samePoint(cursor_, input.screen);
+      cursor_ = input.screen;
+      unsigned mouseMessage = WM_MOUSEMOVE;
+      if (input.kind == Input::Kind::Button) {
+        noteKey(kButtonKey[input.button], input.down);
+        mouseMessage = input.down ? kButtonDown[input.button] : kButtonUp[input.button];
+      } else if (input.kind == Input::Kind::Wheel) {
+        mouseMessage = WM_MOUSEWHEEL;
+      }
+      checkTracking();
+      const WindowHandle target = windowAt(cursor_);
+      // Nothing under the cursor, or a disabled window, which swallows the input.
+      if (!target || !find(target)->enabled) return false;
+      if (moved && target == tracked_ && trackHover_) restartHover();
+      if (input.kind == Input::Kind::Button && input.down && foreground_ != target) {
+        activate(target, true);
+        if (!find(target)) return false;
+      }
+      if (input.kind != Input::Kind::Wheel) {
+        sendMessage(target, kWmSetCursor, target,
+                    static_cast<KLPARAM>(kHitClient | mouseMessage << 16));
+        if (!find(target)) return false;
+      }
+      const Window& window = *find(target);
+      message.window = target;
+      message.message = mouseMessage;
+      if (input.kind == Input::Kind::Wheel) {
+        message.wParam = static_cast<KWPARAM>(
+            static_cast<std::uint32_t>(mouseKeyFlags() & 0xFFFF) |
+            static_cast<std::uint32_t>(static_cast<std::uint16_t>(input.delta)) << 16);
+        message.lParam = packPoint(cursor_.x, cursor_.y);
+      } else {
+        message.wParam = mouseKeyFlags();
+        message.lParam = packPoint(cursor_.x - window.rect.left, cursor_.y - window.rect.top);
+      }
+      return true;
+    }
+    case Input::Kind::Key: {
+      const bool wasDown = keys_[input.virtualKey];
+      noteKey(input.virtualKey, input.down);
+      if (input.virtualKey == kVkPacket && input.down) packet_ = input.packet;
+      const WindowHandle target = focus_;
+      if (!target || !find(target) || !find(target)->enabled) return false;
+      const bool system = keys_[kVkMenu] || input.virtualKey == kVkF10;
+      std::uint32_t lParam = 1u | scanCode(input.virtualKey) << 16;
+      if (keys_[kVkMenu]) lParam |= 1u << 29;
+      if (!input.down) {
+        lParam |= 3u << 30;
+      } else if (wasDown) {
+        lParam |= 1u << 30;
+      }
+      message.window = target;
+      message.message = input.down ? (system ? kWmSysKeyDown : WM_KEYDOWN)
+                                   : (system ? kWmSysKeyUp : WM_KEYUP);
+      message.wParam = static_cast<KWPARAM>(input.virtualKey);
+      message.lParam = static_cast<KLPARAM>(lParam);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Display::translateMessage(const Message& message) {
+  if (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown) return;
+  const int virtualKey = static_cast<int>(message.wParam & 0xFF);
+  const KCHAR ch = virtualKey == kVkPacket
+                       ? packet_
+                       : typedCharacter(virtualKey, keys_[kVkShift], keys_[kVkControl]);
+  if (!ch) return;
+  posted_.push_back(Message{message.window,
+                            message.message == WM_KEYDOWN ? WM_CHAR : kWmSysChar,
+                            static_cast<KWPARAM>(ch), message.lParam});
+}
+
+// ---- Leave and hover ----
+
+bool Display::trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) {
+  if (!find(window)) return false;
+  if (flags & kTrackQuery) return true;
+  if (flags & kTrackCancel) {
+    if (tracked_ == window) {
+      if (flags & kTrackLeave) trackLeave_ = false;
+      if (flags & kTrackHover) {
+        trackHover_ = false;
+        clock_.killTimer(0, kHoverTimer);
+      }
+      if (!trackLeave_ && !trackHover_) tracked_ = 0;
+    }
+    return true;
+  }
+  if (windowAt(cursor_) != window) {
+    // The cursor is not over the window: it has left already.
+    if (flags & kTrackLeave) postMessage(window, WM_MOUSELEAVE, 0, 0);
+    return true;
+  }
+  if (tracked_ != window) {
+    tracked_ = window;
+    trackLeave_ = trackHover_ = false;
+    clock_.killTimer(0, kHoverTimer);
+  }
+  if (flags & kTrackLeave) trackLeave_ = true;
+  if (flags & kTrackHover) {
+    trackHover_ = true;
+    hoverMs_ = hoverMs == kHoverDefault ? kHoverDefaultMs : hoverMs;
+    restartHover();
+  }
+  return true;
+}
+
+void Display::checkTracking() {
+  if (!tracked_ || (!trackLeave_ && !trackHover_)) return;
+  if (windowAt(cursor_) == tracked_) return;
+  const WindowHandle left = tracked_;
+  const bool notify = trackLeave_;
+  tracked_ = 0;
+  trackLeave_ = trackHover_ = false;
+  clock_.killTimer(0, kHoverTimer);
+  if (notify && find(left)) postMessage(left, WM_MOUSELEAVE, 0, 0);
+}
+
+void Display::restartHover() { clock_.setTimer(0, kHoverTimer, hoverMs_); }
+
+void Display::hoverDue() {
+  clock_.killTimer(0, kHoverTimer);
+  if (!tracked_ || !trackHover_ || windowAt(cursor_) != tracked_) return;
+  const Window& window = *find(tracked_);
+  trackHover_ = false;
+  const WindowHandle target = tracked_;
+  if (!trackLeave_) tracked_ = 0;
+  postMessage(target, WM_MOUSEHOVER, mouseKeyFlags(),
+              packPoint(cursor_.x - window.rect.left, cursor_.y - window.rect.top));
+}
+
+}  // namespace kesto::platform::headless

@@ -1,0 +1,108 @@
+// The system's modal move and size loops of the headless display, started by default processing
+// of WM_NCLBUTTONDOWN: while the left button stays down the window follows the cursor (moving) or
+// the dragged edges do (sizing, never below the minimum tracking size); other messages, timers
+// and scripted actions go on meanwhile. The release ends the loop, Escape puts the window back.
+#include <algorithm>
+#include <limits>
+
+#include "kesto/platform/headless/display.h"
+
+namespace kesto::platform::headless {
+
+namespace {
+
+constexpr unsigned kWmEnterSizeMove = 0x0231, kWmExitSizeMove = 0x0232;
+constexpr int kVkEscape = 0x1B;
+
+bool dragsLeft(int hit) { return hit == kHitLeft || hit == kHitTopLeft || hit == kHitBottomLeft; }
+bool dragsRight(int hit) {
+  return hit == kHitRight || hit == kHitTopRight || hit == kHitBottomRight;
+}
+bool dragsTop(int hit) { return hit == kHitTop || hit == kHitTopLeft || hit == kHitTopRight; }
+bool dragsBottom(int hit) {
+  return hit == kHitBottom || hit == kHitBottomLeft || hit == kHitBottomRight;
+}
+
+// The rectangle of a size loop: `start` with the dragged edges moved by (dx, dy), each side kept
+// between the minimum and maximum tracking sizes by stopping the dragged edge.
+KRECT sizedRect(const KRECT& start, int hit, int dx, int dy, const MinMaxInfo& limits) {
+  KRECT rect = start;
+  const int minWidth = std::max(limits.minTrackSize.x, 0);
+  const int minHeight = std::max(limits.minTrackSize.y, 0);
+  const int maxWidth = std::max(limits.maxTrackSize.x, minWidth);
+  const int maxHeight = std::max(limits.maxTrackSize.y, minHeight);
+  if (dragsLeft(hit)) {
+    rect.left = rect.right - std::clamp(start.right - (start.left + dx), minWidth, maxWidth);
+  }
+  if (dragsRight(hit)) {
+    rect.right = rect.left + std::clamp(start.right + dx - start.left, minWidth, maxWidth);
+  }
+  if (dragsTop(hit)) {
+    rect.top = rect.bottom - std::clamp(start.bottom - (start.top + dy), minHeight, maxHeight);
+  }
+  if (dragsBottom(hit)) {
+    rect.bottom = rect.top + std::clamp(start.bottom + dy - start.top, minHeight, maxHeight);
+  }
+  return rect;
+}
+
+}  // namespace
+
+LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
+  const Window* window = find(handle);
+  if (!window || window->zoomed || window->minimized || !keys_[kVkLButton]) return 0;
+  MinMaxInfo limits{};
+  if (!queryMinMax(handle, limits)) return 0;
+  sendMessage(handle, kWmEnterSizeMove, 0, 0);
+  if (!find(handle)) return 0;
+
+  const KPOINT start = cursor_;
+  const KRECT startRect = find(handle)->rect;
+  const auto follow = [&] {
+    const int dx = cursor_.x - start.x;
+    const int dy = cursor_.y - start.y;
+    if (hitCode == kHitCaption) {
+      placeWindow(handle, KRECT{startRect.left + dx, startRect.top + dy, startRect.right + dx,
+                                startRect.bottom + dy});
+    } else {
+      placeWindow(handle, sizedRect(startRect, hitCode, dx, dy, limits));
+    }
+  };
+
+  while (find(handle) && keys_[kVkLButton]) {
+    Taken taken = take(std::numeric_limits<std::uint32_t>::max(), true);
+    if (taken.kind == Taken::Kind::Failed || taken.kind == Taken::Kind::Nothing) break;
+    if (taken.kind == Taken::Kind::Posted && taken.message.message == kWmQuit) {
+      posted_.push_front(taken.message);  // for the loop that ends on it
+      break;
+    }
+    if (taken.kind != Taken::Kind::Input) {
+      translateMessage(taken.message);
+      dispatchMessage(taken.message);
+      continue;
+    }
+    // The loop owns the mouse and the keyboard while it runs.
+    const Input& input = taken.input;
+    if (input.kind == Input::Kind::Key) {
+      noteKey(input.virtualKey, input.down);
+      if (input.down && input.virtualKey == kVkEscape) {
+        placeWindow(handle, startRect);
+        break;
+      }
+      if (input.down && input.virtualKey == kVkReturn) break;
+      continue;
+    }
+    cursor_ = input.screen;
+    if (input.kind == Input::Kind::Button) {
+      const int key = input.button == 0 ? kVkLButton : input.button == 1 ? kVkRButton : 0x04;
+      noteKey(key, input.down);
+    }
+    follow();
+  }
+
+  if (find(handle)) sendMessage(handle, kWmExitSizeMove, 0, 0);
+  checkTracking();
+  return 0;
+}
+
+}  // namespace kesto::platform::headless

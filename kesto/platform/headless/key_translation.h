@@ -1,0 +1,18 @@
+// What the keys of a US keyboard type, and their set-1 scan codes, for the headless display's
+// keyboard.
+#pragma once
+
+#include "kesto/kesto.h"
+
+namespace kesto::platform::headless {
+
+inline constexpr int kVkPacket = 0xE7;  // a key press that carries a character of its own
+
+// The character a press of the key types with the given modifiers; 0 when it types none.
+// Control with a letter types the control character (Ctrl+C is 3), as Windows does.
+KCHAR typedCharacter(int virtualKey, bool shift, bool control);
+
+// The key's scan code, 0 for keys without one here.
+unsigned scanCode(int virtualKey);
+
+}  // namespace kesto::platform::headless
