@@ -28,8 +28,7 @@ TEST(DirectoryChain, CreatesEachPartOfThePathInTurn) {
     TestDir dir;
     auto real = MakeRealSystem(dir);
     RecordingSystem system(*real);
-    system.ChangeCurrentDirectory(dir.system());
-    system.log.clear();
+    system.forwardMakeDirectoryW = false;  // drive D: is a real one under Wine
     EXPECT_EQ(installer::CreateDirectoryChain(system, c.path), 0);
     std::vector<std::string> made;
     for (const std::string& line : system.log) made.push_back(line.substr(line.find(' ') + 1));

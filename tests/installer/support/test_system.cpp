@@ -263,7 +263,7 @@ void RecordingSystem::ReleasePackage() {
 }
 bool RecordingSystem::MakeDirectoryW(const std::u16string& path) {
   log.push_back("MakeDirectoryW " + ToUtf8(path));
-  return real_.MakeDirectoryW(path);
+  return forwardMakeDirectoryW && real_.MakeDirectoryW(path);
 }
 bool RecordingSystem::ChangeCurrentDirectory(const std::u16string& path) {
   log.push_back("ChangeCurrentDirectory " + ToUtf8(path));

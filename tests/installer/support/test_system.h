@@ -53,6 +53,7 @@ class RecordingSystem final : public installer::InstallerSystem {
   std::optional<std::vector<std::uint8_t>> package;
   std::map<installer::SpecialFolder, std::u16string> folders;  // overrides
   bool forwardShellRun = false;
+  bool forwardMakeDirectoryW = true;  // false: only logged, reported as failed
   bool failCreateShellLink = false;
   bool failQueryPersistFile = false;
 
