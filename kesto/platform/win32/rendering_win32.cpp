@@ -41,9 +41,18 @@ Gdiplus::GpBrush* makeBrush(const Brush& brush) {
     gp::GdipCreateSolidFill(brush.color1, &fill);
     return fill;
   }
-  const Gdiplus::GpRect rect(brush.rect.left, brush.rect.top, brush.rect.right - brush.rect.left,
-                             brush.rect.bottom - brush.rect.top);
+  const KRECT& r = brush.rect;
   Gdiplus::GpLineGradient* gradient = nullptr;
+  if (brush.mode == kGradientVertical && r.right > r.left && r.bottom > r.top) {
+    // The same gradient from its two end points, top to bottom: the rectangle form turns the
+    // horizontal gradient by 90 degrees, and the rounding of that turn gives the row where the
+    // tile starts again the end colour instead of the start colour.
+    const Gdiplus::GpPoint top(r.left, r.top), bottom(r.left, r.bottom);
+    gp::GdipCreateLineBrushI(&top, &bottom, brush.color1, brush.color2, Gdiplus::WrapModeTile,
+                             &gradient);
+    return gradient;
+  }
+  const Gdiplus::GpRect rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
   gp::GdipCreateLineBrushFromRectI(&rect, brush.color1, brush.color2,
                                    static_cast<Gdiplus::LinearGradientMode>(brush.mode),
                                    Gdiplus::WrapModeTile, &gradient);
