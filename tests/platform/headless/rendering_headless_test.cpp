@@ -240,6 +240,22 @@ TEST_F(HeadlessCanvas, EmptyClipLetsNothingThrough) {
   EXPECT_EQ(lit(), "");
 }
 
+// A pixel exactly on a tile's edge starts the next tile: a round gradient's extra row and column
+// take the start colour.
+TEST_F(HeadlessCanvas, GradientEdgePixelsStartTheNextTile) {
+  for (int mode : {kGradientHorizontal, kGradientVertical}) {
+    SCOPED_TRACE(::testing::Message() << "mode " << mode);
+    reset();
+    draw([&](Canvas c) {
+      r().fillRectangle(c, Brush::linear({3, 1, 13, 11}, 0xFF102030, 0xFFF0E0D0, mode), 0, 0, 14,
+                        12);
+    });
+    EXPECT_EQ(rgb(3, 1), 0x102030u);
+    EXPECT_EQ(mode == kGradientHorizontal ? rgb(13, 5) : rgb(5, 11), 0x102030u);
+    EXPECT_EQ(mode == kGradientHorizontal ? rgb(2, 5) : rgb(5, 0), 0xDACDC0u);  // the tile before
+  }
+}
+
 // Gradient colours are mixed unpremultiplied, channel by channel, as GDI+ mixes them. (Wine's
 // GDI+ mixes premultiplied colours; for this gradient it is up to 9 units redder in the middle.)
 TEST_F(HeadlessCanvas, TranslucentGradientsInterpolateUnpremultiplied) {
