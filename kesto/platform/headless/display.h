@@ -70,7 +70,9 @@ class Display final : public Windowing {
   void setWorkArea(const KRECT& area);
   void setIdleBudget(std::uint32_t ms) { idleBudgetMs_ = ms; }
   // Told why when a message loop had nothing left to wait for; every window is then destroyed.
-  void setIdleFailureHandler(std::function<void(const std::string&)> handler);
+  // Returns the handler it replaces.
+  std::function<void(const std::string&)> setIdleFailureHandler(
+      std::function<void(const std::string&)> handler);
 
   // ---- Driver: time ----
   VirtualClock& clock() { return clock_; }
@@ -86,7 +88,7 @@ class Display final : public Windowing {
   void injectButton(KPOINT screen, int button, bool down);  // 0 left, 1 right, 2 middle
   void injectWheel(KPOINT screen, int delta);
   void injectKey(int virtualKey, bool down);
-  void injectCharacter(KCHAR ch);  // a VK_PACKET press and release that translates to ch
+  void injectCharacter(KCHAR ch);  // WM_CHAR to the focus window, as a typed character
   KPOINT clientToScreen(WindowHandle window, int x, int y);
 
   // ---- Driver: what is on the screen ----
@@ -176,18 +178,19 @@ class Display final : public Windowing {
   };
 
   struct Input {
-    enum class Kind { Move, Button, Wheel, Key } kind = Kind::Move;
+    enum class Kind { Move, Button, Wheel, Key, Character } kind = Kind::Move;
     KPOINT screen{};
     int button = 0;  // Button: 0 left, 1 right, 2 middle
     bool down = false;
     int delta = 0;   // Wheel
     int virtualKey = 0;
-    KCHAR packet = 0;  // Key: the character of a VK_PACKET press
+    KCHAR character = 0;
   };
 
-  // What the queue hands out next.
+  // What the queue hands out next. Ran: a scripted action ran while waiting, and the loop gets
+  // its turn to look at what changed (its window may be gone).
   struct Taken {
-    enum class Kind { Nothing, Posted, Input, Paint, Timer, Failed } kind = Kind::Nothing;
+    enum class Kind { Nothing, Posted, Input, Paint, Timer, Ran, Failed } kind = Kind::Nothing;
     Message message;
     Input input;
   };
@@ -259,7 +262,6 @@ class Display final : public Windowing {
   KPOINT queuedCursor_{};  // where the input queued so far leaves it
   bool keys_[256] = {};
   bool toggled_[256] = {};
-  KCHAR packet_ = 0;  // character of the VK_PACKET press taken last
   int cursorShape_ = kCursorArrow;
 
   WindowHandle tracked_ = 0;

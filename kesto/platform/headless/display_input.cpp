@@ -75,12 +75,8 @@ void Display::injectKey(int virtualKey, bool down) {
 
 void Display::injectCharacter(KCHAR ch) {
   Input input;
-  input.kind = Input::Kind::Key;
-  input.virtualKey = kVkPacket;
-  input.packet = ch;
-  input.down = true;
-  queueInput(input);
-  input.down = false;
+  input.kind = Input::Kind::Character;
+  input.character = ch;
   queueInput(input);
 }
 
@@ -163,7 +159,6 @@ bool Display::inputMessage(const Input& input, Message& message) {
     case Input::Kind::Key: {
       const bool wasDown = keys_[input.virtualKey];
       noteKey(input.virtualKey, input.down);
-      if (input.virtualKey == kVkPacket && input.down) packet_ = input.packet;
       const WindowHandle target = focus_;
       if (!target || !find(target) || !find(target)->enabled) return false;
       const bool system = keys_[kVkMenu] || input.virtualKey == kVkF10;
@@ -181,6 +176,12 @@ bool Display::inputMessage(const Input& input, Message& message) {
       message.lParam = static_cast<KLPARAM>(lParam);
       return true;
     }
+    case Input::Kind::Character: {
+      const WindowHandle target = focus_;
+      if (!target || !find(target) || !find(target)->enabled) return false;
+      message = Message{target, WM_CHAR, static_cast<KWPARAM>(input.character), 1};
+      return true;
+    }
   }
   return false;
 }
@@ -188,9 +189,7 @@ bool Display::inputMessage(const Input& input, Message& message) {
 void Display::translateMessage(const Message& message) {
   if (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown) return;
   const int virtualKey = static_cast<int>(message.wParam & 0xFF);
-  const KCHAR ch = virtualKey == kVkPacket
-                       ? packet_
-                       : typedCharacter(virtualKey, keys_[kVkShift], keys_[kVkControl]);
+  const KCHAR ch = typedCharacter(virtualKey, keys_[kVkShift], keys_[kVkControl]);
   if (!ch) return;
   posted_.push_back(Message{message.window,
                             message.message == WM_KEYDOWN ? WM_CHAR : kWmSysChar,

@@ -76,6 +76,7 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
       posted_.push_front(taken.message);  // for the loop that ends on it
       break;
     }
+    if (taken.kind == Taken::Kind::Ran) continue;
     if (taken.kind != Taken::Kind::Input) {
       translateMessage(taken.message);
       dispatchMessage(taken.message);
@@ -83,6 +84,7 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
     }
     // The loop owns the mouse and the keyboard while it runs.
     const Input& input = taken.input;
+    if (input.kind == Input::Kind::Character) continue;
     if (input.kind == Input::Kind::Key) {
       noteKey(input.virtualKey, input.down);
       if (input.down && input.virtualKey == kVkEscape) {

@@ -115,6 +115,10 @@ Display::Taken Display::take(std::uint32_t limit, bool wait) {
       lastActivity_ = clock_.now();
       failuresInARow_ = 0;
       if (due->action) due->action();
+      if (wait) {
+        taken.kind = Taken::Kind::Ran;
+        return taken;
+      }
       continue;
     }
     if (!due->window) {
@@ -144,8 +148,10 @@ void Display::failIdle(const std::string& why) {
   destroyAll();
 }
 
-void Display::setIdleFailureHandler(std::function<void(const std::string&)> handler) {
-  idleFailure_ = std::move(handler);
+std::function<void(const std::string&)> Display::setIdleFailureHandler(
+    std::function<void(const std::string&)> handler) {
+  std::swap(idleFailure_, handler);
+  return handler;
 }
 
 // ---- Message loops ----
@@ -164,6 +170,9 @@ int Display::getMessage(Message& message) {
       case Taken::Kind::Timer:
         message = taken.message;
         return 1;
+      case Taken::Kind::Ran:
+        message = Message{0, kWmNull, 0, 0};
+        return 1;
       case Taken::Kind::Failed:
       case Taken::Kind::Nothing:
         // The loop ends as if the application had quit.
@@ -181,6 +190,8 @@ void Display::pumpUntil(std::uint32_t limit) {
       case Taken::Kind::Nothing:
       case Taken::Kind::Failed:
         return;
+      case Taken::Kind::Ran:
+        continue;
       case Taken::Kind::Posted:
         if (taken.message.message == kWmQuit) continue;  // nobody here to quit
         message = taken.message;

@@ -6,8 +6,6 @@
 
 namespace kesto::platform::headless {
 
-inline constexpr int kVkPacket = 0xE7;  // a key press that carries a character of its own
-
 // The character a press of the key types with the given modifiers; 0 when it types none.
 // Control with a letter types the control character (Ctrl+C is 3), as Windows does.
 KCHAR typedCharacter(int virtualKey, bool shift, bool control);

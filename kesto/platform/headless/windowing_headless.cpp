@@ -698,7 +698,6 @@ void Display::reset() {
   cursor_ = queuedCursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
   std::fill(std::begin(keys_), std::end(keys_), false);
   std::fill(std::begin(toggled_), std::end(toggled_), false);
-  packet_ = 0;
   cursorShape_ = kCursorArrow;
   tracked_ = 0;
   trackLeave_ = trackHover_ = false;

@@ -1,0 +1,309 @@
+// What the toolkit relies on in the window system, on either backend: creation messages and the
+// WM_CREATE veto, synchronous re-entrant send, ordered post, timers on the driver's clock, loops
+// that wait by moving the clock, destruction of owned windows, the move and size loops, and the
+// maximized state.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "tests/platform/windowing_fixture.h"
+
+namespace kesto::testing {
+namespace {
+
+using namespace kesto::platform;
+using Answer = std::optional<LResult>;
+
+constexpr unsigned kUser = 0x0400;
+
+class WindowingContractTest : public WindowingTest {};
+
+TEST_F(WindowingContractTest, CreationDeliversTheCreationValueBeforeItReturns) {
+  WindowHandle during = 0;
+  bool existed = false;
+  handler() = [&](WindowHandle window, unsigned message, KWPARAM, KLPARAM) -> Answer {
+    if (message == WM_CREATE) {
+      during = window;
+      existed = w().isWindow(window);
+    }
+    return std::nullopt;
+  };
+  const WindowHandle window = Create(10, 20, 300, 200, 0, 0xCAFE1234u);
+
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(during, window);
+  EXPECT_TRUE(existed);
+  // Platform handles never look like the toolkit's own handles.
+  EXPECT_FALSE(window >= 1 && window <= 5000);
+  const auto create = Last(window, WM_CREATE);
+  ASSERT_TRUE(create.has_value());
+  EXPECT_EQ(static_cast<std::uint32_t>(create->lParam), 0xCAFE1234u);
+  EXPECT_EQ(Messages(window, {kWmNcCreate, WM_CREATE}),
+            (std::vector<unsigned>{kWmNcCreate, WM_CREATE}));
+
+  KRECT rect{}, client{};
+  ASSERT_TRUE(w().windowRect(window, rect));
+  ASSERT_TRUE(w().clientRect(window, client));
+  EXPECT_EQ(rect.left, 10);
+  EXPECT_EQ(rect.top, 20);
+  EXPECT_EQ(client.right, 300);  // the whole window is client area
+  EXPECT_EQ(client.bottom, 200);
+  EXPECT_FALSE(w().isWindowVisible(window));
+}
+
+TEST_F(WindowingContractTest, ARefusedCreationLeavesNoWindow) {
+  const struct {
+    unsigned message;
+    LResult answer;
+  } cases[] = {{kWmNcCreate, 0}, {WM_CREATE, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    WindowHandle seenWindow = 0;
+    handler() = [&](WindowHandle window, unsigned message, KWPARAM, KLPARAM) -> Answer {
+      if (message != c.message) return std::nullopt;
+      seenWindow = window;
+      return c.answer;
+    };
+    EXPECT_EQ(Create(0, 0, 100, 100), 0u);
+    ASSERT_NE(seenWindow, 0u);
+    EXPECT_FALSE(w().isWindow(seenWindow));
+  }
+}
+
+TEST_F(WindowingContractTest, SendRunsTheProcedureAtOnceAndReentrantly) {
+  const WindowHandle window = Create(0, 0, 100, 100);
+  std::vector<int> order;
+  handler() = [&](WindowHandle self, unsigned message, KWPARAM wParam, KLPARAM) -> Answer {
+    if (message != kUser) return std::nullopt;
+    const int depth = static_cast<int>(wParam);
+    order.push_back(depth);
+    if (depth == 3) return 100;
+    const LResult inner = w().sendMessage(self, kUser, static_cast<KWPARAM>(depth + 1), 0);
+    order.push_back(-depth);
+    return inner + 1;
+  };
+  EXPECT_EQ(w().sendMessage(window, kUser, 1, 0), 102);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, -2, -1}));
+  EXPECT_EQ(w().sendMessage(window + 4096, kUser, 1, 0), 0);  // no such window
+}
+
+TEST_F(WindowingContractTest, PostedMessagesComeOutInOrderAndQuitEndsTheLoop) {
+  const WindowHandle window = Create(0, 0, 100, 100);
+  for (KWPARAM i = 0; i < 3; ++i) ASSERT_TRUE(w().postMessage(window, kUser + 1, i, 0));
+  ASSERT_TRUE(w().postMessage(0, kWmQuit, 7, 0));
+  // Posting waits for the loop; sending does not.
+  EXPECT_EQ(w().sendMessage(window, kUser + 2, 0, 0), 0);
+  EXPECT_EQ(Messages(window, {kUser + 1, kUser + 2}), (std::vector<unsigned>{kUser + 2}));
+
+  std::vector<KWPARAM> order;
+  Message message;
+  while (w().getMessage(message)) {
+    if (message.message == kUser + 1) order.push_back(message.wParam);
+    w().dispatchMessage(message);
+  }
+  EXPECT_EQ(message.message, kWmQuit);
+  EXPECT_EQ(order, (std::vector<KWPARAM>{0, 1, 2}));
+  EXPECT_EQ(Messages(window, {kUser + 1}).size(), 3u);
+}
+
+TEST_F(WindowingContractTest, TimersTickInTimeOrderOnTheDriversClock) {
+  const WindowHandle window = Create(0, 0, 100, 100);
+  const std::uint32_t start = driver().now();
+  std::vector<std::pair<std::uint32_t, KWPARAM>> ticks;
+  handler() = [&](WindowHandle, unsigned message, KWPARAM wParam, KLPARAM) -> Answer {
+    if (message == WM_TIMER) ticks.emplace_back(w().tickCount() - start, wParam);
+    return std::nullopt;
+  };
+  constexpr std::uint32_t kAnyId = 0xFFFFFFF0u;  // ids are any 32-bit value
+  ASSERT_TRUE(w().setTimer(window, 7, 30));
+  ASSERT_TRUE(w().setTimer(window, kAnyId, 50));
+  driver().advance(100);
+  EXPECT_EQ(ticks, (std::vector<std::pair<std::uint32_t, KWPARAM>>{
+                       {30, 7}, {50, kAnyId}, {60, 7}, {90, 7}, {100, kAnyId}}));
+  EXPECT_EQ(driver().now() - start, 100u);
+
+  ticks.clear();
+  EXPECT_TRUE(w().killTimer(window, 7));
+  EXPECT_FALSE(w().killTimer(window, 7));
+  driver().advance(100);
+  EXPECT_EQ(ticks, (std::vector<std::pair<std::uint32_t, KWPARAM>>{{150, kAnyId}, {200, kAnyId}}));
+}
+
+TEST_F(WindowingContractTest, AWaitingLoopMovesTheClockToTheNextTick) {
+  const WindowHandle window = Create(0, 0, 100, 100);
+  const std::uint32_t start = driver().now();
+  ASSERT_TRUE(w().setTimer(window, 42, 250));
+  Message message;
+  ASSERT_EQ(w().getMessage(message), 1);
+  EXPECT_EQ(message.window, window);
+  EXPECT_EQ(message.message, static_cast<unsigned>(WM_TIMER));
+  EXPECT_EQ(message.wParam, 42u);
+  EXPECT_EQ(w().tickCount() - start, 250u);
+}
+
+TEST_F(WindowingContractTest, AScriptedActionRunsInsideTheLoopThatWaits) {
+  const WindowHandle window = Create(0, 0, 100, 100);
+  ASSERT_TRUE(w().setTimer(window, 1, 10));
+  const std::uint32_t when = driver().now() + 1000;
+  driver().at(when, [&] { w().destroyWindow(window); });
+  Message message;
+  while (w().isWindow(window) && w().getMessage(message)) w().dispatchMessage(message);
+  EXPECT_FALSE(w().isWindow(window));
+  EXPECT_EQ(driver().now(), when);
+}
+
+TEST_F(WindowingContractTest, DestroyingAnOwnerDestroysTheWindowsItOwnsFirst) {
+  const WindowHandle owner = Create(0, 0, 300, 300);
+  const WindowHandle owned = Create(10, 10, 100, 100, owner);
+  const WindowHandle ownedByOwned = Create(20, 20, 50, 50, owned);
+  ASSERT_TRUE(w().setTimer(owned, 1, 10));
+  ASSERT_TRUE(w().postMessage(owned, kUser, 0, 0));
+
+  ASSERT_TRUE(w().destroyWindow(owner));
+  EXPECT_FALSE(w().isWindow(owner));
+  EXPECT_FALSE(w().isWindow(owned));
+  EXPECT_FALSE(w().isWindow(ownedByOwned));
+  const auto destroys = Trace({WM_DESTROY, kWmNcDestroy});
+  EXPECT_EQ(destroys, (std::vector<std::pair<WindowHandle, unsigned>>{
+                          {ownedByOwned, WM_DESTROY},
+                          {ownedByOwned, kWmNcDestroy},
+                          {owned, WM_DESTROY},
+                          {owned, kWmNcDestroy},
+                          {owner, WM_DESTROY},
+                          {owner, kWmNcDestroy}}));
+
+  // Nothing of the destroyed windows is delivered afterwards.
+  seen().clear();
+  driver().advance(100);
+  EXPECT_TRUE(Messages(owned, {kUser, WM_TIMER}).empty());
+}
+
+TEST_F(WindowingContractTest, DestroyingAWindowThatIsBeingDestroyedDoesNothing) {
+  const WindowHandle window = Create(0, 0, 100, 100);
+  handler() = [&](WindowHandle self, unsigned message, KWPARAM, KLPARAM) -> Answer {
+    if (message == WM_DESTROY || message == kWmNcDestroy) w().destroyWindow(self);
+    return std::nullopt;
+  };
+  w().destroyWindow(window);
+  EXPECT_EQ(Messages(window, {WM_DESTROY, kWmNcDestroy}),
+            (std::vector<unsigned>{WM_DESTROY, kWmNcDestroy}));
+  EXPECT_FALSE(w().isWindow(window));
+}
+
+// A press on the window starts the system loop for `hit`, as the toolkit's frame does; the
+// drag that follows is scripted input.
+class MoveSizeLoopTest : public WindowingTest {
+ protected:
+  WindowHandle StartLoopOnPress(int hit, KPOINT minimum = {0, 0}) {
+    const WindowHandle window = Shown(100, 100, 300, 200);
+    handler() = [=](WindowHandle self, unsigned message, KWPARAM, KLPARAM lParam) -> Answer {
+      if (message == kWmGetMinMaxInfo && (minimum.x || minimum.y)) {
+        reinterpret_cast<MinMaxInfo*>(lParam)->minTrackSize = minimum;
+        return 0;
+      }
+      if (message == WM_LBUTTONDOWN) {
+        return w().defWindowProc(self, kWmNcLButtonDown, static_cast<KWPARAM>(hit), 0);
+      }
+      return std::nullopt;
+    };
+    return window;
+  }
+};
+
+TEST_F(MoveSizeLoopTest, TheWindowFollowsTheDragUntilTheRelease) {
+  const WindowHandle window = StartLoopOnPress(kHitCaption);
+  driver().runUntilIdle();
+  driver().mouseDown(window, 10, 10);
+  driver().mouseMove(window, 30, 25);
+  driver().mouseMove(window, 60, 40);
+  driver().mouseUp(window, 60, 40);
+  driver().runUntilIdle();
+
+  KRECT rect{};
+  ASSERT_TRUE(w().windowRect(window, rect));
+  EXPECT_EQ(rect.left, 150);
+  EXPECT_EQ(rect.top, 130);
+  EXPECT_EQ(rect.right - rect.left, 300);
+  EXPECT_EQ(rect.bottom - rect.top, 200);
+  const auto move = Last(window, WM_MOVE);
+  ASSERT_TRUE(move.has_value());
+  EXPECT_EQ(LowWord(move->lParam), 150);
+  EXPECT_EQ(HighWord(move->lParam), 130);
+  // The release ended the loop: the button is up and later moves are plain moves again.
+  EXPECT_GE(w().keyState(kVkLButton), 0);
+  seen().clear();
+  driver().mouseMove(window, 5, 5);
+  driver().runUntilIdle();
+  ASSERT_TRUE(w().windowRect(window, rect));
+  EXPECT_EQ(rect.left, 150);
+  EXPECT_FALSE(Messages(window, {WM_MOUSEMOVE}).empty());
+}
+
+TEST_F(MoveSizeLoopTest, TheSizeLoopMovesTheDraggedEdgesAndStopsAtTheMinimumSize) {
+  const struct {
+    int hit;
+    KPOINT press;  // client point
+    int dx, dy;
+    KRECT expected;
+  } cases[] = {
+      {kHitBottomRight, {299, 199}, 50, 30, {100, 100, 450, 330}},
+      {kHitBottomRight, {299, 199}, -250, -150, {100, 100, 250, 220}},  // minimum 150 x 120
+      {kHitLeft, {0, 100}, -40, 70, {60, 100, 400, 300}},               // the height stays
+      {kHitLeft, {0, 100}, 250, 0, {250, 100, 400, 300}},               // the right edge stays
+      {kHitTopRight, {299, 0}, 20, 120, {100, 180, 420, 300}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hit);
+    driver().reset();
+    const WindowHandle window = StartLoopOnPress(c.hit, {150, 120});
+    driver().runUntilIdle();
+    driver().mouseDown(window, c.press.x, c.press.y);
+    driver().mouseMove(window, c.press.x + c.dx, c.press.y + c.dy);
+    driver().mouseUp(window, c.press.x + c.dx, c.press.y + c.dy);
+    driver().runUntilIdle();
+    KRECT rect{};
+    ASSERT_TRUE(w().windowRect(window, rect));
+    EXPECT_EQ(rect.left, c.expected.left);
+    EXPECT_EQ(rect.top, c.expected.top);
+    EXPECT_EQ(rect.right, c.expected.right);
+    EXPECT_EQ(rect.bottom, c.expected.bottom);
+    const auto size = Last(window, WM_SIZE);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(LowWord(size->lParam), c.expected.right - c.expected.left);
+    EXPECT_EQ(HighWord(size->lParam), c.expected.bottom - c.expected.top);
+  }
+}
+
+TEST_F(WindowingContractTest, MaximizeFillsTheWorkAreaAndShowNormalPutsTheWindowBack) {
+  const WindowHandle window = Shown(100, 100, 300, 200);
+  driver().runUntilIdle();
+  w().showWindow(window, kShowMaximize);
+  EXPECT_TRUE(w().isZoomed(window));
+  KRECT rect{};
+  ASSERT_TRUE(w().windowRect(window, rect));
+  const KRECT work = w().workArea();
+  EXPECT_EQ(rect.left, work.left);
+  EXPECT_EQ(rect.top, work.top);
+  EXPECT_EQ(rect.right, work.right);
+  EXPECT_EQ(rect.bottom, work.bottom);
+  auto size = Last(window, WM_SIZE);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->wParam, 2u);  // SIZE_MAXIMIZED
+  EXPECT_EQ(LowWord(size->lParam), work.right - work.left);
+
+  w().showWindow(window, kShowNormal);
+  EXPECT_FALSE(w().isZoomed(window));
+  ASSERT_TRUE(w().windowRect(window, rect));
+  EXPECT_EQ(rect.left, 100);
+  EXPECT_EQ(rect.right, 400);
+  size = Last(window, WM_SIZE);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->wParam, 0u);  // SIZE_RESTORED
+  EXPECT_EQ(LowWord(size->lParam), 300);
+  EXPECT_EQ(HighWord(size->lParam), 200);
+}
+
+}  // namespace
+}  // namespace kesto::testing
