@@ -96,10 +96,12 @@ TEST_F(RegistryTest, TypeTestsByResourceType) {
   };
   for (const auto& c : cases) {
     const HGUI h = Fake(c.type);
-    const int actual[8] = {_IsWindow(h), _IsDialog(h), _IsElement(h),   _IsDraw(h),
-                           _IsImage(h),  _IsImageList(h), _IsMenu(h), _IsTimer(h)};
+    const int actual[8] = {_IsWindow(h), _IsDialog(h),    _IsElement(h), _IsDraw(h),
+                           _IsImage(h),  _IsImageList(h), _IsMenu(h),    _IsTimer(h)};
     EXPECT_EQ(_GetResType(h), c.type);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(actual[i], c.expected[i]) << "type " << c.type << " test " << i;
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(actual[i], c.expected[i]) << "type " << c.type << " test " << i;
+    }
     EXPECT_EQ(IsPallet(h), c.type == RES_PALLET);
   }
 }
@@ -154,7 +156,9 @@ TEST(ZeroDword, ClearsWholeWords) {
     alignas(4) unsigned char bytes[16];
     std::memset(bytes, 0xAB, sizeof bytes);
     _ZeroDword(bytes, c.size);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(bytes[i], i < c.cleared ? 0 : 0xAB) << c.size << " " << i;
+    for (int i = 0; i < 16; ++i) {
+      EXPECT_EQ(bytes[i], i < c.cleared ? 0 : 0xAB) << "size " << c.size << " byte " << i;
+    }
   }
   _ZeroDword(nullptr, 8);  // nothing to clear
 }
