@@ -109,6 +109,8 @@ class WindowingTest : public ::testing::Test {
         return *answer;
       }
     }
+    // As the toolkit's windows do: no non-client area, the whole window is client area.
+    if (message == platform::kWmNcCalcSize) return 0;
     return w().defWindowProc(window, message, wParam, lParam);
   }
 };

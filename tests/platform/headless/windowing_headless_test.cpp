@@ -39,6 +39,18 @@ TEST_F(HeadlessWindowingTest, CreationSendsWhatWin32SendsInItsOrder) {
   EXPECT_EQ(Create(0, 0, 10, 10, window + 999), 0u);  // no such owner
 }
 
+TEST_F(HeadlessWindowingTest, DestroyingAWindowThatIsBeingDestroyedDoesNothing) {
+  const WindowHandle window = Create(0, 0, 100, 100);
+  handler() = [&](WindowHandle self, unsigned message, KWPARAM, KLPARAM) -> Answer {
+    if (message == WM_DESTROY || message == kWmNcDestroy) w().destroyWindow(self);
+    return std::nullopt;
+  };
+  w().destroyWindow(window);
+  EXPECT_EQ(Messages(window, {WM_DESTROY, kWmNcDestroy}),
+            (std::vector<unsigned>{WM_DESTROY, kWmNcDestroy}));
+  EXPECT_FALSE(w().isWindow(window));
+}
+
 // ---- A loop that waits for nothing ----
 
 class IdleLoopTest : public HeadlessWindowingTest {
