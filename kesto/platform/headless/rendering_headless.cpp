@@ -14,6 +14,7 @@
 
 #include "kesto/platform/backend.h"
 #include "kesto/platform/headless/brush_pattern.h"
+#include "kesto/platform/headless/font_metrics.h"
 #include "kesto/platform/headless/framebuffer.h"
 #include "kesto/platform/headless/pixel_shapes.h"
 #include "kesto/platform/headless/rendering_headless.h"
@@ -141,15 +142,6 @@ Canvas newCanvas(cairo_surface_t* image, int width, int height, const cairo_regi
   return canvas;
 }
 
-// ---- Character widths ----
-
-bool isWideCharacter(KCHAR c) {
-  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
-         (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-         (c >= 0xFFE0 && c <= 0xFFE6);
-}
-
 class HeadlessRendering final : public Rendering {
  public:
   bool startup() override {
@@ -231,7 +223,7 @@ class HeadlessRendering final : public Rendering {
   }
 
   Region createPolygonRegion(const KPOINT* points, int count) override {
-    if (!points || count < 0) return nullptr;
+    if (!points || count <= 0) return nullptr;  // one or two points give an empty region
     std::vector<headless::IntPoint> corners;
     corners.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) corners.push_back({points[i].x, points[i].y});
@@ -264,16 +256,24 @@ class HeadlessRendering final : public Rendering {
 
   // ---- Fonts ----
 
-  Font createFont(const LogicalFont& font) override { return new FontObject{font}; }
-  void deleteFont(Font font) override { delete font; }
+  Font createFont(const LogicalFont& font) override { return new FontObject{font, nullptr, {}}; }
 
-  // Until text is shaped with pango: an ideographic (full-width) character is as wide as the
-  // font is high, any other character half as wide. A height of 0 means the default 16.
+  void deleteFont(Font font) override {
+    if (!font) return;
+    if (font->description) pango_font_description_free(font->description);
+    delete font;
+  }
+
+  // The character's advance in the pango font the logical font stands for (font_metrics.h).
   int charWidth(Font font, KCHAR character) override {
     if (!font) return 0;
-    int height = std::abs(font->logical.height);
-    if (height == 0) height = 16;
-    return isWideCharacter(character) ? height : std::max(1, height / 2);
+    if (const auto known = font->widths.find(character); known != font->widths.end()) {
+      return known->second;
+    }
+    if (!font->description) font->description = headless::fontDescription(font->logical);
+    const int width = headless::characterAdvance(font->description, character);
+    font->widths.emplace(character, width);
+    return width;
   }
 
   // ---- Matrices ----

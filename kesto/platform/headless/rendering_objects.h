@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cairo.h>
+#include <pango/pango.h>
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "kesto/platform/rendering.h"
 
@@ -25,6 +27,8 @@ struct RegionObject {
 
 struct FontObject {
   LogicalFont logical;
+  PangoFontDescription* description = nullptr;  // made when first measured
+  std::unordered_map<KCHAR, int> widths;        // characters measured so far
 };
 
 struct MatrixObject {

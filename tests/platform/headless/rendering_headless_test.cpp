@@ -104,7 +104,8 @@ TEST(HeadlessRendering, RoundRectRegionsHaveGdiShapes) {
 TEST(HeadlessRendering, PolygonRegionsNeedThreePoints) {
   const KPOINT points[] = {{0, 0}, {8, 8}, {0, 8}};
   EXPECT_EQ(r().createPolygonRegion(nullptr, 3), nullptr);
-  for (int count : {0, 1, 2}) {
+  EXPECT_EQ(r().createPolygonRegion(points, 0), nullptr);
+  for (int count : {1, 2}) {  // a region, but an empty one
     Region region = r().createPolygonRegion(points, count);
     ASSERT_NE(region, nullptr);
     EXPECT_EQ(rowSpans(region, 9, 9), "") << count;
@@ -349,19 +350,26 @@ TEST(HeadlessRendering, StartupsAreCounted) {
   }
 }
 
-TEST(HeadlessRendering, CharWidthsFollowTheFontHeight) {
+// The Song face is measured in the CJK face that stands in for it on the Windows test machine,
+// with GDI's sizes: these are the widths GetCharWidthW gives there.
+TEST(HeadlessRendering, CharWidthsMatchTheSongFaceOfTheWindowsTestMachine) {
   struct Case {
     int height;
     KCHAR character;
     int width;
   };
-  for (Case c : {Case{15, u'A', 7}, Case{15, 0x4E2D, 15}, Case{-12, u'i', 6}, Case{-12, 0xFF01, 12},
-                 Case{0, u'A', 8}, Case{0, 0x7269, 16}, Case{1, u'.', 1}}) {
+  const Case cases[] = {{15, u'A', 7},     {15, u'i', 3},  {15, u'W', 10}, {15, 0x4E2D, 12},
+                        {-15, u'A', 8},    {-15, 0x4E2D, 15}, {24, u'W', 16}, {24, 0x7269, 19},
+                        {0, u'A', 7},      {0, 0x4E2D, 13}, {100, u'i', 19}};
+  for (const Case& c : cases) {
     LogicalFont logical;
     logical.height = c.height;
+    logical.face[0] = 0x5B8B;  // 宋体
+    logical.face[1] = 0x4F53;
     Font font = r().createFont(logical);
     EXPECT_EQ(r().charWidth(font, c.character), c.width)
         << "height " << c.height << ", character " << static_cast<int>(c.character);
+    EXPECT_EQ(r().charWidth(font, c.character), c.width) << "measured again";
     r().deleteFont(font);
   }
 }
