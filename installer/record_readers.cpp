@@ -76,7 +76,8 @@ int UnpackFileRecord(PackageStream& stream) {
     if (!out->Write(chunk, got, &written) || written != got) return 0;
     left -= got;
   }
-  return 1;
+  // The file is written once it is closed without error.
+  return out->Close() ? 1 : 0;
 }
 
 int UnpackFileDirsRecord(PackageStream& stream) {
@@ -131,6 +132,7 @@ int UnpackFileDirsRecord(PackageStream& stream) {
     }
     left -= ask;
   }
+  if (!out->Close()) stream.MarkNotApplied();
   return 1;
 }
 

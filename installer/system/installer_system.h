@@ -14,10 +14,12 @@
 
 namespace installer {
 
-// An open file. Closing happens when the object is destroyed.
+// An open file. Close() closes it and tells whether everything written reached the file (a
+// layer may hold written bytes until then); destroying an open file closes it unchecked.
 class SystemFile {
  public:
   virtual ~SystemFile() = default;
+  virtual bool Close() = 0;
   // Reads up to `size` bytes; `*got` receives the count actually read (0 at the end of the file).
   // Returns false when the call itself fails.
   virtual bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) = 0;

@@ -100,26 +100,25 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
   return true;
 }
 
-// A file of the host. Files opened for reading only are read through a buffer of their own, so
-// that small reads cost no system call each.
+// A file of the host. Files are read and written through a buffer of their own, so that the
+// unpacker's 4096-byte chunks cost no system call each; a file opened for writing is written
+// out when its buffer fills and when it is closed.
 class PosixFile final : public SystemFile {
  public:
-  PosixFile(int fd, bool buffered) : fd_(fd), buffered_(buffered) {}
-  ~PosixFile() override { ::close(fd_); }
+  explicit PosixFile(int fd) : fd_(fd) {}
+  ~PosixFile() override { Close(); }
+
+  bool Close() override {
+    if (fd_ < 0) return true;
+    bool ok = Flush();
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    return ok;
+  }
 
   bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) override {
     *got = 0;
     char* out = static_cast<char*>(buffer);
-    if (!buffered_) {
-      while (*got < size) {
-        ssize_t n = ::read(fd_, out + *got, size - *got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        *got += static_cast<std::uint32_t>(n);
-      }
-      return true;
-    }
     while (*got < size) {
       if (begin_ == end_) {
         if (size - *got >= sizeof buffer_) {  // a large read goes straight to the file
@@ -147,7 +146,13 @@ class PosixFile final : public SystemFile {
 
   bool Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override {
     *written = 0;
-    if (!WriteAll(fd_, buffer, size)) return false;
+    if (pending_ + size > sizeof buffer_ && !Flush()) return false;
+    if (size >= sizeof buffer_) {
+      if (!WriteAll(fd_, buffer, size)) return false;
+    } else {
+      std::memcpy(buffer_ + pending_, buffer, size);
+      pending_ += size;
+    }
     *written = size;
     return true;
   }
@@ -160,14 +165,20 @@ class PosixFile final : public SystemFile {
   }
 
  private:
+  bool Flush() {
+    bool ok = pending_ == 0 || WriteAll(fd_, buffer_, pending_);
+    pending_ = 0;
+    return ok;
+  }
+
   int fd_;
-  bool buffered_;
-  std::size_t begin_ = 0;
+  std::size_t begin_ = 0;    // read buffer: the bytes not yet taken
   std::size_t end_ = 0;
+  std::size_t pending_ = 0;  // write buffer: the bytes not yet written out
   char buffer_[64 * 1024];
 };
 
-std::unique_ptr<SystemFile> OpenHost(const std::string& hostPath, int flags, bool forReading) {
+std::unique_ptr<SystemFile> OpenHost(const std::string& hostPath, int flags) {
   if (hostPath.empty()) return nullptr;
   int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
@@ -176,7 +187,7 @@ std::unique_ptr<SystemFile> OpenHost(const std::string& hostPath, int flags, boo
     ::close(fd);
     return nullptr;
   }
-  return std::make_unique<PosixFile>(fd, forReading);
+  return std::make_unique<PosixFile>(fd);
 }
 
 // --- INI files, edited the way WritePrivateProfileStringA edits them ---
@@ -239,7 +250,7 @@ bool EditIni(const std::string& hostPath, const std::string& section, const std:
       pos = content.size();
     } else {
       line.text = content.substr(pos, nl - pos);
-      line.terminator = "\n";
+      line.terminator = std::string(1, '\n');
       pos = nl + 1;
     }
     if (!line.text.empty() && line.text.back() == '\r') {
@@ -356,7 +367,7 @@ class PosixLink final : public ShellLink {
 PosixSystem::PosixSystem() : PosixSystem(Options{}) {}
 
 PosixSystem::PosixSystem(Options options) : options_(std::move(options)) {
-  if (!options_.drives.count('Z')) options_.drives['Z'] = "/";
+  if (!options_.drives.count('Z')) options_.drives['Z'] = std::string(1, '/');
   for (auto& [letter, root] : options_.drives) root = Normalize(root);
   std::string home = HomeFolder();
   if (options_.desktopFolder.empty()) options_.desktopFolder = home + "/Desktop";
@@ -447,15 +458,15 @@ std::string PosixSystem::HostPathA(const char* name) const {
 }
 
 std::unique_ptr<SystemFile> PosixSystem::OpenForReadA(const char* name) {
-  return OpenHost(HostPathA(name), O_RDONLY, true);
+  return OpenHost(HostPathA(name), O_RDONLY);
 }
 
 std::unique_ptr<SystemFile> PosixSystem::CreateAlwaysA(const char* name) {
-  return OpenHost(HostPathA(name), O_WRONLY | O_CREAT | O_TRUNC, false);
+  return OpenHost(HostPathA(name), O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 std::unique_ptr<SystemFile> PosixSystem::OpenAlwaysTruncatedA(const char* name) {
-  return OpenHost(HostPathA(name), O_WRONLY | O_CREAT | O_TRUNC, false);
+  return OpenHost(HostPathA(name), O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 bool PosixSystem::RemoveFileA(const char* name) {
@@ -555,7 +566,7 @@ bool PosixSystem::QueryCurrentDirectory(std::u16string* path) {
 }
 
 std::unique_ptr<SystemFile> PosixSystem::OpenAlwaysW(const std::u16string& path) {
-  return OpenHost(HostPath(path), O_WRONLY | O_CREAT, false);
+  return OpenHost(HostPath(path), O_WRONLY | O_CREAT);
 }
 
 bool PosixSystem::RemoveFileW(const std::u16string& path) {

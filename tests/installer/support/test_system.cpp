@@ -124,6 +124,7 @@ class RecordingFile final : public installer::SystemFile {
     return real_->Write(buffer, size, written);
   }
   bool Size(std::uint64_t* size) override { return real_->Size(size); }
+  bool Close() override { return real_->Close(); }
 
  private:
   std::unique_ptr<installer::SystemFile> real_;
