@@ -39,9 +39,10 @@ class Win32Driver final : public Driver {
   void wheel(KHWND window, int x, int y, int delta) override {
     session_.wheel(window, x, y, delta);
   }
-  void keyDown(KHWND window, int virtualKey) override { session_.key(window, virtualKey, true); }
-  void keyUp(KHWND window, int virtualKey) override { session_.key(window, virtualKey, false); }
-  void character(KHWND window, KCHAR ch) override { session_.character(window, ch); }
+  // Keys and characters go where the keyboard focus is, as typed keys do.
+  void keyDown(KHWND, int virtualKey) override { session_.key(virtualKey, true); }
+  void keyUp(KHWND, int virtualKey) override { session_.key(virtualKey, false); }
+  void character(KHWND, KCHAR ch) override { session_.character(ch); }
 
   KCOLOR pixel(KHWND window, int x, int y) override {
     return platform::win32::capturePixel(window, x, y);

@@ -4,7 +4,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "kesto/platform/win32/win32_handles.h"
 
@@ -15,43 +18,74 @@ namespace {
 // Where the real cursor waits during tests: no test window reaches the far corner, so the real
 // display sends no pointer moves over them.
 constexpr int kParkX = 1919, kParkY = 1079;
+constexpr std::uint32_t kForever = std::numeric_limits<std::uint32_t>::max();
+// A loop that keeps failing without anything happening in between would spin for ever.
+constexpr unsigned kFailuresBeforeAbort = 1000;
+// The hover notification runs as a virtual timer of no window, which no caller can set.
+constexpr std::uint32_t kHoverTimer = 0x484F5652u;
+constexpr unsigned kHoverDefaultMs = 400;
+
+constexpr unsigned kButtonDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+constexpr unsigned kButtonUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+constexpr int kButtonKey[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
 
 KLPARAM packPoint(int x, int y) {
-  return static_cast<KLPARAM>((static_cast<std::uint32_t>(y) & 0xFFFFu) << 16 |
-                              (static_cast<std::uint32_t>(x) & 0xFFFFu));
+  return static_cast<KLPARAM>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) |
+                              static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16);
 }
 
-bool isMouseMessage(unsigned message) {
-  return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
+bool samePoint(KPOINT a, KPOINT b) { return a.x == b.x && a.y == b.y; }
+
+// Mouse and keyboard messages of the real devices: the tests' input is the session's own.
+bool isDeviceInput(unsigned message) {
+  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+         (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) ||
+         message == WM_MOUSELEAVE || message == WM_NCMOUSELEAVE || message == WM_MOUSEHOVER;
 }
 
-bool sameMessage(const Message& a, const Message& b) {
-  return a.window == b.window && a.message == b.message && a.wParam == b.wParam &&
-         a.lParam == b.lParam;
+bool isToolkitWindow(HWND hwnd) {
+  wchar_t name[8] = {};
+  return GetClassNameW(hwnd, name, 8) && lstrcmpW(name, L"_gf_") == 0;
 }
 
 BOOL CALLBACK collectToolkitWindow(HWND hwnd, LPARAM list) {
-  wchar_t name[8] = {};
-  if (GetClassNameW(hwnd, name, 8) && lstrcmpW(name, L"_gf_") == 0)
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+  if (isToolkitWindow(hwnd)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
   return TRUE;
 }
 
-bool movesLeft(int hit) { return hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT; }
-bool movesRight(int hit) { return hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT; }
-bool movesTop(int hit) { return hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT; }
-bool movesBottom(int hit) {
+bool dragsLeft(int hit) { return hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT; }
+bool dragsRight(int hit) { return hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT; }
+bool dragsTop(int hit) { return hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT; }
+bool dragsBottom(int hit) {
   return hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT;
 }
 
-// Keeps the span [low, high) between the limits, holding the edge that is not being dragged.
-void clampSpan(LONG& low, LONG& high, bool lowMoves, LONG minimum, LONG maximum) {
-  const LONG size = std::clamp(high - low, minimum, std::max(minimum, maximum));
-  if (high - low == size) return;
-  if (lowMoves)
-    low = high - size;
-  else
-    high = low + size;
+// The rectangle of a size loop: `start` with the dragged edges moved by (dx, dy), each side kept
+// between the minimum and maximum tracking sizes by stopping the dragged edge.
+RECT sizedRect(const RECT& start, int hit, int dx, int dy, const MINMAXINFO& limits) {
+  RECT rect = start;
+  const LONG minWidth = std::max<LONG>(limits.ptMinTrackSize.x, 0);
+  const LONG minHeight = std::max<LONG>(limits.ptMinTrackSize.y, 0);
+  const LONG maxWidth = std::max<LONG>(limits.ptMaxTrackSize.x, minWidth);
+  const LONG maxHeight = std::max<LONG>(limits.ptMaxTrackSize.y, minHeight);
+  if (dragsLeft(hit))
+    rect.left = rect.right - std::clamp<LONG>(start.right - (start.left + dx), minWidth, maxWidth);
+  if (dragsRight(hit))
+    rect.right = rect.left + std::clamp<LONG>(start.right + dx - start.left, minWidth, maxWidth);
+  if (dragsTop(hit))
+    rect.top = rect.bottom - std::clamp<LONG>(start.bottom - (start.top + dy), minHeight, maxHeight);
+  if (dragsBottom(hit))
+    rect.bottom = rect.top + std::clamp<LONG>(start.bottom + dy - start.top, minHeight, maxHeight);
+  return rect;
+}
+
+void placeWindow(HWND hwnd, const RECT& next) {
+  RECT now{};
+  GetWindowRect(hwnd, &now);
+  if (EqualRect(&now, &next)) return;
+  SetWindowPos(hwnd, nullptr, next.left, next.top, next.right - next.left, next.bottom - next.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -70,198 +104,15 @@ void VirtualSession::reset() {
     if (msg.message == WM_PAINT) DispatchMessageW(&msg);
   }
   clock_.reset();
-  idleSince_ = 0;
+  lastActivity_ = 0;
+  failuresInARow_ = 0;
+  input_.clear();
+  queuedCursor_ = cursor_ = KPOINT{kParkX, kParkY};
   std::fill(std::begin(keys_), std::end(keys_), false);
-  cursor_ = KPOINT{kParkX, kParkY};
-  injected_.clear();
-  inputPoint_ = cursor_;
-  inputWindow_ = 0;
-  inputFlags_ = 0;
-  leaveTracked_.clear();
-  leaveNotified_.clear();
-}
-
-void VirtualSession::advance(unsigned ms) {
-  const std::uint64_t target = std::min<std::uint64_t>(
-      std::uint64_t{clock_.now()} + ms, std::numeric_limits<std::uint32_t>::max());
-  idleSince_ = std::max(idleSince_, clock_.now());
-  for (;;) {
-    Message message;
-    while (takeQueued(message)) {
-      if (message.message == WM_QUIT) continue;  // the toolkit's loops do not end on quit
-      translateMessage(message);
-      real_.dispatchMessage(message);
-    }
-    auto due = clock_.takeNext(static_cast<std::uint32_t>(target));
-    if (!due) break;
-    Message tick;
-    if (runDue(*due, tick) && due->isTimer) real_.dispatchMessage(tick);
-  }
-  clock_.moveTo(static_cast<std::uint32_t>(target));
-  idleSince_ = std::max(idleSince_, clock_.now());
-}
-
-void VirtualSession::runUntilIdle() {
-  const std::uint32_t now = clock_.now();
-  idleSince_ = std::max(idleSince_, now);
-  for (;;) {
-    Message message;
-    while (takeQueued(message)) {
-      if (message.message == WM_QUIT) continue;
-      translateMessage(message);
-      real_.dispatchMessage(message);
-    }
-    auto due = clock_.takeNext(now);
-    if (!due) break;
-    Message tick;
-    if (runDue(*due, tick) && due->isTimer) real_.dispatchMessage(tick);
-  }
-}
-
-// ---- Input ----------------------------------------------------------------------------------
-
-KWPARAM VirtualSession::mouseKeyFlags() const {
-  KWPARAM flags = 0;
-  if (keys_[VK_LBUTTON]) flags |= MK_LBUTTON;
-  if (keys_[VK_RBUTTON]) flags |= MK_RBUTTON;
-  if (keys_[VK_MBUTTON]) flags |= MK_MBUTTON;
-  if (keys_[VK_SHIFT]) flags |= MK_SHIFT;
-  if (keys_[VK_CONTROL]) flags |= MK_CONTROL;
-  return flags;
-}
-
-void VirtualSession::postInput(WindowHandle window, unsigned message, KWPARAM wParam,
-                               KLPARAM lParam, KPOINT screen) {
-  idleSince_ = std::max(idleSince_, clock_.now());
-  cursor_ = screen;
-  injected_.push_back(Injected{Message{window, message, wParam, lParam}, screen});
-  if (!PostMessageW(hwnd(window), message, wParam, lParam)) injected_.pop_back();
-}
-
-void VirtualSession::mouseMove(WindowHandle window, int x, int y) {
-  KRECT r{};
-  real_.windowRect(window, r);
-  postInput(window, WM_MOUSEMOVE, mouseKeyFlags(), packPoint(x, y),
-            KPOINT{r.left + x, r.top + y});
-}
-
-void VirtualSession::mouseButton(WindowHandle window, int x, int y, Button button, bool down) {
-  static constexpr int kKeys[] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
-  static constexpr unsigned kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
-  static constexpr unsigned kUp[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
-  const auto b = static_cast<std::size_t>(button);
-  keys_[kKeys[b]] = down;
-  KRECT r{};
-  real_.windowRect(window, r);
-  postInput(window, down ? kDown[b] : kUp[b], mouseKeyFlags(), packPoint(x, y),
-            KPOINT{r.left + x, r.top + y});
-}
-
-void VirtualSession::wheel(WindowHandle window, int x, int y, int delta) {
-  KRECT r{};
-  real_.windowRect(window, r);
-  const KPOINT screen{r.left + x, r.top + y};
-  const auto wParam = static_cast<KWPARAM>((static_cast<std::uint32_t>(delta) & 0xFFFFu) << 16 |
-                                           mouseKeyFlags());
-  postInput(window, WM_MOUSEWHEEL, wParam, packPoint(screen.x, screen.y), screen);
-}
-
-void VirtualSession::key(WindowHandle window, int virtualKey, bool down) {
-  idleSince_ = std::max(idleSince_, clock_.now());
-  keys_[virtualKey & 0xFF] = down;
-  // lParam: repeat count 1; a release also has the previous-state and transition bits.
-  PostMessageW(hwnd(window), down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(virtualKey),
-               down ? 1 : static_cast<LPARAM>(0xC0000001u));
-}
-
-void VirtualSession::character(WindowHandle window, KCHAR ch) {
-  idleSince_ = std::max(idleSince_, clock_.now());
-  PostMessageW(hwnd(window), WM_CHAR, static_cast<WPARAM>(ch), 1);
-}
-
-bool VirtualSession::insideClient(WindowHandle window, KPOINT screen) {
-  KRECT r{}, client{};
-  if (!window || !real_.windowRect(window, r) || !real_.clientRect(window, client)) return false;
-  const int x = screen.x - r.left, y = screen.y - r.top;
-  return x >= 0 && y >= 0 && x < client.right && y < client.bottom;
-}
-
-void VirtualSession::noteMouseInput(const Injected& input) {
-  inputPoint_ = input.screen;
-  inputFlags_ = input.message.message == WM_MOUSEWHEEL ? (input.message.wParam & 0xFFFFu)
-                                                         : input.message.wParam;
-  inputWindow_ = insideClient(input.message.window, input.screen) ? input.message.window : 0;
-  if (inputWindow_) std::erase(leaveNotified_, inputWindow_);
-  // The cursor left every window that waits for a leave notification and is not under it now.
-  std::erase_if(leaveTracked_, [&](WindowHandle window) {
-    if (window == inputWindow_) return false;
-    notifyLeave(window);
-    return true;
-  });
-}
-
-void VirtualSession::notifyLeave(WindowHandle window) {
-  // Once per exit: a window hears of it again only after the cursor has been over it again.
-  if (std::find(leaveNotified_.begin(), leaveNotified_.end(), window) != leaveNotified_.end())
-    return;
-  leaveNotified_.push_back(window);
-  PostMessageW(hwnd(window), WM_MOUSELEAVE, 0, 0);
-}
-
-bool VirtualSession::takeQueued(Message& message, bool* input) {
-  if (input) *input = false;
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_TIMER) continue;  // time is virtual: real timer ticks do not count
-    message = fromMsg(msg);
-    if (isMouseMessage(msg.message)) {
-      // Posted input leaves the queue in order; entries of destroyed windows vanished with them.
-      auto it = std::find_if(injected_.begin(), injected_.end(),
-                             [&](const Injected& i) { return sameMessage(i.message, message); });
-      if (it != injected_.end()) {
-        noteMouseInput(*it);
-        injected_.erase(injected_.begin(), it + 1);
-        if (input) *input = true;
-      } else if (msg.message == WM_MOUSEMOVE) {
-        continue;  // a pointer move from the real display, not from the test
-      }
-    }
-    return true;
-  }
-  return false;
-}
-
-// ---- Virtual time ---------------------------------------------------------------------------
-
-std::optional<VirtualClock::Due> VirtualSession::takeDue() {
-  if (clock_.hasScript()) return clock_.takeNext(std::numeric_limits<std::uint32_t>::max());
-  const std::uint64_t limit = std::min<std::uint64_t>(std::uint64_t{idleSince_} + kIdleBudgetMs,
-                                                      std::numeric_limits<std::uint32_t>::max());
-  return clock_.takeNext(static_cast<std::uint32_t>(limit));
-}
-
-bool VirtualSession::runDue(VirtualClock::Due& due, Message& tick) {
-  if (due.isTimer) {
-    if (!real_.isWindow(due.window)) {
-      clock_.killWindowTimers(due.window);  // the window went away with its timers
-      return false;
-    }
-    tick = Message{due.window, WM_TIMER, due.timerId, 0};
-    return true;
-  }
-  idleSince_ = std::max(idleSince_, due.time);
-  if (due.action) due.action();
-  return true;
-}
-
-void VirtualSession::failIdle() {
-  const std::string text =
-      "message loop stalled at virtual time " + std::to_string(clock_.now()) +
-      " ms: no posted message and no scripted action left, and nothing but periodic timers for " +
-      std::to_string(kIdleBudgetMs / 1000) +
-      " s; the test's windows are destroyed so that the loops end";
-  if (failureHook_) failureHook_(text);
-  destroyToolkitWindows();
+  std::fill(std::begin(toggled_), std::end(toggled_), false);
+  tracked_ = 0;
+  trackLeave_ = trackHover_ = false;
+  hoverMs_ = 0;
 }
 
 void VirtualSession::destroyToolkitWindows() {
@@ -274,72 +125,446 @@ void VirtualSession::destroyToolkitWindows() {
   }
 }
 
+// ---- The queue and virtual time -------------------------------------------------------------
+
+VirtualSession::Taken VirtualSession::take(std::uint32_t limit, bool wait, Message& message,
+                                           Input& input) {
+  for (;;) {
+    MSG msg;
+    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
+      if (msg.message == WM_TIMER) continue;  // time is virtual: real ticks do not count
+      message = fromMsg(msg);
+      return Taken::Message;
+    }
+    if (!input_.empty()) {
+      input = input_.front();
+      input_.pop_front();
+      lastActivity_ = clock_.now();
+      failuresInARow_ = 0;
+      return Taken::Input;
+    }
+    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_TIMER || isDeviceInput(msg.message)) continue;
+      message = fromMsg(msg);
+      return Taken::Message;
+    }
+
+    // Timer ticks and scripted actions, in time order; waiting moves the clock to the next one.
+    std::uint32_t bound = clock_.now();
+    const std::optional<std::uint32_t> next = clock_.nextTime();
+    if (!next || *next > bound) {
+      if (!wait) {
+        bound = std::max(limit, bound);
+      } else if (!next) {
+        failIdle("no window has a timer and no scripted action is pending");
+        return Taken::Failed;
+      } else if (!clock_.hasScript() && *next > lastActivity_ + std::uint64_t{kIdleBudgetMs}) {
+        failIdle("no scripted action is pending and only timers ran for " +
+                 std::to_string(kIdleBudgetMs) + " ms since the last input or action");
+        return Taken::Failed;
+      } else {
+        bound = *next;
+      }
+    }
+    std::optional<VirtualClock::Due> due = clock_.takeNext(bound);
+    if (!due) return Taken::Nothing;  // nothing up to the limit
+    if (!due->isTimer) {
+      lastActivity_ = clock_.now();
+      failuresInARow_ = 0;
+      if (due->action) due->action();
+      if (wait) return Taken::Ran;
+      continue;
+    }
+    if (!due->window) {
+      hoverDue();
+      continue;
+    }
+    if (!IsWindow(hwnd(due->window))) {
+      clock_.killWindowTimers(due->window);  // the window went away with its timers
+      continue;
+    }
+    message = Message{due->window, WM_TIMER, static_cast<KWPARAM>(due->timerId), 0};
+    return Taken::Message;
+  }
+}
+
+void VirtualSession::failIdle(const std::string& why) {
+  if (++failuresInARow_ > kFailuresBeforeAbort) {
+    std::fprintf(stderr, "test session: a message loop keeps waiting for nothing\n");
+    std::abort();
+  }
+  const std::string text = "A message loop waits for nothing: " + why + " (virtual time " +
+                           std::to_string(clock_.now()) +
+                           " ms). Every toolkit window is destroyed so that the loop ends.";
+  if (failureHook_)
+    failureHook_(text);
+  else
+    std::fprintf(stderr, "%s\n", text.c_str());
+  destroyToolkitWindows();
+}
+
+int VirtualSession::getMessage(Message& message) {
+  for (;;) {
+    Input input;
+    switch (take(kForever, true, message, input)) {
+      case Taken::Message:
+        return message.message == WM_QUIT ? 0 : 1;
+      case Taken::Input:
+        if (inputMessage(input, message)) return 1;
+        break;
+      case Taken::Ran:
+        // The loop gets its turn to see what the action changed (its window may be gone).
+        message = Message{0, kWmNull, 0, 0};
+        return 1;
+      case Taken::Failed:
+      case Taken::Nothing:
+        message = Message{0, WM_QUIT, 0, 0};  // the loop ends as if the application had quit
+        return 0;
+    }
+  }
+}
+
+void VirtualSession::pumpUntil(std::uint32_t limit) {
+  for (;;) {
+    Message message;
+    Input input;
+    switch (take(limit, false, message, input)) {
+      case Taken::Nothing:
+      case Taken::Failed:
+        return;
+      case Taken::Ran:
+        continue;
+      case Taken::Message:
+        if (message.message == WM_QUIT) continue;  // nobody here to quit
+        break;
+      case Taken::Input:
+        if (!inputMessage(input, message)) continue;
+        break;
+    }
+    translateMessage(message);
+    dispatchMessage(message);
+  }
+}
+
+void VirtualSession::advance(unsigned ms) {
+  const std::uint32_t target = static_cast<std::uint32_t>(
+      std::min<std::uint64_t>(std::uint64_t{clock_.now()} + ms, kForever));
+  pumpUntil(target);
+  clock_.moveTo(target);
+}
+
+void VirtualSession::runUntilIdle() { pumpUntil(clock_.now()); }
+
+// ---- Input ----------------------------------------------------------------------------------
+
+KPOINT VirtualSession::clientToScreen(WindowHandle window, int x, int y) {
+  KRECT r{};
+  real_.windowRect(window, r);  // a borderless window is client area all over
+  return KPOINT{r.left + x, r.top + y};
+}
+
+void VirtualSession::queueInput(const Input& input) { input_.push_back(input); }
+
+void VirtualSession::mouseMove(WindowHandle window, int x, int y) {
+  Input input;
+  input.kind = Input::Kind::Move;
+  input.screen = clientToScreen(window, x, y);
+  queuedCursor_ = input.screen;
+  queueInput(input);
+}
+
+void VirtualSession::mouseButton(WindowHandle window, int x, int y, Button button, bool down) {
+  const KPOINT screen = clientToScreen(window, x, y);
+  if (!samePoint(screen, queuedCursor_)) mouseMove(window, x, y);
+  Input input;
+  input.kind = Input::Kind::Button;
+  input.screen = screen;
+  input.button = static_cast<int>(button);
+  input.down = down;
+  queueInput(input);
+}
+
+void VirtualSession::wheel(WindowHandle window, int x, int y, int delta) {
+  const KPOINT screen = clientToScreen(window, x, y);
+  if (!samePoint(screen, queuedCursor_)) mouseMove(window, x, y);
+  Input input;
+  input.kind = Input::Kind::Wheel;
+  input.screen = screen;
+  input.delta = delta;
+  queueInput(input);
+}
+
+void VirtualSession::key(int virtualKey, bool down) {
+  Input input;
+  input.kind = Input::Kind::Key;
+  input.virtualKey = virtualKey & 0xFF;
+  input.down = down;
+  queueInput(input);
+}
+
+void VirtualSession::character(KCHAR ch) {
+  Input input;
+  input.kind = Input::Kind::Character;
+  input.character = ch;
+  queueInput(input);
+}
+
+void VirtualSession::noteKey(int virtualKey, bool down) {
+  const auto set = [&](int key) {
+    if (down && !keys_[key]) toggled_[key] = !toggled_[key];
+    keys_[key] = down;
+  };
+  set(virtualKey);
+  // The left and right modifier keys also count as the plain one.
+  if (virtualKey == VK_LSHIFT || virtualKey == VK_RSHIFT) set(VK_SHIFT);
+  if (virtualKey == VK_LCONTROL || virtualKey == VK_RCONTROL) set(VK_CONTROL);
+  if (virtualKey == VK_LMENU || virtualKey == VK_RMENU) set(VK_MENU);
+}
+
+KWPARAM VirtualSession::mouseKeyFlags() const {
+  KWPARAM flags = 0;
+  if (keys_[VK_LBUTTON]) flags |= MK_LBUTTON;
+  if (keys_[VK_RBUTTON]) flags |= MK_RBUTTON;
+  if (keys_[VK_MBUTTON]) flags |= MK_MBUTTON;
+  if (keys_[VK_SHIFT]) flags |= MK_SHIFT;
+  if (keys_[VK_CONTROL]) flags |= MK_CONTROL;
+  return flags;
+}
+
+WindowHandle VirtualSession::windowAt(KPOINT screen) {
+  const POINT point{screen.x, screen.y};
+  const DWORD thread = GetCurrentThreadId();
+  for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    if (GetWindowThreadProcessId(h, nullptr) != thread || !IsWindowVisible(h) || IsIconic(h) ||
+        !isToolkitWindow(h))
+      continue;
+    RECT r{};
+    if (!GetWindowRect(h, &r) || !PtInRect(&r, point)) continue;
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool shaped = GetWindowRgn(h, region) != ERROR;
+    const bool inside = !shaped || PtInRegion(region, point.x - r.left, point.y - r.top);
+    DeleteObject(region);
+    if (inside) return handle(h);
+  }
+  return 0;
+}
+
+bool VirtualSession::inputMessage(const Input& input, Message& message) {
+  switch (input.kind) {
+    case Input::Kind::Move:
+    case Input::Kind::Button:
+    case Input::Kind::Wheel: {
+      const bool moved = !samePoint(cursor_, input.screen);
+      cursor_ = input.screen;
+      unsigned mouseMessage = WM_MOUSEMOVE;
+      if (input.kind == Input::Kind::Button) {
+        noteKey(kButtonKey[input.button], input.down);
+        mouseMessage = input.down ? kButtonDown[input.button] : kButtonUp[input.button];
+      } else if (input.kind == Input::Kind::Wheel) {
+        mouseMessage = WM_MOUSEWHEEL;
+      }
+      checkTracking();
+      const WindowHandle target = windowAt(cursor_);
+      // Nothing under the cursor, or a disabled window, which swallows the input.
+      if (!target || !IsWindowEnabled(hwnd(target))) return false;
+      if (moved && target == tracked_ && trackHover_) restartHover();
+      if (input.kind == Input::Kind::Button && input.down &&
+          GetForegroundWindow() != hwnd(target)) {
+        SetForegroundWindow(hwnd(target));  // a click activates the window
+        if (!IsWindow(hwnd(target))) return false;
+      }
+      if (input.kind != Input::Kind::Wheel) {
+        SendMessageW(hwnd(target), WM_SETCURSOR, static_cast<WPARAM>(target),
+                     MAKELPARAM(HTCLIENT, mouseMessage));
+        if (!IsWindow(hwnd(target))) return false;
+      }
+      message.window = target;
+      message.message = mouseMessage;
+      if (input.kind == Input::Kind::Wheel) {
+        message.wParam = static_cast<KWPARAM>(
+            static_cast<std::uint32_t>(mouseKeyFlags() & 0xFFFF) |
+            static_cast<std::uint32_t>(static_cast<std::uint16_t>(input.delta)) << 16);
+        message.lParam = packPoint(cursor_.x, cursor_.y);
+      } else {
+        const KPOINT origin = clientToScreen(target, 0, 0);
+        message.wParam = mouseKeyFlags();
+        message.lParam = packPoint(cursor_.x - origin.x, cursor_.y - origin.y);
+      }
+      return true;
+    }
+    case Input::Kind::Key: {
+      const bool wasDown = keys_[input.virtualKey];
+      noteKey(input.virtualKey, input.down);
+      HWND target = GetFocus();
+      if (!target || !IsWindowEnabled(target)) return false;
+      const bool system = keys_[VK_MENU] || input.virtualKey == VK_F10;
+      std::uint32_t lParam = 1u | MapVirtualKeyW(input.virtualKey, MAPVK_VK_TO_VSC) << 16;
+      if (keys_[VK_MENU]) lParam |= 1u << 29;
+      if (!input.down)
+        lParam |= 3u << 30;
+      else if (wasDown)
+        lParam |= 1u << 30;
+      message.window = handle(target);
+      message.message = input.down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN)
+                                   : (system ? WM_SYSKEYUP : WM_KEYUP);
+      message.wParam = static_cast<KWPARAM>(input.virtualKey);
+      message.lParam = static_cast<KLPARAM>(lParam);
+      return true;
+    }
+    case Input::Kind::Character: {
+      HWND target = GetFocus();
+      if (!target || !IsWindowEnabled(target)) return false;
+      message = Message{handle(target), WM_CHAR, static_cast<KWPARAM>(input.character), 1};
+      return true;
+    }
+  }
+  return false;
+}
+
+// What the key types is read from the keyboard layout with the session's own key state, not the
+// real keyboard's.
+void VirtualSession::translateMessage(const Message& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return;
+  const UINT virtualKey = static_cast<UINT>(message.wParam & 0xFF);
+  BYTE state[256] = {};
+  for (int k : {VK_SHIFT, VK_CONTROL, VK_MENU})
+    if (keys_[k]) state[k] = 0x80;
+  if (toggled_[VK_CAPITAL]) state[VK_CAPITAL] = 0x01;
+  WCHAR typed[4] = {};
+  const int count = ToUnicode(virtualKey, MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC), state,
+                              typed, 4, 0);
+  if (count != 1) return;
+  PostMessageW(hwnd(message.window), message.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR,
+               typed[0], message.lParam);
+}
+
+LResult VirtualSession::dispatchMessage(const Message& message) {
+  if (!message.window) return 0;
+  return real_.dispatchMessage(message);
+}
+
+// ---- Leave and hover ------------------------------------------------------------------------
+
+bool VirtualSession::trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) {
+  if (!real_.isWindow(window)) return false;
+  if (flags & TME_QUERY) return true;
+  if (flags & TME_CANCEL) {
+    if (tracked_ == window) {
+      if (flags & TME_LEAVE) trackLeave_ = false;
+      if (flags & TME_HOVER) {
+        trackHover_ = false;
+        clock_.killTimer(0, kHoverTimer);
+      }
+      if (!trackLeave_ && !trackHover_) tracked_ = 0;
+    }
+    return true;
+  }
+  if (windowAt(cursor_) != window) {
+    // The cursor is not over the window: it has left already.
+    if (flags & TME_LEAVE) PostMessageW(hwnd(window), WM_MOUSELEAVE, 0, 0);
+    return true;
+  }
+  if (tracked_ != window) {
+    tracked_ = window;
+    trackLeave_ = trackHover_ = false;
+    clock_.killTimer(0, kHoverTimer);
+  }
+  if (flags & TME_LEAVE) trackLeave_ = true;
+  if (flags & TME_HOVER) {
+    trackHover_ = true;
+    hoverMs_ = hoverMs == HOVER_DEFAULT ? kHoverDefaultMs : hoverMs;
+    restartHover();
+  }
+  return true;
+}
+
+void VirtualSession::checkTracking() {
+  if (!tracked_ || (!trackLeave_ && !trackHover_)) return;
+  if (windowAt(cursor_) == tracked_) return;
+  const WindowHandle left = tracked_;
+  const bool notify = trackLeave_;
+  tracked_ = 0;
+  trackLeave_ = trackHover_ = false;
+  clock_.killTimer(0, kHoverTimer);
+  if (notify && IsWindow(hwnd(left))) PostMessageW(hwnd(left), WM_MOUSELEAVE, 0, 0);
+}
+
+void VirtualSession::restartHover() { clock_.setTimer(0, kHoverTimer, hoverMs_); }
+
+void VirtualSession::hoverDue() {
+  clock_.killTimer(0, kHoverTimer);
+  if (!tracked_ || !trackHover_ || windowAt(cursor_) != tracked_) return;
+  trackHover_ = false;
+  const WindowHandle target = tracked_;
+  if (!trackLeave_) tracked_ = 0;
+  const KPOINT origin = clientToScreen(target, 0, 0);
+  PostMessageW(hwnd(target), WM_MOUSEHOVER, mouseKeyFlags(),
+               packPoint(cursor_.x - origin.x, cursor_.y - origin.y));
+}
+
 // ---- The system's move and size loops -------------------------------------------------------
 
 LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
-  if (!(inputFlags_ & MK_LBUTTON)) return 0;  // the button is already up: no loop
   const HWND target = hwnd(window);
-  RECT start{};
-  GetWindowRect(target, &start);
-  const KPOINT origin = inputPoint_;
+  if (!IsWindow(target) || IsZoomed(target) || IsIconic(target) || !keys_[VK_LBUTTON]) return 0;
   MINMAXINFO limits{};
   limits.ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   limits.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
   limits.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
   SendMessageW(target, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  if (!IsWindow(target)) return 0;
+  SendMessageW(target, WM_ENTERSIZEMOVE, 0, 0);
+  if (!IsWindow(target)) return 0;
 
+  const KPOINT start = cursor_;
+  RECT startRect{};
+  GetWindowRect(target, &startRect);
   // The window follows the cursor: moved as a whole for the caption, edge by edge otherwise.
-  auto follow = [&](KPOINT cursor) {
-    const LONG dx = cursor.x - origin.x, dy = cursor.y - origin.y;
-    RECT next = start;
+  const auto follow = [&] {
+    const int dx = cursor_.x - start.x, dy = cursor_.y - start.y;
     if (hitCode == HTCAPTION) {
-      OffsetRect(&next, dx, dy);
+      RECT moved = startRect;
+      OffsetRect(&moved, dx, dy);
+      placeWindow(target, moved);
     } else {
-      if (movesLeft(hitCode)) next.left += dx;
-      if (movesRight(hitCode)) next.right += dx;
-      if (movesTop(hitCode)) next.top += dy;
-      if (movesBottom(hitCode)) next.bottom += dy;
-      clampSpan(next.left, next.right, movesLeft(hitCode), limits.ptMinTrackSize.x,
-                limits.ptMaxTrackSize.x);
-      clampSpan(next.top, next.bottom, movesTop(hitCode), limits.ptMinTrackSize.y,
-                limits.ptMaxTrackSize.y);
+      placeWindow(target, sizedRect(startRect, hitCode, dx, dy, limits));
     }
-    RECT now{};
-    GetWindowRect(target, &now);
-    if (EqualRect(&now, &next)) return;
-    SetWindowPos(target, nullptr, next.left, next.top, next.right - next.left,
-                 next.bottom - next.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | (hitCode == HTCAPTION ? SWP_NOSIZE : 0));
   };
 
-  for (;;) {
-    if (!IsWindow(target)) return 0;
+  while (IsWindow(target) && keys_[VK_LBUTTON]) {
     Message message;
-    bool input = false;
-    if (takeQueued(message, &input)) {
+    Input input;
+    const Taken taken = take(kForever, true, message, input);
+    if (taken == Taken::Failed || taken == Taken::Nothing) break;
+    if (taken == Taken::Ran) continue;
+    if (taken == Taken::Message) {
       if (message.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(message.wParam));  // for the loop outside
-        return 0;
+        PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that ends on it
+        break;
       }
-      if (isMouseMessage(message.message)) {  // the loop takes all mouse input
-        if (!input) continue;
-        follow(inputPoint_);
-        if (message.message == WM_LBUTTONUP ||
-            (message.message == WM_MOUSEMOVE && !(message.wParam & MK_LBUTTON)))
-          return 0;
-        continue;
-      }
-      real_.dispatchMessage(message);
+      translateMessage(message);
+      dispatchMessage(message);
       continue;
     }
-    auto due = takeDue();
-    if (!due) {
-      failIdle();
-      return 0;
+    // The loop owns the mouse and the keyboard while it runs.
+    if (input.kind == Input::Kind::Character) continue;
+    if (input.kind == Input::Kind::Key) {
+      noteKey(input.virtualKey, input.down);
+      if (input.down && input.virtualKey == VK_ESCAPE) {
+        placeWindow(target, startRect);
+        break;
+      }
+      if (input.down && input.virtualKey == VK_RETURN) break;
+      continue;
     }
-    Message tick;
-    if (runDue(*due, tick) && due->isTimer) real_.dispatchMessage(tick);
+    cursor_ = input.screen;
+    if (input.kind == Input::Kind::Button) noteKey(kButtonKey[input.button], input.down);
+    follow();
   }
+
+  if (IsWindow(target)) SendMessageW(target, WM_EXITSIZEMOVE, 0, 0);
+  checkTracking();
+  return 0;
 }
 
 // ---- Windowing: time, input and the loops are the session's, the rest is real ----------------
@@ -357,8 +582,11 @@ WindowHandle VirtualSession::createWindow(const KCHAR* title, std::uint32_t styl
 bool VirtualSession::destroyWindow(WindowHandle window) {
   const bool destroyed = real_.destroyWindow(window);
   clock_.killWindowTimers(window);
-  std::erase(leaveTracked_, window);
-  std::erase(leaveNotified_, window);
+  if (tracked_ == window) {
+    tracked_ = 0;
+    trackLeave_ = trackHover_ = false;
+    clock_.killTimer(0, kHoverTimer);
+  }
   return destroyed;
 }
 bool VirtualSession::isWindow(WindowHandle window) { return real_.isWindow(window); }
@@ -403,41 +631,13 @@ bool VirtualSession::postMessage(WindowHandle window, unsigned message, KWPARAM 
   return real_.postMessage(window, message, wParam, lParam);
 }
 
-int VirtualSession::getMessage(Message& message) {
-  for (;;) {
-    if (takeQueued(message)) return message.message == WM_QUIT ? 0 : 1;
-    auto due = takeDue();
-    if (!due) {
-      failIdle();
-      message = Message{0, WM_QUIT, 0, 0};
-      return 0;
-    }
-    Message tick;
-    if (!runDue(*due, tick)) continue;
-    if (!due->isTimer) {
-      // After a scripted action the loop gets its turn to see what changed (its window may be
-      // gone): what the action queued, or an empty message.
-      if (!takeQueued(message)) message = Message{0, kWmNull, 0, 0};
-      return message.message == WM_QUIT ? 0 : 1;
-    }
-    message = tick;
-    return 1;
-  }
-}
-
-// Characters come only from the driver's character(): a key press makes no WM_CHAR of its own.
-void VirtualSession::translateMessage(const Message&) {}
-LResult VirtualSession::dispatchMessage(const Message& message) {
-  return real_.dispatchMessage(message);
-}
-
 bool VirtualSession::setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) {
-  if (!real_.isWindow(window)) return false;
+  if (!window || !real_.isWindow(window)) return false;
   clock_.setTimer(window, id, periodMs);
   return true;
 }
 bool VirtualSession::killTimer(WindowHandle window, std::uint32_t id) {
-  return clock_.killTimer(window, id);
+  return window && clock_.killTimer(window, id);
 }
 std::uint32_t VirtualSession::tickCount() { return clock_.now(); }
 
@@ -476,26 +676,10 @@ void VirtualSession::setWindowRoundRegion(WindowHandle window, int right, int bo
 }
 void VirtualSession::validate(WindowHandle window) { real_.validate(window); }
 
-bool VirtualSession::trackMouseEvent(WindowHandle window, unsigned flags, unsigned) {
-  if (!real_.isWindow(window)) return false;
-  if (flags & TME_CANCEL) {
-    if (flags & TME_LEAVE) std::erase(leaveTracked_, window);
-    return true;
-  }
-  if (!(flags & TME_LEAVE)) return true;
-  if (window != inputWindow_) {
-    // As on Windows: asking while the cursor is elsewhere is answered at once.
-    std::erase(leaveTracked_, window);
-    notifyLeave(window);
-  } else if (std::find(leaveTracked_.begin(), leaveTracked_.end(), window) ==
-             leaveTracked_.end()) {
-    leaveTracked_.push_back(window);
-  }
-  return true;
-}
-
 short VirtualSession::keyState(int virtualKey) {
-  return keys_[virtualKey & 0xFF] ? static_cast<short>(0xFF80) : 0;
+  if (virtualKey < 0 || virtualKey > 255) return 0;
+  const unsigned state = (keys_[virtualKey] ? 0x8000u : 0u) | (toggled_[virtualKey] ? 1u : 0u);
+  return static_cast<short>(state);
 }
 KPOINT VirtualSession::cursorPos() { return cursor_; }
 WindowHandle VirtualSession::focus() { return real_.focus(); }

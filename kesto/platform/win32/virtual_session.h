@@ -1,15 +1,17 @@
 // The Windows test session: the real window system with virtual time and scripted input.
 //
-// It wraps the win32 windowing backend and keeps everything real (windows, the message queue,
-// SendMessageW and PostMessageW, painting) except:
+// It wraps the win32 windowing backend and keeps everything real (windows, z-order, activation
+// and focus, the message queue, SendMessageW and PostMessageW, painting) except:
 //  - time: timers and the tick count follow a VirtualClock; no real timer is ever set, and a
-//    timer tick is handed out as a WM_TIMER message only when the real queue is empty;
-//  - input: the driver posts mouse and key messages to the target window; the key state, the
-//    cursor position and mouse-leave notification follow that input instead of the real devices;
+//    timer tick is handed out as a WM_TIMER message only when nothing else is waiting;
+//  - input: the driver queues mouse and key input at screen points. A message loop takes it after
+//    the posted messages, as Windows takes device input, and turns it into the message of the
+//    window under the cursor (keys and characters: of the focus window). The key state, the
+//    cursor position, leave and hover notification follow that input, not the real devices;
 //  - the system's move and size loops (WM_NCLBUTTONDOWN with a caption or border hit code), which
-//    would wait for real mouse input, are emulated with the scripted input.
-// A message loop that would wait for nothing (no posted message, no scripted action, and only
-// periodic timers for 60 s of virtual time) fails the test through a hook and ends.
+//    would wait for real mouse input, are run on the queued input instead.
+// A message loop that would wait for nothing (no posted message, no input, no scripted action,
+// and only timers for 60 s of virtual time) fails the test through a hook and ends.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "kesto/platform/virtual_clock.h"
 #include "kesto/platform/windowing.h"
@@ -26,32 +27,34 @@ namespace kesto::platform::win32 {
 
 class VirtualSession final : public Windowing {
  public:
-  // Virtual time a loop may run on periodic timers alone after the last scripted action.
+  // Virtual time a loop may run on timers alone after the last scripted action or input.
   static constexpr std::uint32_t kIdleBudgetMs = 60000;
 
   explicit VirtualSession(Windowing& real);
 
   VirtualClock& clock() { return clock_; }
-  // Called with a message when a message loop has nothing left to wait for.
+  // Told why when a message loop has nothing left to wait for; the thread's toolkit windows are
+  // then destroyed so that the loops end.
   void setFailureHook(std::function<void(const std::string&)> hook) { failureHook_ = std::move(hook); }
 
   // Parks the real cursor in a far corner, destroys the thread's toolkit windows, empties the
   // queue and forgets the clock, the script and all input state.
   void reset();
 
-  // Moves the clock forward by ms, dispatching due timer ticks, scripted actions and every
-  // message they cause, in time order.
+  // Dispatches everything due until the clock has moved forward by ms.
   void advance(unsigned ms);
-  // Dispatches what is queued, and whatever is due now, without moving the clock.
+  // Dispatches posted messages, input, paints and what is due now; the clock stays.
   void runUntilIdle();
 
-  // ---- Input at client points of a window; the messages are posted at once ----
+  // ---- Input at client points of a window (turned into screen points now; queued) ----
+  // A button or wheel event away from the cursor's last queued position is preceded by a move.
   enum class Button { Left, Right, Middle };
   void mouseMove(WindowHandle window, int x, int y);
   void mouseButton(WindowHandle window, int x, int y, Button button, bool down);
   void wheel(WindowHandle window, int x, int y, int delta);
-  void key(WindowHandle window, int virtualKey, bool down);
-  void character(WindowHandle window, KCHAR ch);
+  void key(int virtualKey, bool down);  // to the focus window
+  void character(KCHAR ch);             // WM_CHAR to the focus window
+  KPOINT clientToScreen(WindowHandle window, int x, int y);
 
   // ---- Windowing ----
   KMODULE executableModule() override;
@@ -110,44 +113,53 @@ class VirtualSession final : public Windowing {
   bool clipboardText(KString& text) override;
 
  private:
-  // A mouse message the driver posted, with the screen point it happened at.
-  struct Injected {
-    Message message;
-    KPOINT screen;
+  struct Input {
+    enum class Kind { Move, Button, Wheel, Key, Character } kind = Kind::Move;
+    KPOINT screen{};
+    int button = 0;  // 0 left, 1 right, 2 middle
+    bool down = false;
+    int delta = 0;
+    int virtualKey = 0;
+    KCHAR character = 0;
   };
+  // What one step of a loop took.
+  enum class Taken { Message, Input, Ran, Nothing, Failed };
 
-  void postInput(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam,
-                 KPOINT screen);
-  KWPARAM mouseKeyFlags() const;
-  // Takes the next message of the real queue (real timer ticks dropped); notes injected mouse
-  // input as it is taken.
-  // `input` tells whether it was mouse input the driver posted.
-  bool takeQueued(Message& message, bool* input = nullptr);
-  void noteMouseInput(const Injected& input);
-  void notifyLeave(WindowHandle window);
-  // The next due event under the idle budget, if any.
-  std::optional<VirtualClock::Due> takeDue();
-  // Runs a scripted action, or turns a timer tick into a message; false when the tick's window is
-  // gone and it was dropped.
-  bool runDue(VirtualClock::Due& due, Message& tick);
-  void failIdle();
+  // The next thing in Windows' order: a posted message, then input, then paints and other
+  // system messages, then (moving the clock) a timer tick or a scripted action. A waiting step
+  // goes as far as the idle budget allows and fails beyond it; otherwise it stops at `limit`.
+  Taken take(std::uint32_t limit, bool wait, Message& message, Input& input);
+  void pumpUntil(std::uint32_t limit);
+  void failIdle(const std::string& why);
   void destroyToolkitWindows();
-  bool insideClient(WindowHandle window, KPOINT screen);
+
+  void queueInput(const Input& input);
+  // The message input turns into as it is taken; false when no window gets it.
+  bool inputMessage(const Input& input, Message& message);
+  void noteKey(int virtualKey, bool down);
+  KWPARAM mouseKeyFlags() const;
+  // The topmost shown toolkit window of this thread whose region holds the screen point.
+  WindowHandle windowAt(KPOINT screen);
+  void checkTracking();
+  void restartHover();
+  void hoverDue();
+
   LResult moveSizeLoop(WindowHandle window, int hitCode);
 
   Windowing& real_;
   VirtualClock clock_;
   std::function<void(const std::string&)> failureHook_;
-  std::uint32_t idleSince_ = 0;  // virtual time of the last scripted action or driver step
+  std::uint32_t lastActivity_ = 0;  // virtual time of the last input taken or action run
+  unsigned failuresInARow_ = 0;
 
+  std::deque<Input> input_;
+  KPOINT queuedCursor_{};  // where the queued input leaves the cursor
+  KPOINT cursor_{};        // where the input taken so far left it
   bool keys_[256] = {};
-  KPOINT cursor_{};  // where the driver last put the cursor (screen)
-  std::deque<Injected> injected_;  // posted mouse input not yet taken from the queue
-  KPOINT inputPoint_{};            // screen point of the mouse input taken last
-  WindowHandle inputWindow_ = 0;   // the window it was over, 0 when none
-  KWPARAM inputFlags_ = 0;         // its key flags (MK_*)
-  std::vector<WindowHandle> leaveTracked_;   // windows that asked for a leave notification
-  std::vector<WindowHandle> leaveNotified_;  // windows told of the cursor's leaving since
+  bool toggled_[256] = {};
+  WindowHandle tracked_ = 0;  // the window told of leaving and hovering
+  bool trackLeave_ = false, trackHover_ = false;
+  unsigned hoverMs_ = 0;
 };
 
 }  // namespace kesto::platform::win32

@@ -31,7 +31,7 @@ KPOINT minimum{0, 0};             // WM_GETMINMAXINFO's minimum tracking size
 
 bool isInput(unsigned m) {
   return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || m == WM_MOUSELEAVE || m == WM_TIMER ||
-         (m >= WM_KEYFIRST && m <= WM_KEYLAST) || m == WM_APP;
+         m == WM_MOUSEHOVER || (m >= WM_KEYFIRST && m <= WM_KEYLAST) || m == WM_APP;
 }
 
 LResult testProc(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) {
@@ -153,7 +153,7 @@ TEST_F(VirtualSessionTest, ALoopWithNothingToWaitForFailsThroughTheHookAndEnds) 
     session->dispatchMessage(m);  // whatever the system queued for the new window
   EXPECT_EQ(result, 0);
   ASSERT_EQ(failures_.size(), 1u);
-  EXPECT_NE(failures_[0].find("stalled"), std::string::npos);
+  EXPECT_NE(failures_[0].find("waits for nothing"), std::string::npos);
   EXPECT_FALSE(session->isWindow(w));  // so that the toolkit's loops end
 }
 
@@ -186,57 +186,75 @@ TEST_F(VirtualSessionTest, PeriodicTimersAloneGetSixtySecondsAfterTheLastScripte
   EXPECT_EQ(session->clock().now(), 200000u);
 }
 
-TEST_F(VirtualSessionTest, InjectedInputCarriesClientPointsKeyFlagsStateAndCursor) {
+TEST_F(VirtualSessionTest, QueuedInputBecomesMessagesOfTheWindowUnderTheCursorAndTheFocus) {
   WindowHandle w = make(200, 150, 100, 80);
-  session->mouseButton(w, 10, 20, VirtualSession::Button::Left, true);
+  session->setForegroundWindow(w);
+  ASSERT_EQ(session->focus(), w);
+  session->mouseButton(w, 10, 20, VirtualSession::Button::Left, true);  // a move comes first
+  EXPECT_GE(session->keyState(kVkLButton), 0);  // queued, not taken yet
+  session->runUntilIdle();
   EXPECT_LT(session->keyState(kVkLButton), 0);
   EXPECT_EQ(session->cursorPos().x, 210);
   EXPECT_EQ(session->cursorPos().y, 170);
-  session->key(w, kVkShift, true);
-  session->mouseMove(w, -3, 30);  // left of the window: packed as 16-bit two's complement
+
+  session->key(kVkShift, true);
+  session->mouseMove(w, 30, 25);
+  session->mouseMove(w, -3, 30);  // over no window: nobody gets it
   session->mouseButton(w, -3, 30, VirtualSession::Button::Left, false);
-  session->key(w, kVkShift, false);
+  session->key(kVkShift, false);
   session->mouseButton(w, 5, 6, VirtualSession::Button::Right, true);
   session->mouseButton(w, 5, 6, VirtualSession::Button::Right, false);
   session->wheel(w, 1, 2, -120);
-  session->key(w, 'A', true);
-  session->character(w, L'a');
-  session->key(w, 'A', false);
-  EXPECT_EQ(session->keyState(kVkLButton), 0);
-  EXPECT_EQ(session->keyState(kVkShift), 0);
+  session->key('A', true);  // types 'a' when the loop translates it
+  session->character(L'x');
+  session->key('A', false);
   session->runUntilIdle();
+  EXPECT_EQ(session->keyState(kVkLButton) & 0x8000, 0);
+  EXPECT_EQ(session->keyState(kVkShift) & 0x8000, 0);
 
   struct Expected {
     unsigned message;
     KWPARAM wParam;
-    KLPARAM lParam;
+    KLPARAM lParam;  // for keys: the repeat count and the transition bits
   } expected[] = {
+      {WM_MOUSEMOVE, 0, 20 << 16 | 10},
       {WM_LBUTTONDOWN, MK_LBUTTON, 20 << 16 | 10},
       {WM_KEYDOWN, VK_SHIFT, 1},
-      {WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, 30 << 16 | 0xFFFD},
-      {WM_LBUTTONUP, MK_SHIFT, 30 << 16 | 0xFFFD},
+      {WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, 25 << 16 | 30},
       {WM_KEYUP, VK_SHIFT, static_cast<KLPARAM>(0xC0000001u)},
+      {WM_MOUSEMOVE, 0, 6 << 16 | 5},
       {WM_RBUTTONDOWN, MK_RBUTTON, 6 << 16 | 5},
       {WM_RBUTTONUP, 0, 6 << 16 | 5},
+      {WM_MOUSEMOVE, 0, 2 << 16 | 1},
       {WM_MOUSEWHEEL, static_cast<KWPARAM>(0xFF880000u), 152 << 16 | 201},  // screen point
       {WM_KEYDOWN, 'A', 1},
-      {WM_CHAR, L'a', 1},  // only the injected character: a key press makes none
+      {WM_CHAR, L'a', 1},
+      {WM_CHAR, L'x', 1},
       {WM_KEYUP, 'A', static_cast<KLPARAM>(0xC0000001u)},
   };
-  std::vector<Seen> got;
-  for (const Seen& s : seen)
-    if (s.message != WM_MOUSELEAVE) got.push_back(s);
-  ASSERT_EQ(got.size(), std::size(expected));
-  for (std::size_t i = 0; i < got.size(); ++i) {
+  ASSERT_EQ(seen.size(), std::size(expected));
+  for (std::size_t i = 0; i < seen.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(got[i].window, w);
-    EXPECT_EQ(got[i].message, expected[i].message);
-    EXPECT_EQ(got[i].wParam, expected[i].wParam);
-    EXPECT_EQ(got[i].lParam, expected[i].lParam);
+    EXPECT_EQ(seen[i].window, w);
+    EXPECT_EQ(seen[i].message, expected[i].message);
+    EXPECT_EQ(seen[i].wParam, expected[i].wParam);
+    const bool key = seen[i].message >= WM_KEYFIRST && seen[i].message <= WM_KEYLAST;
+    EXPECT_EQ(key ? seen[i].lParam & static_cast<KLPARAM>(0xC000FFFFu) : seen[i].lParam,
+              expected[i].lParam);
   }
 }
 
-TEST_F(VirtualSessionTest, LeavingATrackedWindowPostsOneLeaveNotification) {
+TEST_F(VirtualSessionTest, PostedMessagesComeBeforeQueuedInput) {
+  WindowHandle w = make(100, 100, 50, 50);
+  session->mouseMove(w, 1, 1);
+  session->postMessage(w, WM_APP, 0, 0);
+  session->runUntilIdle();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].message, static_cast<unsigned>(WM_APP));
+  EXPECT_EQ(seen[1].message, static_cast<unsigned>(WM_MOUSEMOVE));
+}
+
+TEST_F(VirtualSessionTest, LeaveAndHoverFollowTheCursor) {
   trackLeave = true;
   WindowHandle a = make(100, 100, 100, 100);
   WindowHandle b = make(300, 100, 100, 100);
@@ -244,6 +262,13 @@ TEST_F(VirtualSessionTest, LeavingATrackedWindowPostsOneLeaveNotification) {
   session->mouseMove(a, 50, 50);
   session->runUntilIdle();
   EXPECT_TRUE(only(WM_MOUSELEAVE).empty());
+  session->advance(2999);
+  EXPECT_TRUE(only(WM_MOUSEHOVER).empty());
+  session->advance(1);  // 3000 ms without a move
+  auto hovers = only(WM_MOUSEHOVER);
+  ASSERT_EQ(hovers.size(), 1u);
+  EXPECT_EQ(hovers[0].window, a);
+  EXPECT_EQ(hovers[0].lParam, 50 << 16 | 50);
 
   session->mouseMove(b, 10, 10);  // onto the other window
   session->mouseMove(b, 20, 10);
@@ -253,25 +278,21 @@ TEST_F(VirtualSessionTest, LeavingATrackedWindowPostsOneLeaveNotification) {
   EXPECT_EQ(leaves[0].window, a);
 
   seen.clear();
-  session->mouseMove(b, 150, 10);  // still aimed at b, but outside it: b is left too
+  session->mouseMove(b, 150, 10);  // off every window
+  session->mouseMove(b, 160, 10);
   session->runUntilIdle();
   leaves = only(WM_MOUSELEAVE);
   ASSERT_EQ(leaves.size(), 1u);
   EXPECT_EQ(leaves[0].window, b);
+  EXPECT_TRUE(only(WM_MOUSEMOVE).empty());
 
+  // Asking for it while the cursor is elsewhere is answered at once.
   seen.clear();
-  session->mouseMove(b, 160, 10);  // moving on outside: b heard of it already
-  session->runUntilIdle();
-  EXPECT_TRUE(only(WM_MOUSELEAVE).empty());
-
-  // Asking for it while the cursor is elsewhere is answered at once, and once.
-  WindowHandle c = make(500, 100, 100, 100);
-  session->trackMouseEvent(c, kTrackLeave, 0);
-  session->trackMouseEvent(c, kTrackLeave, 0);
+  session->trackMouseEvent(a, kTrackLeave, 0);
   session->runUntilIdle();
   leaves = only(WM_MOUSELEAVE);
   ASSERT_EQ(leaves.size(), 1u);
-  EXPECT_EQ(leaves[0].window, c);
+  EXPECT_EQ(leaves[0].window, a);
 }
 
 TEST_F(VirtualSessionTest, CaptionDragMovesTheWindowWithTheCursorUntilRelease) {
@@ -291,8 +312,8 @@ TEST_F(VirtualSessionTest, CaptionDragMovesTheWindowWithTheCursorUntilRelease) {
   EXPECT_EQ(r.bottom - r.top, 150);
   // The loop took the mouse input meant for it; the move after it reached the window.
   const auto moves = only(WM_MOUSEMOVE);
-  ASSERT_EQ(moves.size(), 2u);
-  EXPECT_EQ(moves[1].lParam, 60 << 16 | 60);
+  ASSERT_EQ(moves.size(), 3u);  // to the press point, the one that started the loop, the last
+  EXPECT_EQ(moves[2].lParam, 60 << 16 | 60);
   EXPECT_TRUE(only(WM_LBUTTONUP).empty());
   EXPECT_TRUE(failures_.empty());
 }
@@ -342,14 +363,15 @@ TEST_F(VirtualSessionTest, ResetDestroysLeftoverWindowsAndForgetsTimeAndScript) 
   WindowHandle w = make(100, 100, 50, 50);
   session->setTimer(w, 1, 10);
   session->clock().schedule(500, [] {});
-  session->advance(25);
   session->mouseButton(w, 1, 1, VirtualSession::Button::Left, true);
+  session->advance(25);
+  ASSERT_LT(session->keyState(kVkLButton), 0);
   session->reset();
   EXPECT_FALSE(session->isWindow(w));
   EXPECT_EQ(session->clock().now(), 0u);
   EXPECT_FALSE(session->clock().hasScript());
   EXPECT_FALSE(session->clock().nextTime().has_value());
-  EXPECT_EQ(session->keyState(kVkLButton), 0);
+  EXPECT_GE(session->keyState(kVkLButton), 0);
   POINT real{};
   GetCursorPos(&real);
   EXPECT_EQ(real.x, 1919);
