@@ -2,6 +2,7 @@
 // due, periods, restarts, and a clock that never goes back.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,14 @@ std::vector<std::string> TakeAll(VirtualClock& clock, std::uint32_t limit,
                                  std::vector<std::string>& ran) {
   std::vector<std::string> taken;
   while (auto due = clock.takeNext(limit)) {
+    std::ostringstream text;
     if (due->isTimer) {
-      taken.push_back("t" + std::to_string(due->time) + ":" + std::to_string(due->window) + "/" +
-                      std::to_string(due->timerId));
+      text << 't' << due->time << ':' << due->window << '/' << due->timerId;
     } else {
       due->action();
-      taken.push_back("s" + std::to_string(due->time) + ":" + ran.back());
+      text << 's' << due->time << ':' << ran.back();
     }
+    taken.push_back(text.str());
   }
   return taken;
 }

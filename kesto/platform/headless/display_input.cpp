@@ -42,12 +42,10 @@ void Display::injectMouseMove(KPOINT screen) {
   Input input;
   input.kind = Input::Kind::Move;
   input.screen = screen;
-  queuedCursor_ = screen;
   queueInput(input);
 }
 
 void Display::injectButton(KPOINT screen, int button, bool down) {
-  if (!samePoint(screen, queuedCursor_)) injectMouseMove(screen);
   Input input;
   input.kind = Input::Kind::Button;
   input.screen = screen;
@@ -57,7 +55,6 @@ void Display::injectButton(KPOINT screen, int button, bool down) {
 }
 
 void Display::injectWheel(KPOINT screen, int delta) {
-  if (!samePoint(screen, queuedCursor_)) injectMouseMove(screen);
   Input input;
   input.kind = Input::Kind::Wheel;
   input.screen = screen;
@@ -187,7 +184,9 @@ bool Display::inputMessage(const Input& input, Message& message) {
 }
 
 void Display::translateMessage(const Message& message) {
-  if (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown) return;
+  if (!translateKeys_ || (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown)) {
+    return;
+  }
   const int virtualKey = static_cast<int>(message.wParam & 0xFF);
   const KCHAR ch = typedCharacter(virtualKey, keys_[kVkShift], keys_[kVkControl]);
   if (!ch) return;

@@ -1,7 +1,8 @@
 // The system's modal move and size loops of the headless display, started by default processing
 // of WM_NCLBUTTONDOWN: while the left button stays down the window follows the cursor (moving) or
 // the dragged edges do (sizing, never below the minimum tracking size); other messages, timers
-// and scripted actions go on meanwhile. The release ends the loop, Escape puts the window back.
+// and scripted actions go on meanwhile. The release or Enter ends the loop, Escape puts the
+// window back.
 #include <algorithm>
 #include <limits>
 
@@ -96,10 +97,12 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
     }
     cursor_ = input.screen;
     if (input.kind == Input::Kind::Button) {
+      // The release ends the loop where the last move left the window, as on Windows.
       const int key = input.button == 0 ? kVkLButton : input.button == 1 ? kVkRButton : 0x04;
       noteKey(key, input.down);
+      continue;
     }
-    follow();
+    if (input.kind == Input::Kind::Move) follow();
   }
 
   if (find(handle)) sendMessage(handle, kWmExitSizeMove, 0, 0);

@@ -40,7 +40,7 @@ Display::Display() {
   desktop_ = KRECT{0, 0, kDefaultWidth, kDefaultHeight};
   workArea_ = desktop_;
   nextHandle_ = kFirstHandle;
-  cursor_ = queuedCursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
+  cursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
 }
 
 Display::~Display() { releaseAllFramebuffers(); }
@@ -695,7 +695,8 @@ void Display::reset() {
   workAreaSet_ = false;
   lastActivity_ = 0;
   failuresInARow_ = 0;
-  cursor_ = queuedCursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
+  translateKeys_ = false;
+  cursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
   std::fill(std::begin(keys_), std::end(keys_), false);
   std::fill(std::begin(toggled_), std::end(toggled_), false);
   cursorShape_ = kCursorArrow;
