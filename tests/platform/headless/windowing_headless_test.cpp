@@ -3,6 +3,7 @@
 // notification, paints, framebuffers and the desktop.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,46 @@ TEST_F(HeadlessWindowingTest, DestroyingAWindowThatIsBeingDestroyedDoesNothing) 
   EXPECT_EQ(Messages(window, {WM_DESTROY, kWmNcDestroy}),
             (std::vector<unsigned>{WM_DESTROY, kWmNcDestroy}));
   EXPECT_FALSE(w().isWindow(window));
+}
+
+TEST_F(HeadlessWindowingTest, PostedMessagesComeBeforeInputAndInputBeforeTimerTicks) {
+  const WindowHandle window = Shown(0, 0, 200, 200);
+  driver().runUntilIdle();
+  seen().clear();
+  ASSERT_TRUE(w().setTimer(window, 1, 10));
+  // Due at the same time as the tick, the action runs first and queues the other two.
+  driver().at(10, [&] {
+    driver().mouseMove(window, 5, 5);
+    w().postMessage(window, 0x0400, 0, 0);
+  });
+  driver().advance(10);
+  EXPECT_EQ(Messages(window, {0x0400, WM_MOUSEMOVE, WM_TIMER}),
+            (std::vector<unsigned>{0x0400, WM_MOUSEMOVE, WM_TIMER}));
+}
+
+TEST_F(HeadlessWindowingTest, WindowStateKeepsWhatItWasGiven) {
+  const WindowHandle first = Shown(0, 0, 100, 100);
+  const WindowHandle second = Shown(200, 0, 100, 100);
+  EXPECT_EQ(w().setFocus(first), second);  // the previous focus
+  EXPECT_EQ(display().foreground(), first);
+  EXPECT_EQ(w().setFocus(0), first);
+  EXPECT_EQ(w().focus(), 0u);
+
+  w().setWindowWord(first, 4711);
+  EXPECT_EQ(w().windowWord(first), 4711u);
+  w().setExtendedStyle(first, kExStyleLayered);
+  EXPECT_EQ(w().extendedStyle(first), kExStyleLayered);
+  ASSERT_TRUE(w().setWindowText(first, u"标题"));
+  KCHAR text[8] = {};
+  EXPECT_EQ(w().windowText(first, text, 2), 1);  // room for one character and the terminator
+  EXPECT_EQ(text[0], u'标');
+  EXPECT_EQ(text[1], 0);
+
+  KString clip;
+  EXPECT_FALSE(w().clipboardText(clip));
+  ASSERT_TRUE(w().setClipboardText(u"copy"));
+  ASSERT_TRUE(w().clipboardText(clip));
+  EXPECT_EQ(clip, u"copy");
 }
 
 // ---- A loop that waits for nothing ----
@@ -354,8 +395,20 @@ TEST_F(HeadlessWindowingTest, TheFramebufferStartsBlackAndFollowsTheWindowSize) 
   EXPECT_EQ(pixels->height, 50);
   EXPECT_EQ(driver().pixel(window, 0, 0), 0xFFFF0000u);  // kept
   EXPECT_EQ(driver().pixel(window, 59, 49), 0xFF000000u);
+  const std::string path = ::testing::TempDir() + "windowing_framebuffer.png";
+  ASSERT_TRUE(driver().savePng(window, path));
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  unsigned char signature[4] = {};
+  EXPECT_EQ(std::fread(signature, 1, 4, file), 4u);
+  std::fclose(file);
+  std::remove(path.c_str());
+  EXPECT_EQ(signature[1], 'P');
+  EXPECT_EQ(signature[2], 'N');
+
   w().destroyWindow(window);
   EXPECT_EQ(headless::framebuffer(window), nullptr);
+  EXPECT_FALSE(driver().savePng(window, path));
 }
 
 TEST_F(HeadlessWindowingTest, TheDesktopAndWorkAreaCanBeSetAndReset) {
