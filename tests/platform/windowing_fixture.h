@@ -105,9 +105,8 @@ class WindowingTest : public ::testing::Test {
     if (handler()) {
       // A copy: the handler may replace itself.
       const Handler current = handler();
-      if (const std::optional<platform::LResult> answer = current(window, message, wParam, lParam)) {
-        return *answer;
-      }
+      const std::optional<platform::LResult> answer = current(window, message, wParam, lParam);
+      if (answer) return *answer;
     }
     // As the toolkit's windows do: no non-client area, the whole window is client area.
     if (message == platform::kWmNcCalcSize) return 0;

@@ -1,10 +1,12 @@
 // The thread message queue of the headless display and the passing of virtual time: send and
 // post, the order in which messages are handed out, timers, the driver's pumps, and the failure
 // of a loop that has nothing left to wait for.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "kesto/platform/headless/display.h"
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
 namespace kesto::platform::headless {
 
@@ -22,8 +23,8 @@ void resizeKeeping(Framebuffer& target, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == target.width && height == target.height) return;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                                    kOpaqueBlack);
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::vector<std::uint32_t> pixels(count, kOpaqueBlack);
   const int keepWidth = std::min(width, target.width);
   const int keepHeight = std::min(height, target.height);
   for (int y = 0; y < keepHeight; ++y) {

@@ -1,7 +1,6 @@
 // The US keyboard layout of the headless display.
 #include "kesto/platform/headless/key_translation.h"
 
-
 namespace kesto::platform::headless {
 
 namespace {
