@@ -43,7 +43,8 @@ Display::Display() {
   cursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
 }
 
-Display::~Display() { releaseAllFramebuffers(); }
+// The framebuffers free themselves at exit; the windows need no messages then.
+Display::~Display() = default;
 
 // ---- Lookup ----
 
