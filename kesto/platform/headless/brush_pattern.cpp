@@ -14,11 +14,6 @@ void addStop(cairo_pattern_t* pattern, double offset, KCOLOR color) {
 
 }  // namespace
 
-void setSourceColor(cairo_t* cr, KCOLOR color) {
-  cairo_set_source_rgba(cr, channel(color, 16), channel(color, 8), channel(color, 0),
-                        channel(color, 24));
-}
-
 cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world) {
   if (brush.kind == Brush::Kind::Solid) {
     return cairo_pattern_create_rgba(channel(brush.color1, 16), channel(brush.color1, 8),

@@ -7,9 +7,6 @@
 
 namespace kesto::platform::headless {
 
-// Sets a cairo colour from 0xAARRGGBB.
-void setSourceColor(cairo_t* cr, KCOLOR color);
-
 // The source that paints `brush` on a canvas whose world transform is `world`, for use with an
 // identity cairo matrix. GDI+ samples a pixel at its integer point; cairo at its centre, so the
 // pattern is moved by half a pixel. nullptr when the brush paints nothing: a gradient over a

@@ -69,7 +69,15 @@ cairo_surface_t* newImage(int width, int height) {
 
 // ---- Regions ----
 
+// The pixels left..right-1 x top..bottom-1, corners in any order, within GDI's coordinate range.
 cairo_region_t* rectRegion(int left, int top, int right, int bottom) {
+  auto limit = [](int v) {
+    return static_cast<int>(std::clamp<long long>(v, -headless::kAllRows, headless::kAllRows));
+  };
+  left = limit(left);
+  top = limit(top);
+  right = limit(right);
+  bottom = limit(bottom);
   const cairo_rectangle_int_t r{std::min(left, right), std::min(top, bottom),
                                 std::abs(right - left), std::abs(bottom - top)};
   return cairo_region_create_rectangle(&r);
