@@ -69,10 +69,6 @@ class Display final : public Windowing {
   void setDesktopSize(int width, int height);
   void setWorkArea(const KRECT& area);
   void setIdleBudget(std::uint32_t ms) { idleBudgetMs_ = ms; }
-  // Whether translateMessage turns key presses into WM_CHAR by the US layout. Off by default, as
-  // in the Windows test session, so that characters come only from injectCharacter and a test
-  // types the same on both backends; reset turns it off again.
-  void setTranslateKeys(bool on) { translateKeys_ = on; }
   // Told why when a message loop had nothing left to wait for; every window is then destroyed.
   // Returns the handler it replaces.
   std::function<void(const std::string&)> setIdleFailureHandler(
@@ -87,8 +83,9 @@ class Display final : public Windowing {
   void schedule(std::uint32_t timeMs, std::function<void()> action);
 
   // ---- Driver: input at screen points (queued; taken by the next message loop) ----
-  // Each event puts the cursor at its point; no move is made up in between, as in the Windows
-  // test session.
+  // A button or wheel event away from the cursor is taken as a move there first, as a real mouse
+  // moves before it presses (inside the system's move and size loops the release just ends the
+  // loop). translateMessage types by the US layout.
   void injectMouseMove(KPOINT screen);
   void injectButton(KPOINT screen, int button, bool down);  // 0 left, 1 right, 2 middle
   void injectWheel(KPOINT screen, int delta);
@@ -263,7 +260,6 @@ class Display final : public Windowing {
   unsigned failuresInARow_ = 0;
   std::function<void(const std::string&)> idleFailure_;
 
-  bool translateKeys_ = false;
   KPOINT cursor_{};  // where the input taken so far left the cursor
   bool keys_[256] = {};
   bool toggled_[256] = {};

@@ -117,6 +117,13 @@ bool Display::inputMessage(const Input& input, Message& message) {
     case Input::Kind::Button:
     case Input::Kind::Wheel: {
       const bool moved = !samePoint(cursor_, input.screen);
+      if (moved && input.kind != Input::Kind::Move) {
+        // A real mouse moves before it presses: the move comes first, the press stays queued.
+        input_.push_front(input);
+        Input move;
+        move.screen = input.screen;
+        return inputMessage(move, message);
+      }
       cursor_ = input.screen;
       unsigned mouseMessage = WM_MOUSEMOVE;
       if (input.kind == Input::Kind::Button) {
@@ -184,9 +191,7 @@ bool Display::inputMessage(const Input& input, Message& message) {
 }
 
 void Display::translateMessage(const Message& message) {
-  if (!translateKeys_ || (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown)) {
-    return;
-  }
+  if (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown) return;
   const int virtualKey = static_cast<int>(message.wParam & 0xFF);
   const KCHAR ch = typedCharacter(virtualKey, keys_[kVkShift], keys_[kVkControl]);
   if (!ch) return;

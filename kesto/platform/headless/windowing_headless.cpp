@@ -696,7 +696,6 @@ void Display::reset() {
   workAreaSet_ = false;
   lastActivity_ = 0;
   failuresInARow_ = 0;
-  translateKeys_ = false;
   cursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
   std::fill(std::begin(keys_), std::end(keys_), false);
   std::fill(std::begin(toggled_), std::end(toggled_), false);

@@ -233,12 +233,6 @@ TEST_F(HeadlessWindowingTest, MouseInputGoesToTheTopmostWindowItsRegionHoldsOrNo
 TEST_F(HeadlessWindowingTest, KeysGoToTheFocusWindowAndTranslateIntoCharacters) {
   const WindowHandle window = Shown(0, 0, 200, 200);
   driver().runUntilIdle();
-  // By default a key types nothing: characters come from the driver's character().
-  driver().keyDown(window, 'A');
-  driver().keyUp(window, 'A');
-  driver().runUntilIdle();
-  EXPECT_FALSE(Last(window, WM_CHAR).has_value());
-  display().setTranslateKeys(true);
   const struct {
     std::vector<int> held;
     int key;
@@ -347,6 +341,12 @@ TEST_F(HeadlessWindowingTest, MouseMessagesCarryKeyFlagsClientPointsAndTheWheelA
   driver().runUntilIdle();
   EXPECT_EQ(display().cursorShape(), kCursorArrow);
   EXPECT_FALSE(Messages(window, {kWmSetCursor}).empty());
+  // A press away from the cursor moves it there first.
+  seen().clear();
+  driver().mouseDown(window, 70, 80);
+  driver().runUntilIdle();
+  EXPECT_EQ(Messages(window, {WM_MOUSEMOVE, WM_LBUTTONDOWN}),
+            (std::vector<unsigned>{WM_MOUSEMOVE, WM_LBUTTONDOWN}));
 }
 
 // ---- Showing, painting, owned windows, the screen ----
