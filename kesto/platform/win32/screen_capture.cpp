@@ -12,10 +12,16 @@ namespace {
 
 namespace gp = Gdiplus::DllExports;
 
+// Nothing of another window may cover what is read.
+void raise(HWND hwnd) {
+  if (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) return;
+  SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 // Copies width x height client pixels starting at (x, y) into `pixels`, rows top-down.
 bool readClient(HWND hwnd, int x, int y, int width, int height, std::uint32_t* pixels) {
   if (!IsWindow(hwnd) || width <= 0 || height <= 0) return false;
-  SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  raise(hwnd);
   HDC windowDC = GetDC(hwnd);
   if (!windowDC) return false;
   bool done = false;
@@ -73,8 +79,18 @@ bool captureClient(WindowHandle window, ScreenImage& image) {
 }
 
 KCOLOR capturePixel(WindowHandle window, int x, int y) {
-  std::uint32_t pixel = 0;
-  return readClient(hwnd(window), x, y, 1, 1, &pixel) ? pixel : 0;
+  const HWND target = hwnd(window);
+  RECT client{};
+  if (!IsWindow(target) || !GetClientRect(target, &client) || x < 0 || y < 0 ||
+      x >= client.right || y >= client.bottom)
+    return 0;
+  raise(target);
+  HDC windowDC = GetDC(target);
+  if (!windowDC) return 0;
+  const COLORREF color = GetPixel(windowDC, x, y);
+  ReleaseDC(target, windowDC);
+  if (color == CLR_INVALID) return 0;
+  return 0xFF000000u | GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
 }
 
 bool savePng(const ScreenImage& image, const std::string& path) {
