@@ -1,6 +1,6 @@
 // The rounded-rectangle window region, as CreateRoundRectRgn(0, 0, right, bottom, ew, eh) makes
-// it: like every GDI round-rect region it leaves out its right column and bottom row, and its
-// corners follow ellipses of ew x eh pixels.
+// it: like every GDI round-rect region it leaves out its last column and row, and its corners
+// follow digital ellipses of ew x eh pixels.
 #pragma once
 
 namespace kesto::platform::headless {
