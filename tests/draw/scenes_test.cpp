@@ -1,0 +1,168 @@
+// Scenes rendered by both backends and compared with reference pictures made by the headless
+// backend: exact there, and at least 98 % of the pixels within 8 per channel on Windows.
+//
+// Making the references (natively): KESTO_RECORD_SCENES=1 ./draw_scenes_test writes
+// tests/draw/scenes/*.ksc and a PNG of each; KESTO_PICTURES=<dir> on either backend saves the
+// skin demo's picture as <dir>/skin_demo_<backend>.png.
+#include <cstdlib>
+
+#include "examples/skin_demo/skin_demo_scene.h"
+#include "tests/draw/draw_fixture.h"
+#include "tests/draw/scene_file.h"
+
+#if defined(_WIN32)
+#include "kesto/platform/win32/screen_capture.h"
+#endif
+
+namespace kesto::testing {
+namespace {
+
+class ScenesTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    _SetThemeColor(0xFFC5E1B1);
+  }
+
+  ScenePicture Capture(HGUI window) {
+    ScenePicture p;
+#if defined(_WIN32)
+    // One read of the whole client area: a read per pixel costs a screen capture each.
+    platform::win32::ScreenImage image;
+    EXPECT_TRUE(platform::win32::captureClient(Hwnd(window), image));
+    p.width = image.width;
+    p.height = image.height;
+    p.pixels = image.pixels;
+    return p;
+#endif
+    KRECT r{};
+    _GetRect(window, &r);
+    p.width = r.right;
+    p.height = r.bottom;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) p.pixels.push_back(driver().pixel(Hwnd(window), x, y));
+    return p;
+  }
+
+  // Records or compares the window's picture under `name`.
+  void Check(const std::string& name, HGUI window, double minimum = 0.98) {
+    const ScenePicture got = Capture(window);
+    const std::string base = std::string(KESTO_SCENES_DIR) + "/" + name;
+    if (std::getenv("KESTO_RECORD_SCENES")) {
+      ASSERT_TRUE(WriteScene(base + ".ksc", got)) << base;
+      driver().savePng(Hwnd(window), base + ".png");
+      return;
+    }
+    // KESTO_SCENES_GOT=<dir> keeps what was rendered, for looking into a difference.
+    if (const char* dir = std::getenv("KESTO_SCENES_GOT"))
+      WriteScene(std::string(dir) + "/" + name + ".ksc", got);
+    ScenePicture want;
+    ASSERT_TRUE(ReadScene(base + ".ksc", want)) << base << ".ksc is missing";
+    ASSERT_EQ(got.width, want.width) << name;
+    ASSERT_EQ(got.height, want.height) << name;
+    std::size_t close = 0, exact = 0;
+    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
+      const std::uint32_t a = got.pixels[i], b = want.pixels[i];
+      exact += a == b;
+      bool near = true;
+      for (int shift : {0, 8, 16})
+        near = near && std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                static_cast<int>((b >> shift) & 0xFF)) <= 8;
+      close += near;
+    }
+    const double share = static_cast<double>(close) / static_cast<double>(got.pixels.size());
+    RecordProperty(name, std::to_string(share));
+    if (std::string(KESTO_BACKEND_NAME) == "headless")
+      EXPECT_EQ(exact, got.pixels.size()) << name;
+    else
+      EXPECT_GE(share, minimum) << name << ": " << share * 100 << " % of the pixels agree";
+  }
+
+  HGUI SkinWindow(std::uint32_t captionState, int glow) {
+    const HGUI w = Window(200, 60, STYLE_CLOSEBUTTON | STYLE_MAXBUTTON | STYLE_MINBUTTON |
+                                       STYLE_FRAME);
+    WindowRecord* r = Rec(w);
+    r->captionButtonState = captionState;
+    r->closeGlow = r->maxGlow = r->minGlow = 0;
+    if ((captionState >> 16) == 1) r->closeGlow = glow;
+    if ((captionState >> 16) == 2) r->maxGlow = glow;
+    if ((captionState >> 16) == 3) r->minGlow = glow;
+    _Redraw(w, REDRAW_WHOLE, 0, nullptr, nullptr);
+    Paint();
+    return w;
+  }
+};
+
+TEST_F(ScenesTest, TranslucentPrimitivesOverABackground) {
+  const HGUI w = Window(160, 100);
+  const HGUI e = Element(w, 0, 0, 160, 100);
+  On(e, WM_APP_DRAW, [this] {
+    const HGUI d = static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam);
+    const KRECT a{10, 10, 80, 60}, b{40, 30, 120, 90}, c{90, 10, 150, 40}, f{5, 65, 60, 95};
+    _FillRect(d, &a, 0x80FF0000);
+    _FillRect(d, &b, 0x600000FF);
+    _GradientFill2(d, &c, 0xFF00A000, 0x1000A000, 0);
+    _FillRound(d, &f, 0xC0FFA000, 6);
+    _FrameRect(d, &b, 0xFF000000);
+    _DrawLine(d, 0, 99, 159, 0, 1, 0xFF404040);
+    return 1;
+  });
+  Paint();
+  Check("primitives_alpha", w);
+}
+
+TEST_F(ScenesTest, ChildrenClippedToTheirAncestors) {
+  const HGUI w = Window(160, 100);
+  const HGUI outer = Painted(w, 10, 10, 100, 70, 0xFF3060A0);
+  const HGUI middle = Painted(outer, 20, 20, 60, 60, 0xFF60A030);  // past the bottom
+  Painted(middle, 40, 10, 80, 20, 0xFFE04040);                    // past both
+  Painted(w, 120, 50, 60, 60, 0xFFA0A000);                        // past the window
+  Paint();
+  Check("clipped_children", w);
+}
+
+TEST_F(ScenesTest, TheWindowSkinInEachCaptionState) {
+  // Wine's GDI+ interpolates linear gradients in premultiplied colours, the headless backend in
+  // straight ones: the pressed backgrounds, which run from opaque to almost transparent, differ
+  // by up to 12 levels in their middle rows there (about 3.5 % of these small windows).
+  constexpr double kPressedOnWine = 0.95;
+  const struct {
+    const char* name;
+    std::uint32_t state;
+    int glow;
+    double minimum;
+  } states[] = {
+      {"skin_idle", 0, 0, 0.98},
+      {"skin_close_hovered", 1u << 16 | 1, 6, 0.98},
+      {"skin_close_pressed", 1u << 16 | 2, 6, kPressedOnWine},
+      {"skin_max_hovered", 2u << 16 | 1, 6, 0.98},
+      {"skin_max_pressed", 2u << 16 | 2, 3, kPressedOnWine},
+      {"skin_min_hovered", 3u << 16 | 1, 4, 0.98},
+      {"skin_min_pressed", 3u << 16 | 2, 6, kPressedOnWine},
+  };
+  for (const auto& s : states) {
+    const HGUI w = SkinWindow(s.state, s.glow);
+    Check(s.name, w, s.minimum);
+    _DestroyHGUI(w);
+  }
+}
+
+TEST_F(ScenesTest, ARoundedFramedWindowAndTheSkinDemo) {
+  _SetThemeFrameColor(0xC8505050, 0x64FFFFFF);
+  const HGUI rounded = Window(120, 80, STYLE_ROUNDED | STYLE_FRAME | STYLE_CLOSEBUTTON);
+  Paint();
+  Check("rounded_frame", rounded);
+  _DestroyHGUI(rounded);
+
+  const HGUI demo = skin_demo::Build(100, 100, nullptr);
+  ASSERT_NE(demo, 0u);
+  Paint();
+  Check("skin_demo", demo);
+  if (const char* dir = std::getenv("KESTO_PICTURES")) {
+    EXPECT_TRUE(driver().savePng(Hwnd(demo), std::string(dir) + "/skin_demo_" +
+                                                 KESTO_BACKEND_NAME + ".png"));
+  }
+}
+
+}  // namespace
+}  // namespace kesto::testing
