@@ -14,6 +14,9 @@ namespace {
 // the int of a cairo rectangle.
 constexpr long long kCoordinateLimit = kAllRows;
 
+// Corner ellipses are traced row by row; larger ones than this are taken as this large.
+constexpr long long kEllipseLimit = 1LL << 16;
+
 long long clampCoordinate(long long v) {
   return std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
 }
@@ -29,13 +32,17 @@ class SpanCollector {
  public:
   using Span = std::pair<long long, long long>;  // [left, right)
 
-  void addRow(long long y, const std::vector<Span>& spans) {
-    if (!(y == bandBottom_ && spans == band_)) {
+  void addRow(long long y, const std::vector<Span>& spans) { addRows(y, y + 1, spans); }
+
+  // The same spans on the rows top .. bottom - 1.
+  void addRows(long long top, long long bottom, const std::vector<Span>& spans) {
+    if (top >= bottom) return;
+    if (!(top == bandBottom_ && spans == band_)) {
       flush();
       band_ = spans;
-      bandTop_ = y;
+      bandTop_ = top;
     }
-    bandBottom_ = y + 1;
+    bandBottom_ = bottom;
   }
 
   cairo_region_t* finish() {
@@ -124,13 +131,16 @@ cairo_region_t* realPolygonPixels(const std::vector<RealPoint>& points, long lon
 
 cairo_region_t* roundRectPixels(int leftIn, int topIn, int rightIn, int bottomIn, int ellipseW,
                                 int ellipseH) {
-  long long left = leftIn, top = topIn, right = rightIn, bottom = bottomIn;
+  long long left = clampCoordinate(leftIn), top = clampCoordinate(topIn);
+  long long right = clampCoordinate(rightIn), bottom = clampCoordinate(bottomIn);
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   --right;
   --bottom;
-  const long long ew = std::min(right - left, std::llabs(static_cast<long long>(ellipseW)));
-  const long long eh = std::min(bottom - top, std::llabs(static_cast<long long>(ellipseH)));
+  const long long ew = std::min({right - left, std::llabs(static_cast<long long>(ellipseW)),
+                                 kEllipseLimit});
+  const long long eh = std::min({bottom - top, std::llabs(static_cast<long long>(ellipseH)),
+                                 kEllipseLimit});
   if (ew < 2 || eh < 2) return rectanglePixels(left, top, right, bottom);
 
   // inset[i] for the rows i = eh/2 .. eh-1 of the corner ellipse, from its middle row down.
@@ -156,17 +166,18 @@ cairo_region_t* roundRectPixels(int leftIn, int topIn, int rightIn, int bottomIn
       if (y <= eh) inset[static_cast<std::size_t>(y)] = x;
     }
   }
+  auto insetAt = [&](long long i) -> long long& { return inset[static_cast<std::size_t>(i)]; };
   for (long long i = eh / 2 + 1; i < eh; ++i) {
-    if (inset[static_cast<std::size_t>(i)] < 0) inset[static_cast<std::size_t>(i)] = inset[static_cast<std::size_t>(i - 1)];
+    if (insetAt(i) < 0) insetAt(i) = insetAt(i - 1);
   }
 
   SpanCollector collector;
-  auto row = [&](long long rowY, long long rowInset) {
-    collector.addRow(rowY, {{left + rowInset, right - rowInset}});
+  auto rows = [&](long long first, long long end, long long rowInset) {
+    collector.addRows(first, end, {{left + rowInset, right - rowInset}});
   };
-  for (long long i = 0; i < eh / 2; ++i) row(top + i, inset[static_cast<std::size_t>(b - i)]);
-  for (long long rowY = top + eh / 2; rowY < bottom - eh + eh / 2; ++rowY) row(rowY, 0);
-  for (long long i = eh / 2; i < eh; ++i) row(bottom - eh + i, inset[static_cast<std::size_t>(i)]);
+  for (long long i = 0; i < eh / 2; ++i) rows(top + i, top + i + 1, insetAt(b - i));
+  rows(top + eh / 2, bottom - eh + eh / 2, 0);  // between the corners
+  for (long long i = eh / 2; i < eh; ++i) rows(bottom - eh + i, bottom - eh + i + 1, insetAt(i));
   return collector.finish();
 }
 

@@ -31,7 +31,8 @@ cairo_region_t* realPolygonPixels(const std::vector<RealPoint>& points,
 
 // CreateRoundRectRgn(left, top, right, bottom, ellipseW, ellipseH). The rectangle is put in order
 // and then loses its last column and row (a round rectangle region of 0..11 covers pixels 0..9).
-// The ellipse sizes are taken as absolute values and limited to the trimmed width and height;
+// The ellipse sizes are taken as absolute values and limited to the trimmed width and height
+// (and to 65536);
 // below 2 the region is the trimmed rectangle. Each corner is a quarter of the digital ellipse of
 // ew x eh pixels traced with the integer midpoint algorithm: walking from the middle row outward,
 // a row's inset is the ellipse's horizontal offset when the trace first steps into that row; the

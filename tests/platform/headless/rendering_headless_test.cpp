@@ -227,12 +227,19 @@ TEST_F(HeadlessCanvas, TransformedShapesSnapTheirCornersToPixels) {
   r().deleteMatrix(m);
 }
 
-TEST_F(HeadlessCanvas, HugeShapesAreCutToTheCanvas) {
+TEST_F(HeadlessCanvas, HugeShapesStayCheap) {
   draw([](Canvas c) {
     r().fillRectangle(c, Brush::solid(0xFFFFFFFF), -100000000, -100000000, 200000000, 200000000);
   });
   EXPECT_EQ(rgb(0, 0), 0xFFFFFFu);
   EXPECT_EQ(rgb(13, 11), 0xFFFFFFu);
+
+  // A region as large as GDI allows is built band by band, not row by row.
+  Region huge = r().createRoundRectRegion(-2000000000, -2000000000, 2000000000, 2000000000,
+                                          2000000000, 7);
+  EXPECT_TRUE(r().regionContains(huge, 0, 0));
+  EXPECT_FALSE(r().regionContains(huge, -1999999999, 0));  // beyond GDI's coordinates
+  r().deleteRegion(huge);
 }
 
 TEST_F(HeadlessCanvas, EmptyClipLetsNothingThrough) {
