@@ -38,7 +38,7 @@ class VirtualClock {
   // Time of the last scripted action still pending, if any.
   std::optional<std::uint32_t> lastScriptTime() const;
 
-  // The earliest due event at or before `limit`, without taking it.
+  // The time of the earliest pending event (timer tick or scripted action), without taking it.
   std::optional<std::uint32_t> nextTime() const;
   // Takes the earliest event due at or before `limit`: the clock moves to its time (never back),
   // a timer's next tick is planned one period later. Scripted actions come before timers due at
