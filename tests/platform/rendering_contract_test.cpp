@@ -343,8 +343,8 @@ TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
   EXPECT_TRUE(Near(rgb(10, 0), 0x000000, 2));
   EXPECT_EQ(rgb(11, 0), rgb(1, 0));
 
-  // Vertical: colour 1 at the top, and tiling below. (Which colour the row right on the bottom
-  // edge takes is decided by rounding inside the library: Wine's GDI+ gives colour 2 there.)
+  // Vertical: colour 1 at the top; the row below the rectangle takes colour 1 again, as under
+  // a round gradient whose region reaches one pixel further than its brush.
   fillAll(kBackground);
   draw([&](Canvas c) {
     r().fillRectangle(c, Brush::linear({2, 0, 3, 10}, 0xFF102030, 0xFFF0E0D0, kGradientVertical),
@@ -352,16 +352,18 @@ TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
   });
   EXPECT_EQ(rgb(2, 0), 0x102030u);
   EXPECT_TRUE(Near(rgb(2, 5), 0x808080, 3));
+  EXPECT_TRUE(Near(rgb(2, 10), 0x102030, 2));
   EXPECT_EQ(rgb(2, 11), rgb(2, 1));
 
-  // A gradient that starts further down starts there.
+  // A gradient that starts further down starts there, and tiles from its own bottom edge.
   fillAll(kBackground);
   draw([&](Canvas c) {
     r().fillRectangle(c, Brush::linear({5, 3, 6, 8}, 0xFF102030, 0xFFF0E0D0, kGradientVertical),
-                      5, 3, 1, 5);
+                      5, 3, 1, 6);
   });
   EXPECT_EQ(rgb(5, 3), 0x102030u);
   EXPECT_GT(rgb(5, 7) & 0xFF, rgb(5, 4) & 0xFF);
+  EXPECT_TRUE(Near(rgb(5, 8), 0x102030, 2));
   EXPECT_EQ(rgb(5, 2), 0x000000u);  // outside the fill
 
   // The diagonals over a square: forward starts at the top-left corner, backward at the
