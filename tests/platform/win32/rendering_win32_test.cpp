@@ -1,5 +1,6 @@
 // The win32 rendering backend against real GDI and GDI+.
 #include <windows.h>
+#include <gdiplus.h>
 #include <gtest/gtest.h>
 
 #include "kesto/platform/backend.h"
@@ -273,7 +274,7 @@ LRESULT CALLBACK plainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-TEST_F(Win32Rendering, BlitCopiesTheSurfaceToTheWindowClientArea) {
+TEST_F(Win32Rendering, BlitCopiesTheSurfaceToTheWindowWhereCaptureAndPngReadItBack) {
   WNDCLASSW wc{};
   wc.lpfnWndProc = plainProc;
   wc.hInstance = GetModuleHandleW(nullptr);
@@ -300,6 +301,27 @@ TEST_F(Win32Rendering, BlitCopiesTheSurfaceToTheWindowClientArea) {
   ASSERT_EQ(image.height, 30);
   EXPECT_EQ(image.pixels[10 * 40 + 14], kRed);
   EXPECT_EQ(image.pixels[10 * 40 + 15], kGreen);
+
+  // Saved as PNG and read back by GDI+'s decoder: the same picture.
+  wchar_t folder[MAX_PATH] = {}, file[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  GetTempFileNameW(folder, L"kst", 0, file);
+  char path[MAX_PATH * 3] = {};
+  WideCharToMultiByte(CP_UTF8, 0, file, -1, path, sizeof path, nullptr, nullptr);
+  ASSERT_TRUE(win32::savePng(image, path));
+  Gdiplus::GpBitmap* decoded = nullptr;
+  ASSERT_EQ(Gdiplus::DllExports::GdipCreateBitmapFromFile(file, &decoded), Gdiplus::Ok);
+  UINT width = 0;
+  Gdiplus::DllExports::GdipGetImageWidth(decoded, &width);
+  Gdiplus::ARGB inside = 0, outside = 0;
+  Gdiplus::DllExports::GdipBitmapGetPixel(decoded, 12, 12, &inside);
+  Gdiplus::DllExports::GdipBitmapGetPixel(decoded, 15, 15, &outside);
+  Gdiplus::DllExports::GdipDisposeImage(decoded);
+  DeleteFileW(file);
+  EXPECT_EQ(width, 40u);
+  EXPECT_EQ(inside, kRed);
+  EXPECT_EQ(outside, kGreen);
+  EXPECT_FALSE(win32::savePng(win32::ScreenImage{}, path));  // nothing to write
 
   DestroyWindow(window);
   UnregisterClassW(wc.lpszClassName, wc.hInstance);

@@ -254,6 +254,25 @@ TEST_F(VirtualSessionTest, PostedMessagesComeBeforeQueuedInput) {
   EXPECT_EQ(seen[1].message, static_cast<unsigned>(WM_MOUSEMOVE));
 }
 
+TEST_F(VirtualSessionTest, AClickActivatesItsWindowAndADisabledWindowSwallowsInput) {
+  WindowHandle a = make(100, 100, 100, 100);
+  WindowHandle b = make(300, 100, 100, 100);
+  session->setForegroundWindow(a);
+  session->mouseButton(b, 5, 5, VirtualSession::Button::Left, true);
+  session->mouseButton(b, 5, 5, VirtualSession::Button::Left, false);
+  session->runUntilIdle();
+  EXPECT_EQ(session->focus(), b);
+  EXPECT_EQ(only(WM_LBUTTONDOWN).size(), 1u);
+
+  seen.clear();
+  session->enableWindow(b, false);
+  session->mouseMove(b, 20, 20);
+  session->mouseButton(b, 20, 20, VirtualSession::Button::Left, true);
+  session->mouseButton(b, 20, 20, VirtualSession::Button::Left, false);
+  session->runUntilIdle();
+  EXPECT_TRUE(seen.empty());
+}
+
 TEST_F(VirtualSessionTest, LeaveAndHoverFollowTheCursor) {
   trackLeave = true;
   WindowHandle a = make(100, 100, 100, 100);
@@ -316,6 +335,23 @@ TEST_F(VirtualSessionTest, CaptionDragMovesTheWindowWithTheCursorUntilRelease) {
   EXPECT_EQ(moves[2].lParam, 60 << 16 | 60);
   EXPECT_TRUE(only(WM_LBUTTONUP).empty());
   EXPECT_TRUE(failures_.empty());
+}
+
+TEST_F(VirtualSessionTest, EscapeEndsTheMoveLoopWithTheWindowBackInPlace) {
+  dragHit = kHitCaption;
+  WindowHandle w = make(100, 100, 200, 150);
+  session->setForegroundWindow(w);
+  session->mouseButton(w, 10, 10, VirtualSession::Button::Left, true);
+  session->mouseMove(w, 20, 10);
+  session->clock().schedule(10, [w] { session->mouseMove(w, 60, 50); });
+  session->clock().schedule(20, [] { session->key(VK_ESCAPE, true); });
+  session->clock().schedule(30, [] { session->key(VK_ESCAPE, false); });
+  session->advance(40);
+  const KRECT r = rectOf(w);
+  EXPECT_EQ(r.left, 100);
+  EXPECT_EQ(r.top, 100);
+  EXPECT_TRUE(only(WM_KEYDOWN).empty());  // the loop took the key
+  EXPECT_EQ(only(WM_KEYUP).size(), 1u);   // the release came after it
 }
 
 TEST_F(VirtualSessionTest, BorderDragResizesByItsEdgesDownToTheMinimumSize) {
