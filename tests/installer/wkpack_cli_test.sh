@@ -6,8 +6,25 @@ set -uo pipefail
 
 wkpack=("$@")
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
 cd "$tmp" || exit 1
+
+# Through an emulator (Wine), one display for every run keeps Wine from starting anew each time.
+if [ "$#" -gt 1 ] && [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  mkfifo "$tmp/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  if read -r -t 30 number <"$tmp/display"; then export DISPLAY=":$number"; fi
+  rm -f "$tmp/display"
+  # The first run starts Wine's server with no output of ours: later runs, which use it while
+  # it lives, then close their output as soon as they end.
+  "${wkpack[@]}" --help >/dev/null 2>&1
+fi
 
 passed=0
 failed=0
