@@ -246,5 +246,19 @@ TEST_P(UnpackTable, GivesItsResultFilesAndCalls) {
 INSTANTIATE_TEST_SUITE_P(Packages, UnpackTable, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
+TEST(Unpack, ARecordHeaderWhoseReadFailsIsPassedOverAndReadAgain) {
+  TestDir dir;
+  dir.Write("pkg.wkp", PackageBytes::Header(3).File("a.txt", "a").File("b.txt", "b").str());
+  auto real = MakeRealSystem(dir);
+  RecordingSystem system(*real);
+  system.ChangeCurrentDirectory(dir.system());
+  system.failRead = 1;  // the first record header; the package header is read 0
+  // The failed read takes a record number, not the bytes: both records are applied, and the
+  // result tells that a record was not.
+  EXPECT_EQ(installer::UnpackPackage(system, "pkg.wkp"), UNPACK_INCOMPLETE);
+  EXPECT_EQ(dir.Read("a.txt"), "a");
+  EXPECT_EQ(dir.Read("b.txt"), "b");
+}
+
 }  // namespace
 }  // namespace installer_test

@@ -112,9 +112,14 @@ std::string Quote(const char* s) { return s ? std::string(s) : std::string("(nul
 class RecordingFile final : public installer::SystemFile {
  public:
   RecordingFile(std::unique_ptr<installer::SystemFile> real, std::vector<std::string>* log,
-                bool reads)
-      : real_(std::move(real)), log_(log), reads_(reads) {}
+                bool reads, int failRead)
+      : real_(std::move(real)), log_(log), reads_(reads), failRead_(failRead) {}
   bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) override {
+    if (readCalls_++ == failRead_) {
+      *got = 0;
+      log_->push_back("read failed");
+      return false;
+    }
     bool ok = real_->Read(buffer, size, got);
     if (reads_) log_->push_back("read " + std::to_string(size));
     return ok;
@@ -130,6 +135,8 @@ class RecordingFile final : public installer::SystemFile {
   std::unique_ptr<installer::SystemFile> real_;
   std::vector<std::string>* log_;
   bool reads_;
+  int failRead_;
+  int readCalls_ = 0;
 };
 
 class RecordingLinkFile final : public installer::ShellLinkFile {
@@ -207,22 +214,22 @@ int RecordingSystem::Count(const std::string& prefix) const {
 }
 
 std::unique_ptr<installer::SystemFile> RecordingSystem::Wrap(
-    std::unique_ptr<installer::SystemFile> file, bool reads) {
+    std::unique_ptr<installer::SystemFile> file, bool reads, int failRead) {
   if (!file) return nullptr;
-  return std::make_unique<RecordingFile>(std::move(file), &log, reads);
+  return std::make_unique<RecordingFile>(std::move(file), &log, reads, failRead);
 }
 
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenForReadA(const char* name) {
   log.push_back("OpenForReadA " + Quote(name));
-  return Wrap(real_.OpenForReadA(name), logReads);
+  return Wrap(real_.OpenForReadA(name), logReads, failRead);
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::CreateAlwaysA(const char* name) {
   log.push_back("CreateAlwaysA " + Quote(name));
-  return Wrap(real_.CreateAlwaysA(name), false);
+  return Wrap(real_.CreateAlwaysA(name), false, -1);
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenAlwaysTruncatedA(const char* name) {
   log.push_back("OpenAlwaysTruncatedA " + Quote(name));
-  return Wrap(real_.OpenAlwaysTruncatedA(name), false);
+  return Wrap(real_.OpenAlwaysTruncatedA(name), false, -1);
 }
 bool RecordingSystem::RemoveFileA(const char* name) {
   log.push_back("RemoveFileA " + Quote(name));
@@ -276,7 +283,7 @@ bool RecordingSystem::QueryCurrentDirectory(std::u16string* path) {
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenAlwaysW(const std::u16string& path) {
   log.push_back("OpenAlwaysW " + ToUtf8(path));
-  return Wrap(real_.OpenAlwaysW(path), false);
+  return Wrap(real_.OpenAlwaysW(path), false, -1);
 }
 bool RecordingSystem::RemoveFileW(const std::u16string& path) {
   log.push_back("RemoveFileW " + ToUtf8(path));

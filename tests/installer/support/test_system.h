@@ -49,6 +49,9 @@ class RecordingSystem final : public installer::InstallerSystem {
   // package file as "read N" when logReads is set.
   std::vector<std::string> log;
   bool logReads = false;
+  // When not negative, that read call (counted from 0) on a file opened by OpenForReadA fails
+  // without delivering anything.
+  int failRead = -1;
   // When set, AcquirePackage gives these bytes; when not, it asks the real layer.
   std::optional<std::vector<std::uint8_t>> package;
   std::map<installer::SpecialFolder, std::u16string> folders;  // overrides
@@ -86,7 +89,7 @@ class RecordingSystem final : public installer::InstallerSystem {
 
  private:
   std::unique_ptr<installer::SystemFile> Wrap(std::unique_ptr<installer::SystemFile> file,
-                                              bool reads);
+                                              bool reads, int failRead);
   installer::InstallerSystem& real_;
   bool packageFromReal_ = false;
 };
