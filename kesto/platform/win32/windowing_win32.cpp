@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstddef>
 #include <cwchar>
 
 #include "kesto/platform/backend.h"
@@ -14,6 +15,12 @@ namespace kesto::platform {
 namespace {
 
 constexpr const wchar_t* kClassName = L"_gf_";
+
+// WM_GETMINMAXINFO's MINMAXINFO reaches the toolkit as it is.
+static_assert(sizeof(MinMaxInfo) == sizeof(MINMAXINFO));
+static_assert(offsetof(MinMaxInfo, minTrackSize) == offsetof(MINMAXINFO, ptMinTrackSize));
+static_assert(offsetof(MinMaxInfo, maxTrackSize) == offsetof(MINMAXINFO, ptMaxTrackSize));
+static_assert(sizeof(KRECT) == sizeof(RECT) && sizeof(KPOINT) == sizeof(POINT));
 
 // The toolkit's window procedure, as registered with registerWindowClass.
 WindowProc toolkitProc = nullptr;
