@@ -1,6 +1,7 @@
 // Where elements and windows are: rectangles, sizes, positions, moving and resizing, and the
 // conversion of screen points to element coordinates.
 #include "kesto/core/element_lookup.h"
+#include "kesto/core/input.h"
 
 namespace pf = kesto::platform;
 using namespace kesto;
@@ -11,11 +12,6 @@ KRECT OuterRect(const WindowRecord* w) {
   KRECT r{};
   pf::windowing().windowRect(w->hwnd, r);
   return r;
-}
-
-KLPARAM PackPoint(int x, int y) {
-  return static_cast<KLPARAM>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
-                              static_cast<std::uint32_t>(x & 0xFFFF));
 }
 
 }  // namespace
@@ -117,17 +113,17 @@ int KESTO_API _SetPos(HGUI h, HGUI insertAfter, int x, int y, int width, int hei
     e->right = x + oldWidth;
     e->bottom = y + oldHeight;
     DeliverMessage(h, WM_MOVE, 0, PackPoint(x, y));
-    if (!(e = LookupElement(h))) return _Redraw(parent, REDRAW_WHOLE, 0, nullptr, nullptr), 1;
+    e = LookupElement(h);  // the callback may have destroyed it
   }
-  if (!(flags & pf::kSwpNoSize)) {
+  if (e && !(flags & pf::kSwpNoSize)) {
     e->right = e->left + width;
     e->bottom = e->top + height;
     DeliverMessage(h, WM_SIZE, 0, PackPoint(width, height));
-    if (!(e = LookupElement(h))) return _Redraw(parent, REDRAW_WHOLE, 0, nullptr, nullptr), 1;
+    e = LookupElement(h);
   }
-  if (flags & pf::kSwpShowWindow)
+  if (e && (flags & pf::kSwpShowWindow))
     e->visible = 1;
-  else if (flags & pf::kSwpHideWindow)
+  else if (e && (flags & pf::kSwpHideWindow))
     e->visible = 0;
   _Redraw(parent, REDRAW_WHOLE, 0, nullptr, nullptr);
   return 1;

@@ -90,9 +90,16 @@ TEST_F(CaptionTest, ReleasingOnThePressedButtonCarriesItOutAndElsewhereNothing) 
   EXPECT_EQ(r.right, area.right - area.left);
   EXPECT_EQ(r.bottom, area.bottom - area.top);
   const int right = r.right;
+  // The maximize glyph: two boxes while maximized, the front one's top edge white at y 8.
+  auto glyphTopIsWhite = [this](int clientWidth) {
+    Paint();
+    return (driver().pixel(h_, clientWidth - 68 + 12, 8) & 0xFFFFFF) >= 0xE0E0E0;
+  };
+  EXPECT_TRUE(glyphTopIsWhite(right));
   Press(right - 60, 10);
   Release(right - 60, 10);
   EXPECT_EQ(_IsMax(w_), 0);
+  EXPECT_FALSE(glyphTopIsWhite(500));
   // Without the callback's veto the close button destroys the window.
   _RegisterCallback(w_, nullptr);
   Press(470, 10);
