@@ -115,10 +115,10 @@ HGUI CreateElementCommon(ElementRecord* record, int x, int y, int width, int hei
     const HGUI first = static_cast<HGUI>(siblings->items[0]);
     ElementRecord* l = LookupElement(last);
     ElementRecord* f = LookupElement(first);
-    l->nextSibling = self;
+    if (l) l->nextSibling = self;
     record->prevSibling = last;
     record->nextSibling = first;
-    f->prevSibling = self;
+    if (f) f->prevSibling = self;
   }
   _SetFont(self, 15, kSongFace, kDefaultFontColor, 0);
   record->parent = parent;
@@ -158,7 +158,7 @@ ElementRecord* DestroyElementCommon(HGUI element) {
 
 int DestroyElement(HGUI element) {
   ElementRecord* e = LookupElement(element);
-  if (!e) return 0;
+  if (!e || e->destroying) return 0;
   const int kind = e->kind;
   if (kind < 0 || kind > KIND_MONTHCAL || (kind >= 6 && kind <= 8)) return 0;
   // Kinds with fields of their own release them here as their controls arrive; the header is
