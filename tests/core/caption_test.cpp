@@ -132,6 +132,23 @@ TEST_F(CaptionTest, TheHoverGlowRisesToSixAndFadesToZeroInSixTicks) {
   EXPECT_LT(static_cast<int>((faded >> 16) & 0xFF), 0xE0);
 }
 
+TEST_F(CaptionTest, LeavingTheWindowResetsTheCaptionAndFadesTheGlow) {
+  Make(kAllButtons);
+  const HGUI e = Element(w_, 10, 40, 50, 50);
+  Move(20, 50);
+  Move(470, 10);
+  driver().advance(200);
+  ASSERT_EQ(Rec(w_)->closeGlow, 6);
+  ClearLog();
+  Move(700, 500);  // outside the window
+  driver().advance(200);
+  EXPECT_EQ(State(), 0u);
+  EXPECT_EQ(Rec(w_)->hoverElement, 0u);
+  EXPECT_EQ(Rec(w_)->closeGlow, 0);
+  EXPECT_EQ(Messages(e, {WM_MOUSELEAVE}).size(), 1u);  // it was still the hover element
+  EXPECT_GE(Messages(w_, {WM_MOUSELEAVE}).size(), 1u);
+}
+
 TEST_F(CaptionTest, AnElementLeftForACaptionButtonHearsOfItWhenTheCursorMovesOn) {
   Make(kAllButtons);
   const HGUI e = Element(w_, 400, 0, 100, 100);
