@@ -62,7 +62,7 @@ TEST_F(CaptionTest, ButtonsAreHitFromTheRightEdge) {
     Press(c.x, c.y);
     EXPECT_EQ(State(), c.button ? (c.button << 16 | kCaptionPressed) : 0u) << c.x << "," << c.y;
     EXPECT_EQ(Messages(w_, {WM_LBUTTONDOWN}).size(), c.button ? 0u : 1u) << c.x << "," << c.y;
-    Release(c.x, c.y);
+    Release(250, 150);  // away from the buttons: nothing is carried out
     _DestroyHGUI(w_);
   }
 }

@@ -214,6 +214,7 @@ TEST_F(InputTest, CallbacksMayDestroyTheirElementOrWindowDuringAnyMessage) {
       const HGUI e = Element(w, 50, 50, 100, 100);
       _EnableFocus(e, 1);
       const KHWND h = Hwnd(w);
+      _SetFocus(w);  // keys go to the platform's focus window
       const HGUI victim = window ? w : e;
       On(e, message, [victim] { return _DestroyHGUI(victim) - 1; });
       driver().mouseMove(h, 60, 60);
