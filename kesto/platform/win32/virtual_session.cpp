@@ -558,8 +558,12 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
       continue;
     }
     cursor_ = input.screen;
-    if (input.kind == Input::Kind::Button) noteKey(kButtonKey[input.button], input.down);
-    follow();
+    if (input.kind == Input::Kind::Button) {
+      // The release ends the loop where the last move left the window, as on Windows.
+      noteKey(kButtonKey[input.button], input.down);
+      continue;
+    }
+    if (input.kind == Input::Kind::Move) follow();
   }
 
   if (IsWindow(target)) SendMessageW(target, WM_EXITSIZEMOVE, 0, 0);
