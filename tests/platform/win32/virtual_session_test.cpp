@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -410,8 +411,9 @@ TEST_F(VirtualSessionTest, ResetDestroysLeftoverWindowsAndForgetsTimeAndScript) 
   EXPECT_GE(session->keyState(kVkLButton), 0);
   POINT real{};
   GetCursorPos(&real);
-  EXPECT_EQ(real.x, 1919);
-  EXPECT_EQ(real.y, 1079);
+  const KRECT desktop = session->desktopRect();  // the far corner, or as far as the screen goes
+  EXPECT_EQ(real.x, std::min(1919, desktop.right - 1));
+  EXPECT_EQ(real.y, std::min(1079, desktop.bottom - 1));
 }
 
 }  // namespace

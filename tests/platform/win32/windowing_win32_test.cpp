@@ -163,12 +163,15 @@ TEST_F(Win32Windowing, WindowStateFollowsTheCalls) {
   w.enableWindow(h, true);
   EXPECT_TRUE(w.isWindowEnabled(h));
   EXPECT_FALSE(w.isZoomed(h));
+  RECT real{};
+  GetClientRect(GetDesktopWindow(), &real);
   const KRECT desktop = w.desktopRect();
-  EXPECT_EQ(desktop.right, 1920);
-  EXPECT_EQ(desktop.bottom, 1080);
+  EXPECT_EQ(desktop.right, real.right);
+  EXPECT_EQ(desktop.bottom, real.bottom);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &real, 0);
   const KRECT work = w.workArea();
-  EXPECT_GT(work.right, 0);
-  EXPECT_LE(work.bottom, desktop.bottom);
+  EXPECT_EQ(work.right, real.right);
+  EXPECT_EQ(work.bottom, real.bottom);
 
   w.setWindowRoundRegion(h, 121, 91, 5, 5);
   HRGN region = CreateRectRgn(0, 0, 0, 0);
