@@ -3,6 +3,10 @@
 #include "kesto/core/caption.h"
 #include "tests/core/ui_fixture.h"
 
+#if !defined(_WIN32)
+#include "kesto/platform/headless/display.h"
+#endif
+
 namespace kesto::testing {
 namespace {
 
@@ -212,6 +216,29 @@ TEST_F(CaptionTest, BackgroundPressesOnTheBorderStartSizingUnlessTheWindowAnswer
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
 }
+
+#if !defined(_WIN32)
+// The cursor a move leaves on the headless display (the platform call has no reader on Windows).
+TEST_F(CaptionTest, BorderZonesOfAResizableWindowShowTheirResizeCursors) {
+  Make(STYLE_RESIZABLE);
+  _SetFocus(w_);
+  const struct {
+    int x, y, cursor;
+  } zones[] = {
+      {2, 2, platform::kCursorSizeNWSE},     {4, 150, platform::kCursorSizeWE},
+      {0, 296, platform::kCursorSizeNESW},   {496, 4, platform::kCursorSizeNESW},
+      {499, 150, platform::kCursorSizeWE},   {496, 299, platform::kCursorSizeNWSE},
+      {250, 0, platform::kCursorSizeNS},     {250, 296, platform::kCursorSizeNS},
+      {250, 150, platform::kCursorArrow},    {5, 150, platform::kCursorArrow},
+      {250, 295, platform::kCursorArrow},
+  };
+  for (const auto& z : zones) {
+    Move(250, 150);
+    Move(z.x, z.y);
+    EXPECT_EQ(platform::headless::display().cursorShape(), z.cursor) << z.x << "," << z.y;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace kesto::testing
