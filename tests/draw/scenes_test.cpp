@@ -11,7 +11,7 @@
 #include "tests/draw/scene_file.h"
 
 #if defined(_WIN32)
-#include "kesto/platform/win32/screen_capture.h"
+#include "kesto/platform/win32/testing/screen_capture.h"
 #endif
 
 namespace kesto::testing {

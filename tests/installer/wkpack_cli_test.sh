@@ -17,7 +17,7 @@ cd "$tmp" || exit 1
 # Through an emulator (Wine), one display for every run keeps Wine from starting anew each time.
 if [ "$#" -gt 1 ] && [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   mkfifo "$tmp/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   if read -r -t 30 number <"$tmp/display"; then export DISPLAY=":$number"; fi
   rm -f "$tmp/display"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "kesto/platform/backend.h"
-#include "kesto/platform/win32/screen_capture.h"
-#include "kesto/platform/win32/virtual_session.h"
+#include "kesto/platform/win32/testing/screen_capture.h"
+#include "kesto/platform/win32/testing/virtual_session.h"
 #include "tests/support/driver.h"
 
 namespace kesto::testing {

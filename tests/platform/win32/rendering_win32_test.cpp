@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kesto/platform/backend.h"
-#include "kesto/platform/win32/screen_capture.h"
+#include "kesto/platform/win32/testing/screen_capture.h"
 
 namespace kesto::platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kesto/platform/backend.h"
-#include "kesto/platform/win32/virtual_session.h"
+#include "kesto/platform/win32/testing/virtual_session.h"
 
 namespace kesto::platform::win32 {
 namespace {

@@ -1,5 +1,5 @@
 // Reading a window's pixels back from the screen and writing them as PNG.
-#include "kesto/platform/win32/screen_capture.h"
+#include "kesto/platform/win32/testing/screen_capture.h"
 
 #include <windows.h>
 #include <gdiplus.h>

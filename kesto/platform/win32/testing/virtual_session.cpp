@@ -1,5 +1,5 @@
 // The Windows test session: real windows and queue, virtual time and input.
-#include "kesto/platform/win32/virtual_session.h"
+#include "kesto/platform/win32/testing/virtual_session.h"
 
 #include <windows.h>
 
