@@ -14,6 +14,10 @@ bool Utf8ToCodePage(std::string_view utf8, unsigned codePage, std::string* out);
 // Converts text in code page `codePage` to UTF-8. False when it is not valid in that code page.
 bool CodePageToUtf8(std::string_view text, unsigned codePage, std::string* out);
 
+// UTF-16 to UTF-8 and back; ill-formed input becomes U+FFFD, a zero character ends the text.
+std::string Utf16ToUtf8(const std::u16string& text);
+std::u16string Utf8ToUtf16(const std::string& text);
+
 // The code page the ANSI file functions of this build use: the system's on Windows, the
 // stand-in's default (936) natively.
 unsigned HostAnsiCodePage();

@@ -1,5 +1,7 @@
 #include "tests/installer/support/test_system.h"
 
+#include "installer/system/host_text.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -10,37 +12,9 @@
 
 namespace installer_test {
 
-std::string ToUtf8(const std::u16string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+std::string ToUtf8(const std::u16string& text) { return installer::Utf16ToUtf8(text); }
 
-std::u16string ToUtf16(const std::string& utf8) {
-  std::u8string u8(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size());
-  std::u16string out = std::filesystem::path(u8).u16string();
-  return out;
-}
+std::u16string ToUtf16(const std::string& utf8) { return installer::Utf8ToUtf16(utf8); }
 
 std::filesystem::path U8Path(const std::string& utf8) {
   return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()),
