@@ -14,7 +14,8 @@ void addStop(cairo_pattern_t* pattern, double offset, KCOLOR color) {
 
 }  // namespace
 
-cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world) {
+cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world,
+                              const cairo_rectangle_int_t&) {
   if (brush.kind == Brush::Kind::Solid) {
     return cairo_pattern_create_rgba(channel(brush.color1, 16), channel(brush.color1, 8),
                                      channel(brush.color1, 0), channel(brush.color1, 24));

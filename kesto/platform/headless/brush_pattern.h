@@ -12,6 +12,8 @@ namespace kesto::platform::headless {
 // pattern is moved by half a pixel. nullptr when the brush paints nothing: a gradient over a
 // rectangle of zero width or height, an unknown mode or a world transform that cannot be
 // inverted. The caller destroys the pattern.
-cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world);
+// `extents` bounds the device pixels the source will paint.
+cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world,
+                              const cairo_rectangle_int_t& extents);
 
 }  // namespace kesto::platform::headless

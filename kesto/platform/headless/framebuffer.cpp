@@ -36,6 +36,16 @@ void resizeKeeping(Framebuffer& target, int width, int height) {
   target.pixels = std::move(pixels);
 }
 
+// One row of a blit: the pixels with their alpha made opaque. A plain loop over two unaliased rows,
+// which the compiler turns into vector loads, ORs and stores (with AVX2 where the CPU has it).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void copyRowOpaque(std::uint32_t* __restrict destination, const std::uint32_t* __restrict source,
+                   int count) {
+  for (int i = 0; i < count; ++i) destination[i] = source[i] | kOpaqueBlack;
+}
+
 }  // namespace
 
 Framebuffer* framebuffer(WindowHandle window) {
@@ -66,13 +76,13 @@ void copyToFramebuffer(WindowHandle window, int x, int y, int width, int height,
   const int top = std::max(y, 0);
   const int right = std::min(x + width, target->width);
   const int bottom = std::min(y + height, target->height);
+  if (left >= right) return;
   for (int row = top; row < bottom; ++row) {
-    const std::uint32_t* source = topRow + static_cast<std::ptrdiff_t>(row - y) * rowStride;
+    const std::uint32_t* source =
+        topRow + static_cast<std::ptrdiff_t>(row - y) * rowStride + (left - x);
     std::uint32_t* destination =
-        target->pixels.data() + static_cast<std::ptrdiff_t>(row) * target->width;
-    for (int column = left; column < right; ++column) {
-      destination[column] = source[column - x] | kOpaqueBlack;
-    }
+        target->pixels.data() + static_cast<std::ptrdiff_t>(row) * target->width + left;
+    copyRowOpaque(destination, source, right - left);
   }
 }
 

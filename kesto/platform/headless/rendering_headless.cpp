@@ -90,9 +90,11 @@ RealPoint apply(const cairo_matrix_t& m, double x, double y) {
   return {x, y};
 }
 
+// A world transform that moves by whole pixels, and not beyond GDI's coordinate range.
 bool isIntegerTranslation(const cairo_matrix_t& m) {
+  constexpr double kLimit = static_cast<double>(headless::kAllRows);
   return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
-         m.y0 == std::floor(m.y0);
+         m.y0 == std::floor(m.y0) && std::fabs(m.x0) <= kLimit && std::fabs(m.y0) <= kLimit;
 }
 
 cairo_region_t* worldPolygon(const CanvasObject& canvas, const std::vector<RealPoint>& points) {
@@ -107,23 +109,74 @@ cairo_region_t* worldRectangle(const CanvasObject& canvas, double x, double y, d
   return worldPolygon(canvas, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
 }
 
-// Paints `source` through the pixels, then frees both.
-void paint(CanvasObject& canvas, cairo_region_t* pixels, cairo_pattern_t* source) {
-  if (pixels && source && !cairo_region_is_empty(pixels)) {
-    cairo_t* cr = canvas.cr;
-    cairo_new_path(cr);
+// The whole-pixel boxes one drawing call paints, as a cairo path on the canvas's context, and
+// the painting of a source through them. Boxes are cut to the canvas: nothing outside it is
+// painted anyway, and cairo's fixed-point path coordinates stay far from their limits.
+class PixelFill {
+ public:
+  explicit PixelFill(CanvasObject& canvas) : canvas_(canvas) { cairo_new_path(canvas.cr); }
+
+  // The pixels left..right-1 x top..bottom-1.
+  void add(long long left, long long top, long long right, long long bottom) {
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min(right, static_cast<long long>(canvas_.width));
+    bottom = std::min(bottom, static_cast<long long>(canvas_.height));
+    if (left >= right || top >= bottom) return;
+    cairo_rectangle(canvas_.cr, static_cast<double>(left), static_cast<double>(top),
+                    static_cast<double>(right - left), static_cast<double>(bottom - top));
+    if (empty()) {
+      extents_ = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                  static_cast<int>(bottom)};
+    } else {
+      extents_.left = std::min(extents_.left, static_cast<int>(left));
+      extents_.top = std::min(extents_.top, static_cast<int>(top));
+      extents_.right = std::max(extents_.right, static_cast<int>(right));
+      extents_.bottom = std::max(extents_.bottom, static_cast<int>(bottom));
+    }
+  }
+
+  // The region's pixels moved by (dx, dy).
+  void add(const cairo_region_t* pixels, long long dx = 0, long long dy = 0) {
     const int count = cairo_region_num_rectangles(pixels);
     for (int i = 0; i < count; ++i) {
       cairo_rectangle_int_t r;
       cairo_region_get_rectangle(pixels, i, &r);
-      cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+      add(r.x + dx, r.y + dy, static_cast<long long>(r.x) + r.width + dx,
+          static_cast<long long>(r.y) + r.height + dy);
     }
-    cairo_set_source(cr, source);
-    cairo_fill(cr);
   }
-  if (pixels) cairo_region_destroy(pixels);
-  if (source) cairo_pattern_destroy(source);
-}
+
+  // Adds the region's pixels, then frees it.
+  void take(cairo_region_t* pixels) {
+    add(pixels);
+    cairo_region_destroy(pixels);
+  }
+
+  bool empty() const { return extents_.right <= extents_.left; }
+
+  // Paints the brush through the boxes with OVER blending.
+  void paint(const Brush& brush) {
+    if (empty()) return;
+    paint(headless::brushPattern(brush, canvas_.world,
+                                 {extents_.left, extents_.top, extents_.right - extents_.left,
+                                  extents_.bottom - extents_.top}));
+  }
+
+  // Paints `source` through the boxes, then frees it.
+  void paint(cairo_pattern_t* source) {
+    if (!source) return;
+    if (!empty()) {
+      cairo_set_source(canvas_.cr, source);
+      cairo_fill(canvas_.cr);
+    }
+    cairo_pattern_destroy(source);
+  }
+
+ private:
+  CanvasObject& canvas_;
+  KRECT extents_{0, 0, 0, 0};
+};
 
 Canvas newCanvas(cairo_surface_t* image, int width, int height, const cairo_region_t* clip) {
   cairo_t* cr = cairo_create(image);
@@ -365,29 +418,26 @@ class HeadlessRendering final : public Rendering {
   void fillRectangle(Canvas canvas, const Brush& brush, int x, int y, int width,
                      int height) override {
     if (!canvas || width <= 0 || height <= 0) return;
-    paint(*canvas, worldRectangle(*canvas, x, y, width, height),
-          headless::brushPattern(brush, canvas->world));
+    PixelFill fill(*canvas);
+    addRectangle(*canvas, fill, x, y, width, height);
+    fill.paint(brush);
   }
 
   void fillRegion(Canvas canvas, const Brush& brush, Region region) override {
     if (!canvas || !region) return;
-    cairo_region_t* pixels = nullptr;
+    PixelFill fill(*canvas);
     if (isIntegerTranslation(canvas->world)) {
-      pixels = cairo_region_copy(region->pixels);
-      cairo_region_translate(pixels, static_cast<int>(canvas->world.x0),
-                             static_cast<int>(canvas->world.y0));
+      fill.add(region->pixels, static_cast<long long>(canvas->world.x0),
+               static_cast<long long>(canvas->world.y0));
     } else {
-      pixels = cairo_region_create();
       const int count = cairo_region_num_rectangles(region->pixels);
       for (int i = 0; i < count; ++i) {
         cairo_rectangle_int_t r;
         cairo_region_get_rectangle(region->pixels, i, &r);
-        cairo_region_t* part = worldRectangle(*canvas, r.x, r.y, r.width, r.height);
-        cairo_region_union(pixels, part);
-        cairo_region_destroy(part);
+        fill.take(worldRectangle(*canvas, r.x, r.y, r.width, r.height));
       }
     }
-    paint(*canvas, pixels, headless::brushPattern(brush, canvas->world));
+    fill.paint(brush);
   }
 
   // A pen no wider than a pixel on the device draws the thin line through both end points;
@@ -396,16 +446,28 @@ class HeadlessRendering final : public Rendering {
     if (!canvas) return;
     const cairo_matrix_t& m = canvas->world;
     const double deviceWidth = pen.width * std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
-    cairo_region_t* pixels = nullptr;
+    PixelFill fill(*canvas);
     if (deviceWidth < 1.5) {
-      pixels = headless::thinLinePixels(apply(m, x1, y1), apply(m, x2, y2));
+      if ((x1 == x2 || y1 == y2) && isIntegerTranslation(m)) {
+        // A row or a column of whole pixels from one end point to the other.
+        if (x1 == x2 && y1 == y2) return;
+        const long long dx = static_cast<long long>(m.x0), dy = static_cast<long long>(m.y0);
+        auto limit = [](long long v) {
+          return std::clamp(v, -headless::kAllRows, headless::kAllRows);
+        };
+        const long long left = limit(std::min(x1, x2) + dx), right = limit(std::max(x1, x2) + dx);
+        const long long top = limit(std::min(y1, y2) + dy), bottom = limit(std::max(y1, y2) + dy);
+        fill.add(left, top, right + 1, bottom + 1);
+      } else {
+        fill.take(headless::thinLinePixels(apply(m, x1, y1), apply(m, x2, y2)));
+      }
     } else {
-      pixels = worldPolygon(*canvas, headless::lineOutline({double(x1), double(y1)},
-                                                           {double(x2), double(y2)}, pen.width,
-                                                           pen.startCap == kCapTriangle,
-                                                           pen.endCap == kCapTriangle));
+      fill.take(worldPolygon(*canvas, headless::lineOutline({double(x1), double(y1)},
+                                                            {double(x2), double(y2)}, pen.width,
+                                                            pen.startCap == kCapTriangle,
+                                                            pen.endCap == kCapTriangle)));
     }
-    paint(*canvas, pixels, headless::brushPattern(pen.brush, m));
+    fill.paint(pen.brush);
   }
 
   // The bitmap is sampled at the integer points GDI+ uses: one to one it lands pixel for pixel
@@ -428,7 +490,26 @@ class HeadlessRendering final : public Rendering {
     const bool oneToOne = deviceToBitmap.xx == 1 && deviceToBitmap.yy == 1 &&
                           deviceToBitmap.xy == 0 && deviceToBitmap.yx == 0;
     cairo_pattern_set_filter(source, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    paint(*canvas, worldRectangle(*canvas, x, y, width, height), source);
+    PixelFill fill(*canvas);
+    addRectangle(*canvas, fill, x, y, width, height);
+    fill.paint(source);
+  }
+
+ private:
+  // The pixels of the world rectangle x, y, width, height (either size may be negative): under
+  // an integer translation the rectangle's own pixels moved, otherwise its transformed polygon.
+  static void addRectangle(CanvasObject& canvas, PixelFill& fill, int x, int y, int width,
+                           int height) {
+    if (!isIntegerTranslation(canvas.world)) {
+      fill.take(worldRectangle(canvas, x, y, width, height));
+      return;
+    }
+    auto limit = [](long long v) { return std::clamp(v, -headless::kAllRows, headless::kAllRows); };
+    const long long x0 = limit(x + static_cast<long long>(canvas.world.x0));
+    const long long y0 = limit(y + static_cast<long long>(canvas.world.y0));
+    const long long x1 = limit(x + static_cast<long long>(width) + static_cast<long long>(canvas.world.x0));
+    const long long y1 = limit(y + static_cast<long long>(height) + static_cast<long long>(canvas.world.y0));
+    fill.add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
   }
 };
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kesto/platform/headless/framebuffer.h"
 #include "kesto/platform/headless/rendering_headless.h"
@@ -225,6 +226,52 @@ TEST_F(HeadlessCanvas, TransformedShapesSnapTheirCornersToPixels) {
   draw([](Canvas c) { r().drawLine(c, whitePen(1), 0, 0, 5, 0); }, m);
   EXPECT_EQ(lit(), "6,6 7,7 8,7 9,8 10,8");
   r().deleteMatrix(m);
+}
+
+// Rectangles, regions and straight lines under a whole-pixel translation take a shortcut past the
+// polygon rasteriser; a full turn added to the same translation does not. Both must light the same
+// pixels, once each (the paint is translucent, so a pixel painted twice shows).
+TEST_F(HeadlessCanvas, WholePixelTranslationsDrawAsTheGeneralPath) {
+  const Brush half = Brush::solid(0x80FFFFFF);
+  const std::function<void(Canvas)> shapes[] = {
+      [&](Canvas c) { r().fillRectangle(c, half, 2, 1, 4, 3); },
+      [&](Canvas c) { r().fillRectangle(c, half, -5, -5, 30, 30); },
+      [&](Canvas c) { r().fillRectangle(c, half, -2000000000, 3, 2000000004, 2); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 7, 4, 1, 4); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 5, 9, 5, 0); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, -10, 0, 3, 0); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 9, 20, 9, 7); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 4, 4, 4, 4); },
+      [&](Canvas c) {
+        Region round = r().createRoundRectRegion(0, 0, 9, 8, 4, 4);
+        r().fillRegion(c, half, round);
+        r().deleteRegion(round);
+      },
+      [&](Canvas c) {
+        const KPOINT corners[] = {{-4, 2}, {8, -3}, {12, 9}};
+        Region triangle = r().createPolygonRegion(corners, 3);
+        r().fillRegion(c, half, triangle);
+        r().deleteRegion(triangle);
+      },
+  };
+  Matrix shift = r().createMatrix(), turned = r().createMatrix();
+  r().translateMatrixPrepend(shift, 3, 2);
+  r().translateMatrixPrepend(turned, 3, 2);
+  r().rotateMatrixPrepend(turned, 360);
+  for (std::size_t i = 0; i < std::size(shapes); ++i) {
+    SCOPED_TRACE(::testing::Message() << "shape " << i);
+    reset();
+    draw(shapes[i], shift);
+    std::vector<KCOLOR> shortcut;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 14; ++x) shortcut.push_back(rgb(x, y));
+    reset();
+    draw(shapes[i], turned);
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 14; ++x) EXPECT_EQ(shortcut[y * 14u + x], rgb(x, y)) << x << "," << y;
+  }
+  r().deleteMatrix(shift);
+  r().deleteMatrix(turned);
 }
 
 TEST_F(HeadlessCanvas, HugeShapesStayCheap) {
