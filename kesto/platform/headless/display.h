@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "kesto/platform/headless/round_region.h"
+#include "kesto/platform/input_state.h"
 #include "kesto/platform/virtual_clock.h"
 #include "kesto/platform/windowing.h"
 
@@ -223,8 +224,6 @@ class Display final : public Windowing {
   void queueInput(const Input& input);
   // Turns taken input into the message it makes; false when it goes nowhere.
   bool inputMessage(const Input& input, Message& message);
-  KWPARAM mouseKeyFlags() const;
-  void noteKey(int virtualKey, bool down);
   void checkTracking();
   void restartHover();
   void hoverDue();
@@ -261,8 +260,7 @@ class Display final : public Windowing {
   std::function<void(const std::string&)> idleFailure_;
 
   KPOINT cursor_{};  // where the input taken so far left the cursor
-  bool keys_[256] = {};
-  bool toggled_[256] = {};
+  InputState keys_;
   int cursorShape_ = kCursorArrow;
 
   WindowHandle tracked_ = 0;

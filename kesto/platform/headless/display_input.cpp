@@ -4,33 +4,19 @@
 #include <algorithm>
 
 #include "kesto/platform/headless/display.h"
-#include "kesto/platform/headless/key_translation.h"
+#include "kesto/platform/input_state.h"
+#include "kesto/platform/key_translation.h"
 
 namespace kesto::platform::headless {
 
 namespace {
 
-constexpr unsigned kWmSetCursor = 0x0020, kWmSysKeyDown = 0x0104, kWmSysKeyUp = 0x0105,
-                   kWmSysChar = 0x0106;
-constexpr KWPARAM kMkLButton = 0x1, kMkRButton = 0x2, kMkShift = 0x4, kMkControl = 0x8,
-                  kMkMButton = 0x10;
-constexpr int kVkMButton = 0x04, kVkMenu = 0x12, kVkF10 = 0x79;
+constexpr unsigned kWmSetCursor = 0x0020;
 constexpr int kHitClient = 1;
 constexpr unsigned kTrackCancel = 0x80000000u, kTrackQuery = 0x40000000u;
 constexpr unsigned kHoverDefault = 0xFFFFFFFFu, kHoverDefaultMs = 400;
 // The hover notification runs as a timer of no window, which no caller can set.
 constexpr std::uint32_t kHoverTimer = 0x484F5652u;
-
-constexpr unsigned kButtonDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
-constexpr unsigned kButtonUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
-constexpr int kButtonKey[3] = {kVkLButton, kVkRButton, kVkMButton};
-
-KLPARAM packPoint(int x, int y) {
-  return static_cast<KLPARAM>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) |
-                              static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16);
-}
-
-bool samePoint(KPOINT a, KPOINT b) { return a.x == b.x && a.y == b.y; }
 
 }  // namespace
 
@@ -79,33 +65,7 @@ void Display::injectCharacter(KCHAR ch) {
 
 // ---- State ----
 
-void Display::noteKey(int virtualKey, bool down) {
-  const auto set = [&](int key) {
-    if (down && !keys_[key]) toggled_[key] = !toggled_[key];
-    keys_[key] = down;
-  };
-  set(virtualKey);
-  // The left and right modifier keys also count as the plain one.
-  if (virtualKey == 0xA0 || virtualKey == 0xA1) set(kVkShift);
-  if (virtualKey == 0xA2 || virtualKey == 0xA3) set(kVkControl);
-  if (virtualKey == 0xA4 || virtualKey == 0xA5) set(kVkMenu);
-}
-
-KWPARAM Display::mouseKeyFlags() const {
-  KWPARAM flags = 0;
-  if (keys_[kVkLButton]) flags |= kMkLButton;
-  if (keys_[kVkRButton]) flags |= kMkRButton;
-  if (keys_[kVkMButton]) flags |= kMkMButton;
-  if (keys_[kVkShift]) flags |= kMkShift;
-  if (keys_[kVkControl]) flags |= kMkControl;
-  return flags;
-}
-
-short Display::keyState(int virtualKey) {
-  if (virtualKey < 0 || virtualKey > 255) return 0;
-  const unsigned state = (keys_[virtualKey] ? 0x8000u : 0u) | (toggled_[virtualKey] ? 1u : 0u);
-  return static_cast<short>(state);
-}
+short Display::keyState(int virtualKey) { return keys_.keyState(virtualKey); }
 
 KPOINT Display::cursorPos() { return cursor_; }
 
@@ -127,8 +87,8 @@ bool Display::inputMessage(const Input& input, Message& message) {
       cursor_ = input.screen;
       unsigned mouseMessage = WM_MOUSEMOVE;
       if (input.kind == Input::Kind::Button) {
-        noteKey(kButtonKey[input.button], input.down);
-        mouseMessage = input.down ? kButtonDown[input.button] : kButtonUp[input.button];
+        keys_.noteKey(buttonKey(input.button), input.down);
+        mouseMessage = buttonMessage(input.button, input.down);
       } else if (input.kind == Input::Kind::Wheel) {
         mouseMessage = WM_MOUSEWHEEL;
       }
@@ -146,38 +106,17 @@ bool Display::inputMessage(const Input& input, Message& message) {
                     static_cast<KLPARAM>(kHitClient | mouseMessage << 16));
         if (!find(target)) return false;
       }
-      const Window& window = *find(target);
-      message.window = target;
-      message.message = mouseMessage;
-      if (input.kind == Input::Kind::Wheel) {
-        message.wParam = static_cast<KWPARAM>(
-            static_cast<std::uint32_t>(mouseKeyFlags() & 0xFFFF) |
-            static_cast<std::uint32_t>(static_cast<std::uint16_t>(input.delta)) << 16);
-        message.lParam = packPoint(cursor_.x, cursor_.y);
-      } else {
-        message.wParam = mouseKeyFlags();
-        message.lParam = packPoint(cursor_.x - window.rect.left, cursor_.y - window.rect.top);
-      }
+      const KRECT& rect = find(target)->rect;
+      message = keys_.mouseMessage(target, mouseMessage, cursor_, KPOINT{rect.left, rect.top},
+                                   input.delta);
       return true;
     }
     case Input::Kind::Key: {
-      const bool wasDown = keys_[input.virtualKey];
-      noteKey(input.virtualKey, input.down);
+      const KeyMessage key =
+          keys_.keyStroke(input.virtualKey, input.down, scanCode(input.virtualKey));
       const WindowHandle target = focus_;
       if (!target || !find(target) || !find(target)->enabled) return false;
-      const bool system = keys_[kVkMenu] || input.virtualKey == kVkF10;
-      std::uint32_t lParam = 1u | scanCode(input.virtualKey) << 16;
-      if (keys_[kVkMenu]) lParam |= 1u << 29;
-      if (!input.down) {
-        lParam |= 3u << 30;
-      } else if (wasDown) {
-        lParam |= 1u << 30;
-      }
-      message.window = target;
-      message.message = input.down ? (system ? kWmSysKeyDown : WM_KEYDOWN)
-                                   : (system ? kWmSysKeyUp : WM_KEYUP);
-      message.wParam = static_cast<KWPARAM>(input.virtualKey);
-      message.lParam = static_cast<KLPARAM>(lParam);
+      message = Message{target, key.message, static_cast<KWPARAM>(input.virtualKey), key.lParam};
       return true;
     }
     case Input::Kind::Character: {
@@ -193,7 +132,7 @@ bool Display::inputMessage(const Input& input, Message& message) {
 void Display::translateMessage(const Message& message) {
   if (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown) return;
   const int virtualKey = static_cast<int>(message.wParam & 0xFF);
-  const KCHAR ch = typedCharacter(virtualKey, keys_[kVkShift], keys_[kVkControl]);
+  const KCHAR ch = typedCharacter(virtualKey, keys_.isDown(kVkShift), keys_.isDown(kVkControl));
   if (!ch) return;
   posted_.push_back(Message{message.window,
                             message.message == WM_KEYDOWN ? WM_CHAR : kWmSysChar,
@@ -255,7 +194,7 @@ void Display::hoverDue() {
   trackHover_ = false;
   const WindowHandle target = tracked_;
   if (!trackLeave_) tracked_ = 0;
-  postMessage(target, WM_MOUSEHOVER, mouseKeyFlags(),
+  postMessage(target, WM_MOUSEHOVER, keys_.mouseKeyFlags(),
               packPoint(cursor_.x - window.rect.left, cursor_.y - window.rect.top));
 }
 

@@ -13,7 +13,6 @@ namespace kesto::platform::headless {
 namespace {
 
 constexpr unsigned kWmEnterSizeMove = 0x0231, kWmExitSizeMove = 0x0232;
-constexpr int kVkEscape = 0x1B;
 
 bool dragsLeft(int hit) { return hit == kHitLeft || hit == kHitTopLeft || hit == kHitBottomLeft; }
 bool dragsRight(int hit) {
@@ -51,7 +50,7 @@ KRECT sizedRect(const KRECT& start, int hit, int dx, int dy, const MinMaxInfo& l
 
 LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
   const Window* window = find(handle);
-  if (!window || window->zoomed || window->minimized || !keys_[kVkLButton]) return 0;
+  if (!window || window->zoomed || window->minimized || !keys_.isDown(kVkLButton)) return 0;
   MinMaxInfo limits{};
   if (!queryMinMax(handle, limits)) return 0;
   sendMessage(handle, kWmEnterSizeMove, 0, 0);
@@ -70,7 +69,7 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
     }
   };
 
-  while (find(handle) && keys_[kVkLButton]) {
+  while (find(handle) && keys_.isDown(kVkLButton)) {
     Taken taken = take(std::numeric_limits<std::uint32_t>::max(), true);
     if (taken.kind == Taken::Kind::Failed || taken.kind == Taken::Kind::Nothing) break;
     if (taken.kind == Taken::Kind::Posted && taken.message.message == kWmQuit) {
@@ -87,7 +86,7 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
     const Input& input = taken.input;
     if (input.kind == Input::Kind::Character) continue;
     if (input.kind == Input::Kind::Key) {
-      noteKey(input.virtualKey, input.down);
+      keys_.noteKey(input.virtualKey, input.down);
       if (input.down && input.virtualKey == kVkEscape) {
         placeWindow(handle, startRect);
         break;
@@ -98,8 +97,7 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
     cursor_ = input.screen;
     if (input.kind == Input::Kind::Button) {
       // The release ends the loop where the last move left the window, as on Windows.
-      const int key = input.button == 0 ? kVkLButton : input.button == 1 ? kVkRButton : 0x04;
-      noteKey(key, input.down);
+      keys_.noteKey(buttonKey(input.button), input.down);
       continue;
     }
     if (input.kind == Input::Kind::Move) follow();

@@ -19,11 +19,6 @@ constexpr unsigned kSizeRestored = 0, kSizeMinimized = 1, kSizeMaximized = 2;
 constexpr WindowHandle kInsertBottom = 1;
 constexpr int kIconSmall = 0, kIconBig = 1, kIconSmall2 = 2;
 
-KLPARAM packPoint(int x, int y) {
-  return static_cast<KLPARAM>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) |
-                              static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16);
-}
-
 int width(const KRECT& rect) { return rect.right - rect.left; }
 int height(const KRECT& rect) { return rect.bottom - rect.top; }
 
@@ -697,8 +692,7 @@ void Display::reset() {
   lastActivity_ = 0;
   failuresInARow_ = 0;
   cursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
-  std::fill(std::begin(keys_), std::end(keys_), false);
-  std::fill(std::begin(toggled_), std::end(toggled_), false);
+  keys_.clear();
   cursorShape_ = kCursorArrow;
   tracked_ = 0;
   trackLeave_ = trackHover_ = false;

@@ -25,17 +25,6 @@ constexpr unsigned kFailuresBeforeAbort = 1000;
 constexpr std::uint32_t kHoverTimer = 0x484F5652u;
 constexpr unsigned kHoverDefaultMs = 400;
 
-constexpr unsigned kButtonDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
-constexpr unsigned kButtonUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
-constexpr int kButtonKey[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
-
-KLPARAM packPoint(int x, int y) {
-  return static_cast<KLPARAM>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) |
-                              static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16);
-}
-
-bool samePoint(KPOINT a, KPOINT b) { return a.x == b.x && a.y == b.y; }
-
 // Mouse and keyboard messages of the real devices: the tests' input is the session's own.
 bool isDeviceInput(unsigned message) {
   return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
@@ -108,8 +97,7 @@ void VirtualSession::reset() {
   failuresInARow_ = 0;
   input_.clear();
   queuedCursor_ = cursor_ = KPOINT{kParkX, kParkY};
-  std::fill(std::begin(keys_), std::end(keys_), false);
-  std::fill(std::begin(toggled_), std::end(toggled_), false);
+  keys_.clear();
   tracked_ = 0;
   trackLeave_ = trackHover_ = false;
   hoverMs_ = 0;
@@ -309,28 +297,6 @@ void VirtualSession::character(KCHAR ch) {
   queueInput(input);
 }
 
-void VirtualSession::noteKey(int virtualKey, bool down) {
-  const auto set = [&](int key) {
-    if (down && !keys_[key]) toggled_[key] = !toggled_[key];
-    keys_[key] = down;
-  };
-  set(virtualKey);
-  // The left and right modifier keys also count as the plain one.
-  if (virtualKey == VK_LSHIFT || virtualKey == VK_RSHIFT) set(VK_SHIFT);
-  if (virtualKey == VK_LCONTROL || virtualKey == VK_RCONTROL) set(VK_CONTROL);
-  if (virtualKey == VK_LMENU || virtualKey == VK_RMENU) set(VK_MENU);
-}
-
-KWPARAM VirtualSession::mouseKeyFlags() const {
-  KWPARAM flags = 0;
-  if (keys_[VK_LBUTTON]) flags |= MK_LBUTTON;
-  if (keys_[VK_RBUTTON]) flags |= MK_RBUTTON;
-  if (keys_[VK_MBUTTON]) flags |= MK_MBUTTON;
-  if (keys_[VK_SHIFT]) flags |= MK_SHIFT;
-  if (keys_[VK_CONTROL]) flags |= MK_CONTROL;
-  return flags;
-}
-
 WindowHandle VirtualSession::windowAt(KPOINT screen) {
   const POINT point{screen.x, screen.y};
   const DWORD thread = GetCurrentThreadId();
@@ -358,8 +324,8 @@ bool VirtualSession::inputMessage(const Input& input, Message& message) {
       cursor_ = input.screen;
       unsigned mouseMessage = WM_MOUSEMOVE;
       if (input.kind == Input::Kind::Button) {
-        noteKey(kButtonKey[input.button], input.down);
-        mouseMessage = input.down ? kButtonDown[input.button] : kButtonUp[input.button];
+        keys_.noteKey(buttonKey(input.button), input.down);
+        mouseMessage = buttonMessage(input.button, input.down);
       } else if (input.kind == Input::Kind::Wheel) {
         mouseMessage = WM_MOUSEWHEEL;
       }
@@ -378,37 +344,17 @@ bool VirtualSession::inputMessage(const Input& input, Message& message) {
                      MAKELPARAM(HTCLIENT, mouseMessage));
         if (!IsWindow(hwnd(target))) return false;
       }
-      message.window = target;
-      message.message = mouseMessage;
-      if (input.kind == Input::Kind::Wheel) {
-        message.wParam = static_cast<KWPARAM>(
-            static_cast<std::uint32_t>(mouseKeyFlags() & 0xFFFF) |
-            static_cast<std::uint32_t>(static_cast<std::uint16_t>(input.delta)) << 16);
-        message.lParam = packPoint(cursor_.x, cursor_.y);
-      } else {
-        const KPOINT origin = clientToScreen(target, 0, 0);
-        message.wParam = mouseKeyFlags();
-        message.lParam = packPoint(cursor_.x - origin.x, cursor_.y - origin.y);
-      }
+      message = keys_.mouseMessage(target, mouseMessage, cursor_, clientToScreen(target, 0, 0),
+                                   input.delta);
       return true;
     }
     case Input::Kind::Key: {
-      const bool wasDown = keys_[input.virtualKey];
-      noteKey(input.virtualKey, input.down);
+      const KeyMessage key = keys_.keyStroke(
+          input.virtualKey, input.down, MapVirtualKeyW(input.virtualKey, MAPVK_VK_TO_VSC));
       HWND target = GetFocus();
       if (!target || !IsWindowEnabled(target)) return false;
-      const bool system = keys_[VK_MENU] || input.virtualKey == VK_F10;
-      std::uint32_t lParam = 1u | MapVirtualKeyW(input.virtualKey, MAPVK_VK_TO_VSC) << 16;
-      if (keys_[VK_MENU]) lParam |= 1u << 29;
-      if (!input.down)
-        lParam |= 3u << 30;
-      else if (wasDown)
-        lParam |= 1u << 30;
-      message.window = handle(target);
-      message.message = input.down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN)
-                                   : (system ? WM_SYSKEYUP : WM_KEYUP);
-      message.wParam = static_cast<KWPARAM>(input.virtualKey);
-      message.lParam = static_cast<KLPARAM>(lParam);
+      message = Message{handle(target), key.message, static_cast<KWPARAM>(input.virtualKey),
+                        key.lParam};
       return true;
     }
     case Input::Kind::Character: {
@@ -428,8 +374,8 @@ void VirtualSession::translateMessage(const Message& message) {
   const UINT virtualKey = static_cast<UINT>(message.wParam & 0xFF);
   BYTE state[256] = {};
   for (int k : {VK_SHIFT, VK_CONTROL, VK_MENU})
-    if (keys_[k]) state[k] = 0x80;
-  if (toggled_[VK_CAPITAL]) state[VK_CAPITAL] = 0x01;
+    if (keys_.isDown(k)) state[k] = 0x80;
+  if (keys_.isToggled(VK_CAPITAL)) state[VK_CAPITAL] = 0x01;
   WCHAR typed[4] = {};
   const int count = ToUnicode(virtualKey, MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC), state,
                               typed, 4, 0);
@@ -498,7 +444,7 @@ void VirtualSession::hoverDue() {
   const WindowHandle target = tracked_;
   if (!trackLeave_) tracked_ = 0;
   const KPOINT origin = clientToScreen(target, 0, 0);
-  PostMessageW(hwnd(target), WM_MOUSEHOVER, mouseKeyFlags(),
+  PostMessageW(hwnd(target), WM_MOUSEHOVER, keys_.mouseKeyFlags(),
                packPoint(cursor_.x - origin.x, cursor_.y - origin.y));
 }
 
@@ -506,7 +452,8 @@ void VirtualSession::hoverDue() {
 
 LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
   const HWND target = hwnd(window);
-  if (!IsWindow(target) || IsZoomed(target) || IsIconic(target) || !keys_[VK_LBUTTON]) return 0;
+  if (!IsWindow(target) || IsZoomed(target) || IsIconic(target) || !keys_.isDown(VK_LBUTTON))
+    return 0;
   MINMAXINFO limits{};
   limits.ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   limits.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
@@ -531,7 +478,7 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
     }
   };
 
-  while (IsWindow(target) && keys_[VK_LBUTTON]) {
+  while (IsWindow(target) && keys_.isDown(VK_LBUTTON)) {
     Message message;
     Input input;
     const Taken taken = take(kForever, true, message, input);
@@ -549,7 +496,7 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
     // The loop owns the mouse and the keyboard while it runs.
     if (input.kind == Input::Kind::Character) continue;
     if (input.kind == Input::Kind::Key) {
-      noteKey(input.virtualKey, input.down);
+      keys_.noteKey(input.virtualKey, input.down);
       if (input.down && input.virtualKey == VK_ESCAPE) {
         placeWindow(target, startRect);
         break;
@@ -560,7 +507,7 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
     cursor_ = input.screen;
     if (input.kind == Input::Kind::Button) {
       // The release ends the loop where the last move left the window, as on Windows.
-      noteKey(kButtonKey[input.button], input.down);
+      keys_.noteKey(buttonKey(input.button), input.down);
       continue;
     }
     if (input.kind == Input::Kind::Move) follow();
@@ -680,11 +627,7 @@ void VirtualSession::setWindowRoundRegion(WindowHandle window, int right, int bo
 }
 void VirtualSession::validate(WindowHandle window) { real_.validate(window); }
 
-short VirtualSession::keyState(int virtualKey) {
-  if (virtualKey < 0 || virtualKey > 255) return 0;
-  const unsigned state = (keys_[virtualKey] ? 0x8000u : 0u) | (toggled_[virtualKey] ? 1u : 0u);
-  return static_cast<short>(state);
-}
+short VirtualSession::keyState(int virtualKey) { return keys_.keyState(virtualKey); }
 KPOINT VirtualSession::cursorPos() { return cursor_; }
 WindowHandle VirtualSession::focus() { return real_.focus(); }
 WindowHandle VirtualSession::setFocus(WindowHandle window) { return real_.setFocus(window); }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "kesto/platform/input_state.h"
 #include "kesto/platform/virtual_clock.h"
 #include "kesto/platform/windowing.h"
 
@@ -136,8 +137,6 @@ class VirtualSession final : public Windowing {
   void queueInput(const Input& input);
   // The message input turns into as it is taken; false when no window gets it.
   bool inputMessage(const Input& input, Message& message);
-  void noteKey(int virtualKey, bool down);
-  KWPARAM mouseKeyFlags() const;
   // The topmost shown toolkit window of this thread whose region holds the screen point.
   WindowHandle windowAt(KPOINT screen);
   void checkTracking();
@@ -155,8 +154,7 @@ class VirtualSession final : public Windowing {
   std::deque<Input> input_;
   KPOINT queuedCursor_{};  // where the queued input leaves the cursor
   KPOINT cursor_{};        // where the input taken so far left it
-  bool keys_[256] = {};
-  bool toggled_[256] = {};
+  InputState keys_;
   WindowHandle tracked_ = 0;  // the window told of leaving and hovering
   bool trackLeave_ = false, trackHover_ = false;
   unsigned hoverMs_ = 0;

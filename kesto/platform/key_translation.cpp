@@ -1,7 +1,7 @@
-// The US keyboard layout of the headless display.
-#include "kesto/platform/headless/key_translation.h"
+// The US keyboard layout: what a key types and its scan code.
+#include "kesto/platform/key_translation.h"
 
-namespace kesto::platform::headless {
+namespace kesto::platform {
 
 namespace {
 
@@ -87,4 +87,4 @@ unsigned scanCode(int virtualKey) {
   }
 }
 
-}  // namespace kesto::platform::headless
+}  // namespace kesto::platform
