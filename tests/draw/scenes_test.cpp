@@ -45,7 +45,7 @@ class ScenesTest : public UiTest {
   }
 
   // Records or compares the window's picture under `name`.
-  void Check(const std::string& name, HGUI window, double minimum = 0.98) {
+  void Check(const std::string& name, HGUI window) {
     const ScenePicture got = Capture(window);
     const std::string base = std::string(KESTO_SCENES_DIR) + "/" + name;
     if (std::getenv("KESTO_RECORD_SCENES")) {
@@ -75,7 +75,7 @@ class ScenesTest : public UiTest {
     if (std::string(KESTO_BACKEND_NAME) == "headless")
       EXPECT_EQ(exact, got.pixels.size()) << name;
     else
-      EXPECT_GE(share, minimum) << name << ": " << share * 100 << " % of the pixels agree";
+      EXPECT_GE(share, 0.98) << name << ": " << share * 100 << " % of the pixels agree";
   }
 
   HGUI SkinWindow(std::uint32_t captionState, int glow) {
@@ -122,27 +122,22 @@ TEST_F(ScenesTest, ChildrenClippedToTheirAncestors) {
 }
 
 TEST_F(ScenesTest, TheWindowSkinInEachCaptionState) {
-  // Wine's GDI+ interpolates linear gradients in premultiplied colours, the headless backend in
-  // straight ones: the pressed backgrounds, which run from opaque to almost transparent, differ
-  // by up to 12 levels in their middle rows there (about 3.5 % of these small windows).
-  constexpr double kPressedOnWine = 0.95;
   const struct {
     const char* name;
     std::uint32_t state;
     int glow;
-    double minimum;
   } states[] = {
-      {"skin_idle", 0, 0, 0.98},
-      {"skin_close_hovered", 1u << 16 | 1, 6, 0.98},
-      {"skin_close_pressed", 1u << 16 | 2, 6, kPressedOnWine},
-      {"skin_max_hovered", 2u << 16 | 1, 6, 0.98},
-      {"skin_max_pressed", 2u << 16 | 2, 3, kPressedOnWine},
-      {"skin_min_hovered", 3u << 16 | 1, 4, 0.98},
-      {"skin_min_pressed", 3u << 16 | 2, 6, kPressedOnWine},
+      {"skin_idle", 0, 0},
+      {"skin_close_hovered", 1u << 16 | 1, 6},
+      {"skin_close_pressed", 1u << 16 | 2, 6},
+      {"skin_max_hovered", 2u << 16 | 1, 6},
+      {"skin_max_pressed", 2u << 16 | 2, 3},
+      {"skin_min_hovered", 3u << 16 | 1, 4},
+      {"skin_min_pressed", 3u << 16 | 2, 6},
   };
   for (const auto& s : states) {
     const HGUI w = SkinWindow(s.state, s.glow);
-    Check(s.name, w, s.minimum);
+    Check(s.name, w);
     _DestroyHGUI(w);
   }
 }

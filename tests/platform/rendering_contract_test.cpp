@@ -393,6 +393,16 @@ TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
                       0, 0, 4, 12);
   });
   EXPECT_TRUE(Near(rgb(1, 0), 0xE53537, 2));
+
+  // Towards a transparent end the colour fades out without taking on the end's own colour: the
+  // two colours are mixed premultiplied.
+  fillAll(kBackground);
+  draw([&](Canvas c) {
+    r().fillRectangle(c, Brush::linear({0, 0, 10, 1}, 0xFFFF0000, 0x000000FF, kGradientHorizontal),
+                      0, 0, 10, 1);
+  });
+  EXPECT_TRUE(Near(rgb(5, 0), 0x800000, 3));
+  EXPECT_TRUE(Near(rgb(8, 0), 0x330000, 3));
 }
 
 TEST_F(RenderingContract, GradientPenPaintsItsBrushAlongTheLine) {

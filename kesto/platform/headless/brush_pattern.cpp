@@ -1,5 +1,11 @@
-// Brushes as cairo patterns.
+// Brushes as cairo patterns. Solid colours are cairo's own; linear gradients are computed here,
+// into an image that covers the pixels to paint, because cairo mixes a gradient's colours
+// unpremultiplied and GDI+ mixes them premultiplied.
 #include "kesto/platform/headless/brush_pattern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace kesto::platform::headless {
 
@@ -7,68 +13,118 @@ namespace {
 
 double channel(KCOLOR color, int shift) { return ((color >> shift) & 0xFFu) / 255.0; }
 
-void addStop(cairo_pattern_t* pattern, double offset, KCOLOR color) {
-  cairo_pattern_add_color_stop_rgba(pattern, offset, channel(color, 16), channel(color, 8),
-                                    channel(color, 0), channel(color, 24));
+// The gradient image is kept between fills and grown when a fill needs more; a pattern that
+// still holds it (none should) makes the next fill take a fresh one.
+cairo_surface_t* scratch = nullptr;
+
+cairo_surface_t* gradientImage(int width, int height) {
+  if (scratch && (cairo_surface_get_reference_count(scratch) != 1 ||
+                  cairo_image_surface_get_width(scratch) < width ||
+                  cairo_image_surface_get_height(scratch) < height)) {
+    width = std::max(width, cairo_image_surface_get_width(scratch));
+    height = std::max(height, cairo_image_surface_get_height(scratch));
+    cairo_surface_destroy(scratch);
+    scratch = nullptr;
+  }
+  if (!scratch) {
+    scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(scratch);
+      scratch = nullptr;
+    }
+  }
+  return scratch;
+}
+
+// One end of the gradient as premultiplied channels, 0..255 each.
+struct Premultiplied {
+  double a, r, g, b;
+};
+
+Premultiplied premultiplied(KCOLOR color) {
+  const double a = (color >> 24) & 0xFFu;
+  return {a, a * channel(color, 16), a * channel(color, 8), a * channel(color, 0)};
+}
+
+std::uint32_t mix(const Premultiplied& from, const Premultiplied& to, double t) {
+  auto at = [&](double a, double b) {
+    return static_cast<std::uint32_t>(a + (b - a) * t + 0.5);
+  };
+  return at(from.a, to.a) << 24 | at(from.r, to.r) << 16 | at(from.g, to.g) << 8 |
+         at(from.b, to.b);
 }
 
 }  // namespace
 
 cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world,
-                              const cairo_rectangle_int_t&) {
+                              const cairo_rectangle_int_t& extents) {
   if (brush.kind == Brush::Kind::Solid) {
     return cairo_pattern_create_rgba(channel(brush.color1, 16), channel(brush.color1, 8),
                                      channel(brush.color1, 0), channel(brush.color1, 24));
   }
   const double width = static_cast<double>(brush.rect.right) - brush.rect.left;
   const double height = static_cast<double>(brush.rect.bottom) - brush.rect.top;
-  if (width == 0 || height == 0) return nullptr;
+  if (width == 0 || height == 0 || extents.width <= 0 || extents.height <= 0) return nullptr;
 
-  // The gradient is laid out in the unit square of its rectangle: horizontal runs along u,
-  // vertical along v; the diagonals put their lines of equal colour parallel to the other
-  // diagonal, so the corners they start and end at get the two colours exactly.
+  // The gradient is laid out in the unit square (u, v) of its rectangle: horizontal runs along
+  // u, vertical along v; the diagonals put their lines of equal colour parallel to the other
+  // diagonal, so the corners they start and end at get the two colours exactly. Its position is
+  // t = tu * u + tv * v + t0, and it tiles: only t's fraction counts.
   // Each sample is nudged a little along the gradient: a pixel that lies exactly on a tile's
   // start must get the start colour, not wrap round to the end colour by a rounding error.
   constexpr double kNudge = 1.0 / 4096;
-  cairo_pattern_t* pattern = nullptr;
-  double nudgeU = 0, nudgeV = 0;
+  double tu = 0, tv = 0, t0 = 0;
   switch (brush.mode) {
-    case kGradientHorizontal:
-      pattern = cairo_pattern_create_linear(0, 0, 1, 0);
-      nudgeU = kNudge;
-      break;
-    case kGradientVertical:
-      pattern = cairo_pattern_create_linear(0, 0, 0, 1);
-      nudgeV = kNudge;
-      break;
-    case kGradientForwardDiagonal:
-      pattern = cairo_pattern_create_linear(0, 0, 1, 1);
-      nudgeU = nudgeV = kNudge;
-      break;
+    case kGradientHorizontal: tu = 1; break;
+    case kGradientVertical: tv = 1; break;
+    case kGradientForwardDiagonal: tu = tv = 0.5; break;
     case kGradientBackwardDiagonal:
-      pattern = cairo_pattern_create_linear(1, 0, 0, 1);
-      nudgeU = -kNudge;
-      nudgeV = kNudge;
+      tu = -0.5;
+      tv = 0.5;
+      t0 = 0.5;
       break;
     default: return nullptr;
   }
+  t0 += kNudge;
   cairo_matrix_t toWorld = world;
-  if (cairo_matrix_invert(&toWorld) != CAIRO_STATUS_SUCCESS) {
-    cairo_pattern_destroy(pattern);
-    return nullptr;
+  if (cairo_matrix_invert(&toWorld) != CAIRO_STATUS_SUCCESS) return nullptr;
+  // GDI+ samples pixel (x, y) at its integer point: the world point toWorld(x, y), then the unit
+  // square, then t, which is affine in x and y.
+  const double ux = toWorld.xx / width, uy = toWorld.xy / width;
+  const double u0 = (toWorld.x0 - brush.rect.left) / width;
+  const double vx = toWorld.yx / height, vy = toWorld.yy / height;
+  const double v0 = (toWorld.y0 - brush.rect.top) / height;
+  const double tx = tu * ux + tv * vx, ty = tu * uy + tv * vy;
+  const double tOrigin = tu * u0 + tv * v0 + t0;
+
+  cairo_surface_t* image = gradientImage(extents.width, extents.height);
+  if (!image) return nullptr;
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const Premultiplied from = premultiplied(brush.color1), to = premultiplied(brush.color2);
+  for (int row = 0; row < extents.height; ++row) {
+    auto* pixels = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+    const double y = extents.y + row;
+    for (int column = 0; column < extents.width; ++column) {
+      const double t = tOrigin + tx * (extents.x + column) + ty * y;
+      pixels[column] = mix(from, to, t - std::floor(t));
+    }
   }
-  // Device point -> GDI+ device point -> world point -> unit square.
-  cairo_matrix_t deviceToUnit, unit;
-  cairo_matrix_init_translate(&deviceToUnit, -0.5, -0.5);
-  cairo_matrix_multiply(&deviceToUnit, &deviceToUnit, &toWorld);
-  cairo_matrix_init(&unit, 1 / width, 0, 0, 1 / height, -brush.rect.left / width + nudgeU,
-                    -brush.rect.top / height + nudgeV);
-  cairo_matrix_multiply(&deviceToUnit, &deviceToUnit, &unit);
-  cairo_pattern_set_matrix(pattern, &deviceToUnit);
-  addStop(pattern, 0, brush.color1);
-  addStop(pattern, 1, brush.color2);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_surface_mark_dirty(image);
+
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+  cairo_matrix_t place;
+  cairo_matrix_init_translate(&place, -extents.x, -extents.y);
+  cairo_pattern_set_matrix(pattern, &place);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
   return pattern;
+}
+
+void releaseBrushImages() {
+  if (scratch) cairo_surface_destroy(scratch);
+  scratch = nullptr;
 }
 
 }  // namespace kesto::platform::headless

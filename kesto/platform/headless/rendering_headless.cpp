@@ -210,7 +210,7 @@ class HeadlessRendering final : public Rendering {
     return true;
   }
   void shutdown() override {
-    if (startups > 0) --startups;
+    if (startups > 0 && --startups == 0) headless::releaseBrushImages();
   }
 
   // ---- Surfaces ----

@@ -311,9 +311,9 @@ TEST_F(HeadlessCanvas, GradientEdgePixelsStartTheNextTile) {
   }
 }
 
-// Gradient colours are mixed unpremultiplied, channel by channel, as GDI+ mixes them. (Wine's
-// GDI+ mixes premultiplied colours; for this gradient it is up to 9 units redder in the middle.)
-TEST_F(HeadlessCanvas, TranslucentGradientsInterpolateUnpremultiplied) {
+// Gradient colours are mixed premultiplied, as GDI+ mixes them: towards a transparent end the
+// colour fades without taking on the end's own colour.
+TEST_F(HeadlessCanvas, TranslucentGradientsInterpolatePremultiplied) {
   draw([](Canvas c) {
     r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12);
     r().fillRectangle(c, Brush::linear({0, 0, 1, 20}, 0xFCE53335, 0x00FF5835, kGradientVertical),
@@ -321,11 +321,11 @@ TEST_F(HeadlessCanvas, TranslucentGradientsInterpolateUnpremultiplied) {
   });
   for (int y = 0; y < 12; ++y) {
     const double t = y / 20.0, alpha = 252 * (1 - t) / 255;
-    auto over = [&](int from, int to) {
-      return static_cast<KCOLOR>(std::lround((from + (to - from) * t) * alpha + 255 * (1 - alpha)));
+    auto over = [&](int from) {
+      return static_cast<KCOLOR>(std::lround(from * alpha + 255 * (1 - alpha)));
     };
-    const KCOLOR expected = over(0xE5, 0xFF) << 16 | over(0x33, 0x58) << 8 | over(0x35, 0x35);
-    EXPECT_TRUE(Near(rgb(0, y), expected, 2)) << "row " << y;
+    const KCOLOR expected = over(0xE5) << 16 | over(0x33) << 8 | over(0x35);
+    EXPECT_TRUE(Near(rgb(0, y), expected, 1)) << "row " << y;
   }
 }
 
