@@ -25,6 +25,7 @@
 
 #include "kesto/platform/headless/round_region.h"
 #include "kesto/platform/input_state.h"
+#include "kesto/platform/scripted_input.h"
 #include "kesto/platform/virtual_clock.h"
 #include "kesto/platform/windowing.h"
 
@@ -180,22 +181,12 @@ class Display final : public Windowing {
     std::uint32_t layeredFlags = 0;
   };
 
-  struct Input {
-    enum class Kind { Move, Button, Wheel, Key, Character } kind = Kind::Move;
-    KPOINT screen{};
-    int button = 0;  // Button: 0 left, 1 right, 2 middle
-    bool down = false;
-    int delta = 0;   // Wheel
-    int virtualKey = 0;
-    KCHAR character = 0;
-  };
-
   // What the queue hands out next. Ran: a scripted action ran while waiting, and the loop gets
   // its turn to look at what changed (its window may be gone).
   struct Taken {
     enum class Kind { Nothing, Posted, Input, Paint, Timer, Ran, Failed } kind = Kind::Nothing;
     Message message;
-    Input input;
+    ScriptedInput input;
   };
 
   // ---- windows (windowing_headless.cpp) ----
@@ -221,9 +212,9 @@ class Display final : public Windowing {
   WindowHandle changeFocus(WindowHandle window);
 
   // ---- input (display_input.cpp) ----
-  void queueInput(const Input& input);
+  void queueInput(const ScriptedInput& input);
   // Turns taken input into the message it makes; false when it goes nowhere.
-  bool inputMessage(const Input& input, Message& message);
+  bool inputMessage(const ScriptedInput& input, Message& message);
   void checkTracking();
   void restartHover();
   void hoverDue();
@@ -253,7 +244,7 @@ class Display final : public Windowing {
   bool workAreaSet_ = false;
 
   std::deque<Message> posted_;
-  std::deque<Input> input_;
+  std::deque<ScriptedInput> input_;
   std::uint32_t idleBudgetMs_ = kDefaultIdleBudgetMs;
   std::uint32_t lastActivity_ = 0;
   unsigned failuresInARow_ = 0;

@@ -1,8 +1,6 @@
 // Mouse and keyboard input of the headless display: the input queue, the messages input turns
 // into when it is taken, the key state and cursor it leaves, key translation, and leave and hover
 // notification.
-#include <algorithm>
-
 #include "kesto/platform/headless/display.h"
 #include "kesto/platform/input_state.h"
 #include "kesto/platform/key_translation.h"
@@ -22,46 +20,23 @@ constexpr std::uint32_t kHoverTimer = 0x484F5652u;
 
 // ---- Queueing ----
 
-void Display::queueInput(const Input& input) { input_.push_back(input); }
+void Display::queueInput(const ScriptedInput& input) { input_.push_back(input); }
 
-void Display::injectMouseMove(KPOINT screen) {
-  Input input;
-  input.kind = Input::Kind::Move;
-  input.screen = screen;
-  queueInput(input);
-}
+void Display::injectMouseMove(KPOINT screen) { queueInput(ScriptedInput::move(screen)); }
 
 void Display::injectButton(KPOINT screen, int button, bool down) {
-  Input input;
-  input.kind = Input::Kind::Button;
-  input.screen = screen;
-  input.button = std::clamp(button, 0, 2);
-  input.down = down;
-  queueInput(input);
+  queueInput(ScriptedInput::press(screen, button, down));
 }
 
 void Display::injectWheel(KPOINT screen, int delta) {
-  Input input;
-  input.kind = Input::Kind::Wheel;
-  input.screen = screen;
-  input.delta = delta;
-  queueInput(input);
+  queueInput(ScriptedInput::wheel(screen, delta));
 }
 
 void Display::injectKey(int virtualKey, bool down) {
-  Input input;
-  input.kind = Input::Kind::Key;
-  input.virtualKey = virtualKey & 0xFF;
-  input.down = down;
-  queueInput(input);
+  queueInput(ScriptedInput::key(virtualKey, down));
 }
 
-void Display::injectCharacter(KCHAR ch) {
-  Input input;
-  input.kind = Input::Kind::Character;
-  input.character = ch;
-  queueInput(input);
-}
+void Display::injectCharacter(KCHAR ch) { queueInput(ScriptedInput::typed(ch)); }
 
 // ---- State ----
 
@@ -71,37 +46,29 @@ KPOINT Display::cursorPos() { return cursor_; }
 
 // ---- Taking input ----
 
-bool Display::inputMessage(const Input& input, Message& message) {
+bool Display::inputMessage(const ScriptedInput& input, Message& message) {
   switch (input.kind) {
-    case Input::Kind::Move:
-    case Input::Kind::Button:
-    case Input::Kind::Wheel: {
+    case ScriptedInput::Kind::Move:
+    case ScriptedInput::Kind::Button:
+    case ScriptedInput::Kind::Wheel: {
       const bool moved = !samePoint(cursor_, input.screen);
-      if (moved && input.kind != Input::Kind::Move) {
+      if (moved && input.kind != ScriptedInput::Kind::Move) {
         // A real mouse moves before it presses: the move comes first, the press stays queued.
         input_.push_front(input);
-        Input move;
-        move.screen = input.screen;
-        return inputMessage(move, message);
+        return inputMessage(ScriptedInput::move(input.screen), message);
       }
       cursor_ = input.screen;
-      unsigned mouseMessage = WM_MOUSEMOVE;
-      if (input.kind == Input::Kind::Button) {
-        keys_.noteKey(buttonKey(input.button), input.down);
-        mouseMessage = buttonMessage(input.button, input.down);
-      } else if (input.kind == Input::Kind::Wheel) {
-        mouseMessage = WM_MOUSEWHEEL;
-      }
+      const unsigned mouseMessage = noteMouseInput(input, keys_);
       checkTracking();
       const WindowHandle target = windowAt(cursor_);
       // Nothing under the cursor, or a disabled window, which swallows the input.
       if (!target || !find(target)->enabled) return false;
       if (moved && target == tracked_ && trackHover_) restartHover();
-      if (input.kind == Input::Kind::Button && input.down && foreground_ != target) {
+      if (input.kind == ScriptedInput::Kind::Button && input.down && foreground_ != target) {
         activate(target, true);
         if (!find(target)) return false;
       }
-      if (input.kind != Input::Kind::Wheel) {
+      if (input.kind != ScriptedInput::Kind::Wheel) {
         sendMessage(target, kWmSetCursor, target,
                     static_cast<KLPARAM>(kHitClient | mouseMessage << 16));
         if (!find(target)) return false;
@@ -111,7 +78,7 @@ bool Display::inputMessage(const Input& input, Message& message) {
                                    input.delta);
       return true;
     }
-    case Input::Kind::Key: {
+    case ScriptedInput::Kind::Key: {
       const KeyMessage key =
           keys_.keyStroke(input.virtualKey, input.down, scanCode(input.virtualKey));
       const WindowHandle target = focus_;
@@ -119,7 +86,7 @@ bool Display::inputMessage(const Input& input, Message& message) {
       message = Message{target, key.message, static_cast<KWPARAM>(input.virtualKey), key.lParam};
       return true;
     }
-    case Input::Kind::Character: {
+    case ScriptedInput::Kind::Character: {
       const WindowHandle target = focus_;
       if (!target || !find(target) || !find(target)->enabled) return false;
       message = Message{target, WM_CHAR, static_cast<KWPARAM>(input.character), 1};

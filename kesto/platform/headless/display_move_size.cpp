@@ -83,9 +83,9 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
       continue;
     }
     // The loop owns the mouse and the keyboard while it runs.
-    const Input& input = taken.input;
-    if (input.kind == Input::Kind::Character) continue;
-    if (input.kind == Input::Kind::Key) {
+    const ScriptedInput& input = taken.input;
+    if (input.kind == ScriptedInput::Kind::Character) continue;
+    if (input.kind == ScriptedInput::Kind::Key) {
       keys_.noteKey(input.virtualKey, input.down);
       if (input.down && input.virtualKey == kVkEscape) {
         placeWindow(handle, startRect);
@@ -95,12 +95,12 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
       continue;
     }
     cursor_ = input.screen;
-    if (input.kind == Input::Kind::Button) {
+    if (input.kind == ScriptedInput::Kind::Button) {
       // The release ends the loop where the last move left the window, as on Windows.
       keys_.noteKey(buttonKey(input.button), input.down);
       continue;
     }
-    if (input.kind == Input::Kind::Move) follow();
+    if (input.kind == ScriptedInput::Kind::Move) follow();
   }
 
   if (find(handle)) sendMessage(handle, kWmExitSizeMove, 0, 0);

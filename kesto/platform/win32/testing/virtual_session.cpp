@@ -116,7 +116,7 @@ void VirtualSession::destroyToolkitWindows() {
 // ---- The queue and virtual time -------------------------------------------------------------
 
 VirtualSession::Taken VirtualSession::take(std::uint32_t limit, bool wait, Message& message,
-                                           Input& input) {
+                                           ScriptedInput& input) {
   for (;;) {
     MSG msg;
     if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
@@ -193,7 +193,7 @@ void VirtualSession::failIdle(const std::string& why) {
 
 int VirtualSession::getMessage(Message& message) {
   for (;;) {
-    Input input;
+    ScriptedInput input;
     switch (take(kForever, true, message, input)) {
       case Taken::Message:
         return message.message == WM_QUIT ? 0 : 1;
@@ -215,7 +215,7 @@ int VirtualSession::getMessage(Message& message) {
 void VirtualSession::pumpUntil(std::uint32_t limit) {
   for (;;) {
     Message message;
-    Input input;
+    ScriptedInput input;
     switch (take(limit, false, message, input)) {
       case Taken::Nothing:
       case Taken::Failed:
@@ -251,51 +251,30 @@ KPOINT VirtualSession::clientToScreen(WindowHandle window, int x, int y) {
   return KPOINT{r.left + x, r.top + y};
 }
 
-void VirtualSession::queueInput(const Input& input) { input_.push_back(input); }
+void VirtualSession::queueInput(const ScriptedInput& input) { input_.push_back(input); }
 
 void VirtualSession::mouseMove(WindowHandle window, int x, int y) {
-  Input input;
-  input.kind = Input::Kind::Move;
-  input.screen = clientToScreen(window, x, y);
-  queuedCursor_ = input.screen;
-  queueInput(input);
+  queuedCursor_ = clientToScreen(window, x, y);
+  queueInput(ScriptedInput::move(queuedCursor_));
 }
 
 void VirtualSession::mouseButton(WindowHandle window, int x, int y, Button button, bool down) {
   const KPOINT screen = clientToScreen(window, x, y);
   if (!samePoint(screen, queuedCursor_)) mouseMove(window, x, y);
-  Input input;
-  input.kind = Input::Kind::Button;
-  input.screen = screen;
-  input.button = static_cast<int>(button);
-  input.down = down;
-  queueInput(input);
+  queueInput(ScriptedInput::press(screen, static_cast<int>(button), down));
 }
 
 void VirtualSession::wheel(WindowHandle window, int x, int y, int delta) {
   const KPOINT screen = clientToScreen(window, x, y);
   if (!samePoint(screen, queuedCursor_)) mouseMove(window, x, y);
-  Input input;
-  input.kind = Input::Kind::Wheel;
-  input.screen = screen;
-  input.delta = delta;
-  queueInput(input);
+  queueInput(ScriptedInput::wheel(screen, delta));
 }
 
 void VirtualSession::key(int virtualKey, bool down) {
-  Input input;
-  input.kind = Input::Kind::Key;
-  input.virtualKey = virtualKey & 0xFF;
-  input.down = down;
-  queueInput(input);
+  queueInput(ScriptedInput::key(virtualKey, down));
 }
 
-void VirtualSession::character(KCHAR ch) {
-  Input input;
-  input.kind = Input::Kind::Character;
-  input.character = ch;
-  queueInput(input);
-}
+void VirtualSession::character(KCHAR ch) { queueInput(ScriptedInput::typed(ch)); }
 
 WindowHandle VirtualSession::windowAt(KPOINT screen) {
   const POINT point{screen.x, screen.y};
@@ -315,31 +294,25 @@ WindowHandle VirtualSession::windowAt(KPOINT screen) {
   return 0;
 }
 
-bool VirtualSession::inputMessage(const Input& input, Message& message) {
+bool VirtualSession::inputMessage(const ScriptedInput& input, Message& message) {
   switch (input.kind) {
-    case Input::Kind::Move:
-    case Input::Kind::Button:
-    case Input::Kind::Wheel: {
+    case ScriptedInput::Kind::Move:
+    case ScriptedInput::Kind::Button:
+    case ScriptedInput::Kind::Wheel: {
       const bool moved = !samePoint(cursor_, input.screen);
       cursor_ = input.screen;
-      unsigned mouseMessage = WM_MOUSEMOVE;
-      if (input.kind == Input::Kind::Button) {
-        keys_.noteKey(buttonKey(input.button), input.down);
-        mouseMessage = buttonMessage(input.button, input.down);
-      } else if (input.kind == Input::Kind::Wheel) {
-        mouseMessage = WM_MOUSEWHEEL;
-      }
+      const unsigned mouseMessage = noteMouseInput(input, keys_);
       checkTracking();
       const WindowHandle target = windowAt(cursor_);
       // Nothing under the cursor, or a disabled window, which swallows the input.
       if (!target || !IsWindowEnabled(hwnd(target))) return false;
       if (moved && target == tracked_ && trackHover_) restartHover();
-      if (input.kind == Input::Kind::Button && input.down &&
+      if (input.kind == ScriptedInput::Kind::Button && input.down &&
           GetForegroundWindow() != hwnd(target)) {
         SetForegroundWindow(hwnd(target));  // a click activates the window
         if (!IsWindow(hwnd(target))) return false;
       }
-      if (input.kind != Input::Kind::Wheel) {
+      if (input.kind != ScriptedInput::Kind::Wheel) {
         SendMessageW(hwnd(target), WM_SETCURSOR, static_cast<WPARAM>(target),
                      MAKELPARAM(HTCLIENT, mouseMessage));
         if (!IsWindow(hwnd(target))) return false;
@@ -348,7 +321,7 @@ bool VirtualSession::inputMessage(const Input& input, Message& message) {
                                    input.delta);
       return true;
     }
-    case Input::Kind::Key: {
+    case ScriptedInput::Kind::Key: {
       const KeyMessage key = keys_.keyStroke(
           input.virtualKey, input.down, MapVirtualKeyW(input.virtualKey, MAPVK_VK_TO_VSC));
       HWND target = GetFocus();
@@ -357,7 +330,7 @@ bool VirtualSession::inputMessage(const Input& input, Message& message) {
                         key.lParam};
       return true;
     }
-    case Input::Kind::Character: {
+    case ScriptedInput::Kind::Character: {
       HWND target = GetFocus();
       if (!target || !IsWindowEnabled(target)) return false;
       message = Message{handle(target), WM_CHAR, static_cast<KWPARAM>(input.character), 1};
@@ -480,7 +453,7 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
 
   while (IsWindow(target) && keys_.isDown(VK_LBUTTON)) {
     Message message;
-    Input input;
+    ScriptedInput input;
     const Taken taken = take(kForever, true, message, input);
     if (taken == Taken::Failed || taken == Taken::Nothing) break;
     if (taken == Taken::Ran) continue;
@@ -494,8 +467,8 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
       continue;
     }
     // The loop owns the mouse and the keyboard while it runs.
-    if (input.kind == Input::Kind::Character) continue;
-    if (input.kind == Input::Kind::Key) {
+    if (input.kind == ScriptedInput::Kind::Character) continue;
+    if (input.kind == ScriptedInput::Kind::Key) {
       keys_.noteKey(input.virtualKey, input.down);
       if (input.down && input.virtualKey == VK_ESCAPE) {
         placeWindow(target, startRect);
@@ -505,12 +478,12 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
       continue;
     }
     cursor_ = input.screen;
-    if (input.kind == Input::Kind::Button) {
+    if (input.kind == ScriptedInput::Kind::Button) {
       // The release ends the loop where the last move left the window, as on Windows.
       keys_.noteKey(buttonKey(input.button), input.down);
       continue;
     }
-    if (input.kind == Input::Kind::Move) follow();
+    if (input.kind == ScriptedInput::Kind::Move) follow();
   }
 
   if (IsWindow(target)) SendMessageW(target, WM_EXITSIZEMOVE, 0, 0);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "kesto/platform/input_state.h"
+#include "kesto/platform/scripted_input.h"
 #include "kesto/platform/virtual_clock.h"
 #include "kesto/platform/windowing.h"
 
@@ -114,29 +115,20 @@ class VirtualSession final : public Windowing {
   bool clipboardText(KString& text) override;
 
  private:
-  struct Input {
-    enum class Kind { Move, Button, Wheel, Key, Character } kind = Kind::Move;
-    KPOINT screen{};
-    int button = 0;  // 0 left, 1 right, 2 middle
-    bool down = false;
-    int delta = 0;
-    int virtualKey = 0;
-    KCHAR character = 0;
-  };
   // What one step of a loop took.
   enum class Taken { Message, Input, Ran, Nothing, Failed };
 
   // The next thing in Windows' order: a posted message, then input, then paints and other
   // system messages, then (moving the clock) a timer tick or a scripted action. A waiting step
   // goes as far as the idle budget allows and fails beyond it; otherwise it stops at `limit`.
-  Taken take(std::uint32_t limit, bool wait, Message& message, Input& input);
+  Taken take(std::uint32_t limit, bool wait, Message& message, ScriptedInput& input);
   void pumpUntil(std::uint32_t limit);
   void failIdle(const std::string& why);
   void destroyToolkitWindows();
 
-  void queueInput(const Input& input);
+  void queueInput(const ScriptedInput& input);
   // The message input turns into as it is taken; false when no window gets it.
-  bool inputMessage(const Input& input, Message& message);
+  bool inputMessage(const ScriptedInput& input, Message& message);
   // The topmost shown toolkit window of this thread whose region holds the screen point.
   WindowHandle windowAt(KPOINT screen);
   void checkTracking();
@@ -151,7 +143,7 @@ class VirtualSession final : public Windowing {
   std::uint32_t lastActivity_ = 0;  // virtual time of the last input taken or action run
   unsigned failuresInARow_ = 0;
 
-  std::deque<Input> input_;
+  std::deque<ScriptedInput> input_;
   KPOINT queuedCursor_{};  // where the queued input leaves the cursor
   KPOINT cursor_{};        // where the input taken so far left it
   InputState keys_;
