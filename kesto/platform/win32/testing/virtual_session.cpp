@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "kesto/platform/size_loop.h"
 #include "kesto/platform/win32/win32_handles.h"
 
 namespace kesto::platform::win32 {
@@ -43,36 +44,12 @@ BOOL CALLBACK collectToolkitWindow(HWND hwnd, LPARAM list) {
   return TRUE;
 }
 
-bool dragsLeft(int hit) { return hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT; }
-bool dragsRight(int hit) { return hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT; }
-bool dragsTop(int hit) { return hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT; }
-bool dragsBottom(int hit) {
-  return hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT;
-}
-
-// The rectangle of a size loop: `start` with the dragged edges moved by (dx, dy), each side kept
-// between the minimum and maximum tracking sizes by stopping the dragged edge.
-RECT sizedRect(const RECT& start, int hit, int dx, int dy, const MINMAXINFO& limits) {
-  RECT rect = start;
-  const LONG minWidth = std::max<LONG>(limits.ptMinTrackSize.x, 0);
-  const LONG minHeight = std::max<LONG>(limits.ptMinTrackSize.y, 0);
-  const LONG maxWidth = std::max<LONG>(limits.ptMaxTrackSize.x, minWidth);
-  const LONG maxHeight = std::max<LONG>(limits.ptMaxTrackSize.y, minHeight);
-  if (dragsLeft(hit))
-    rect.left = rect.right - std::clamp<LONG>(start.right - (start.left + dx), minWidth, maxWidth);
-  if (dragsRight(hit))
-    rect.right = rect.left + std::clamp<LONG>(start.right + dx - start.left, minWidth, maxWidth);
-  if (dragsTop(hit))
-    rect.top = rect.bottom - std::clamp<LONG>(start.bottom - (start.top + dy), minHeight, maxHeight);
-  if (dragsBottom(hit))
-    rect.bottom = rect.top + std::clamp<LONG>(start.bottom + dy - start.top, minHeight, maxHeight);
-  return rect;
-}
-
-void placeWindow(HWND hwnd, const RECT& next) {
+void placeWindow(HWND hwnd, const KRECT& next) {
   RECT now{};
   GetWindowRect(hwnd, &now);
-  if (EqualRect(&now, &next)) return;
+  if (now.left == next.left && now.top == next.top && now.right == next.right &&
+      now.bottom == next.bottom)
+    return;
   SetWindowPos(hwnd, nullptr, next.left, next.top, next.right - next.left, next.bottom - next.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -427,29 +404,19 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
   const HWND target = hwnd(window);
   if (!IsWindow(target) || IsZoomed(target) || IsIconic(target) || !keys_.isDown(VK_LBUTTON))
     return 0;
-  MINMAXINFO limits{};
-  limits.ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  limits.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-  limits.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  MinMaxInfo limits{};
+  limits.maxSize = KPOINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  limits.minTrackSize = KPOINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  limits.maxTrackSize = KPOINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
   SendMessageW(target, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
   if (!IsWindow(target)) return 0;
   SendMessageW(target, WM_ENTERSIZEMOVE, 0, 0);
   if (!IsWindow(target)) return 0;
 
-  const KPOINT start = cursor_;
-  RECT startRect{};
-  GetWindowRect(target, &startRect);
-  // The window follows the cursor: moved as a whole for the caption, edge by edge otherwise.
-  const auto follow = [&] {
-    const int dx = cursor_.x - start.x, dy = cursor_.y - start.y;
-    if (hitCode == HTCAPTION) {
-      RECT moved = startRect;
-      OffsetRect(&moved, dx, dy);
-      placeWindow(target, moved);
-    } else {
-      placeWindow(target, sizedRect(startRect, hitCode, dx, dy, limits));
-    }
-  };
+  RECT rect{};
+  GetWindowRect(target, &rect);
+  const SizeLoop loop(hitCode, cursor_, KRECT{rect.left, rect.top, rect.right, rect.bottom},
+                      limits);
 
   while (IsWindow(target) && keys_.isDown(VK_LBUTTON)) {
     Message message;
@@ -466,24 +433,10 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
       dispatchMessage(message);
       continue;
     }
-    // The loop owns the mouse and the keyboard while it runs.
-    if (input.kind == ScriptedInput::Kind::Character) continue;
-    if (input.kind == ScriptedInput::Kind::Key) {
-      keys_.noteKey(input.virtualKey, input.down);
-      if (input.down && input.virtualKey == VK_ESCAPE) {
-        placeWindow(target, startRect);
-        break;
-      }
-      if (input.down && input.virtualKey == VK_RETURN) break;
-      continue;
-    }
-    cursor_ = input.screen;
-    if (input.kind == ScriptedInput::Kind::Button) {
-      // The release ends the loop where the last move left the window, as on Windows.
-      keys_.noteKey(buttonKey(input.button), input.down);
-      continue;
-    }
-    if (input.kind == ScriptedInput::Kind::Move) follow();
+    const SizeLoop::Step step = SizeLoop::take(input, keys_, cursor_);
+    if (step == SizeLoop::Step::Follow) placeWindow(target, loop.rectAt(cursor_));
+    if (step == SizeLoop::Step::Cancel) placeWindow(target, loop.startRect());
+    if (step == SizeLoop::Step::Cancel || step == SizeLoop::Step::End) break;
   }
 
   if (IsWindow(target)) SendMessageW(target, WM_EXITSIZEMOVE, 0, 0);
@@ -523,8 +476,7 @@ LResult VirtualSession::defWindowProc(WindowHandle window, unsigned message, KWP
                                       KLPARAM lParam) {
   if (message == WM_NCLBUTTONDOWN) {
     const int hit = static_cast<int>(wParam);
-    if (hit == HTCAPTION || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT))
-      return moveSizeLoop(window, hit);
+    if (startsMoveSizeLoop(hit)) return moveSizeLoop(window, hit);
     return 0;  // other hit codes start loops of their own on real input (menus, buttons)
   }
   return real_.defWindowProc(window, message, wParam, lParam);

@@ -1,0 +1,75 @@
+// The geometry and the input of the system's move and size loops.
+#include "kesto/platform/size_loop.h"
+
+#include <algorithm>
+
+namespace kesto::platform {
+
+namespace {
+
+bool dragsLeft(int hit) { return hit == kHitLeft || hit == kHitTopLeft || hit == kHitBottomLeft; }
+bool dragsRight(int hit) {
+  return hit == kHitRight || hit == kHitTopRight || hit == kHitBottomRight;
+}
+bool dragsTop(int hit) { return hit == kHitTop || hit == kHitTopLeft || hit == kHitTopRight; }
+bool dragsBottom(int hit) {
+  return hit == kHitBottom || hit == kHitBottomLeft || hit == kHitBottomRight;
+}
+
+}  // namespace
+
+bool startsMoveSizeLoop(int hitCode) {
+  return hitCode == kHitCaption || (hitCode >= kHitLeft && hitCode <= kHitBottomRight);
+}
+
+SizeLoop::SizeLoop(int hitCode, KPOINT cursor, const KRECT& rect, const MinMaxInfo& limits)
+    : hit_(hitCode),
+      start_(cursor),
+      startRect_(rect),
+      minWidth_(std::max(limits.minTrackSize.x, 0)),
+      minHeight_(std::max(limits.minTrackSize.y, 0)),
+      maxWidth_(std::max(limits.maxTrackSize.x, minWidth_)),
+      maxHeight_(std::max(limits.maxTrackSize.y, minHeight_)) {}
+
+KRECT SizeLoop::rectAt(KPOINT cursor) const {
+  const int dx = cursor.x - start_.x, dy = cursor.y - start_.y;
+  const KRECT& start = startRect_;
+  if (hit_ == kHitCaption) {
+    return KRECT{start.left + dx, start.top + dy, start.right + dx, start.bottom + dy};
+  }
+  KRECT rect = start;
+  if (dragsLeft(hit_)) {
+    rect.left = rect.right - std::clamp(start.right - (start.left + dx), minWidth_, maxWidth_);
+  }
+  if (dragsRight(hit_)) {
+    rect.right = rect.left + std::clamp(start.right + dx - start.left, minWidth_, maxWidth_);
+  }
+  if (dragsTop(hit_)) {
+    rect.top = rect.bottom - std::clamp(start.bottom - (start.top + dy), minHeight_, maxHeight_);
+  }
+  if (dragsBottom(hit_)) {
+    rect.bottom = rect.top + std::clamp(start.bottom + dy - start.top, minHeight_, maxHeight_);
+  }
+  return rect;
+}
+
+SizeLoop::Step SizeLoop::take(const ScriptedInput& input, InputState& keys, KPOINT& cursor) {
+  switch (input.kind) {
+    case ScriptedInput::Kind::Character:
+      return Step::Ignore;
+    case ScriptedInput::Kind::Key:
+      keys.noteKey(input.virtualKey, input.down);
+      if (input.down && input.virtualKey == kVkEscape) return Step::Cancel;
+      if (input.down && input.virtualKey == kVkReturn) return Step::End;
+      return Step::Ignore;
+    case ScriptedInput::Kind::Move:
+    case ScriptedInput::Kind::Button:
+    case ScriptedInput::Kind::Wheel:
+      break;
+  }
+  cursor = input.screen;
+  noteMouseInput(input, keys);
+  return input.kind == ScriptedInput::Kind::Move ? Step::Follow : Step::Ignore;
+}
+
+}  // namespace kesto::platform

@@ -1,0 +1,41 @@
+// The system's move and size loops, started by default processing of WM_NCLBUTTONDOWN on the
+// caption or a border: while the left button stays down the window follows the cursor (moving)
+// or the dragged edges do (sizing, kept between the minimum and maximum tracking sizes). The loop
+// owns the mouse and the keyboard: the release or Enter ends it, Escape puts the window back.
+#pragma once
+
+#include "kesto/platform/input_state.h"
+#include "kesto/platform/scripted_input.h"
+#include "kesto/platform/windowing.h"
+
+namespace kesto::platform {
+
+// The caption and the eight border hit codes start a loop.
+bool startsMoveSizeLoop(int hitCode);
+
+class SizeLoop {
+ public:
+  // What a record taken while the loop runs does to it.
+  enum class Step { Ignore, Follow, Cancel, End };
+
+  // A loop on a window at `rect` (screen coordinates) that starts with the cursor at `cursor`.
+  SizeLoop(int hitCode, KPOINT cursor, const KRECT& rect, const MinMaxInfo& limits);
+
+  const KRECT& startRect() const { return startRect_; }
+  // Where the window goes with the cursor at `cursor`: moved as a whole for the caption; for a
+  // border the dragged edges move, each stopping where its side reaches a tracking size limit.
+  KRECT rectAt(KPOINT cursor) const;
+
+  // Notes the record's keys and buttons in `keys` and its point in `cursor`. Follow: the cursor
+  // moved; Cancel: Escape, the window goes back to startRect(); End: Enter. A release of the
+  // left button shows as !keys.isDown(kVkLButton) and ends the loop where the last move left it.
+  static Step take(const ScriptedInput& input, InputState& keys, KPOINT& cursor);
+
+ private:
+  int hit_;
+  KPOINT start_;
+  KRECT startRect_;
+  int minWidth_, minHeight_, maxWidth_, maxHeight_;
+};
+
+}  // namespace kesto::platform
