@@ -25,6 +25,7 @@
 
 #include "kesto/platform/headless/round_region.h"
 #include "kesto/platform/input_state.h"
+#include "kesto/platform/mouse_tracking.h"
 #include "kesto/platform/scripted_input.h"
 #include "kesto/platform/virtual_clock.h"
 #include "kesto/platform/windowing.h"
@@ -216,7 +217,6 @@ class Display final : public Windowing {
   // Turns taken input into the message it makes; false when it goes nowhere.
   bool inputMessage(const ScriptedInput& input, Message& message);
   void checkTracking();
-  void restartHover();
   void hoverDue();
 
   // ---- the queue (display_queue.cpp) ----
@@ -254,9 +254,7 @@ class Display final : public Windowing {
   InputState keys_;
   int cursorShape_ = kCursorArrow;
 
-  WindowHandle tracked_ = 0;
-  bool trackLeave_ = false, trackHover_ = false;
-  unsigned hoverMs_ = 400;
+  MouseTracking tracking_{clock_};
 
   KString clipboard_;
   bool clipboardHasText_ = false;

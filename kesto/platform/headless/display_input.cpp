@@ -11,10 +11,6 @@ namespace {
 
 constexpr unsigned kWmSetCursor = 0x0020;
 constexpr int kHitClient = 1;
-constexpr unsigned kTrackCancel = 0x80000000u, kTrackQuery = 0x40000000u;
-constexpr unsigned kHoverDefault = 0xFFFFFFFFu, kHoverDefaultMs = 400;
-// The hover notification runs as a timer of no window, which no caller can set.
-constexpr std::uint32_t kHoverTimer = 0x484F5652u;
 
 }  // namespace
 
@@ -63,7 +59,7 @@ bool Display::inputMessage(const ScriptedInput& input, Message& message) {
       const WindowHandle target = windowAt(cursor_);
       // Nothing under the cursor, or a disabled window, which swallows the input.
       if (!target || !find(target)->enabled) return false;
-      if (moved && target == tracked_ && trackHover_) restartHover();
+      if (moved) tracking_.cursorMoved(target);
       if (input.kind == ScriptedInput::Kind::Button && input.down && foreground_ != target) {
         activate(target, true);
         if (!find(target)) return false;
@@ -110,59 +106,24 @@ void Display::translateMessage(const Message& message) {
 
 bool Display::trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) {
   if (!find(window)) return false;
-  if (flags & kTrackQuery) return true;
-  if (flags & kTrackCancel) {
-    if (tracked_ == window) {
-      if (flags & kTrackLeave) trackLeave_ = false;
-      if (flags & kTrackHover) {
-        trackHover_ = false;
-        clock_.killTimer(0, kHoverTimer);
-      }
-      if (!trackLeave_ && !trackHover_) tracked_ = 0;
-    }
-    return true;
-  }
-  if (windowAt(cursor_) != window) {
-    // The cursor is not over the window: it has left already.
-    if (flags & kTrackLeave) postMessage(window, WM_MOUSELEAVE, 0, 0);
-    return true;
-  }
-  if (tracked_ != window) {
-    tracked_ = window;
-    trackLeave_ = trackHover_ = false;
-    clock_.killTimer(0, kHoverTimer);
-  }
-  if (flags & kTrackLeave) trackLeave_ = true;
-  if (flags & kTrackHover) {
-    trackHover_ = true;
-    hoverMs_ = hoverMs == kHoverDefault ? kHoverDefaultMs : hoverMs;
-    restartHover();
+  if (tracking_.track(window, flags, hoverMs, windowAt(cursor_))) {
+    postMessage(window, WM_MOUSELEAVE, 0, 0);
   }
   return true;
 }
 
 void Display::checkTracking() {
-  if (!tracked_ || (!trackLeave_ && !trackHover_)) return;
-  if (windowAt(cursor_) == tracked_) return;
-  const WindowHandle left = tracked_;
-  const bool notify = trackLeave_;
-  tracked_ = 0;
-  trackLeave_ = trackHover_ = false;
-  clock_.killTimer(0, kHoverTimer);
-  if (notify && find(left)) postMessage(left, WM_MOUSELEAVE, 0, 0);
+  if (!tracking_.watching()) return;
+  const WindowHandle left = tracking_.cursorOver(windowAt(cursor_));
+  if (left && find(left)) postMessage(left, WM_MOUSELEAVE, 0, 0);
 }
 
-void Display::restartHover() { clock_.setTimer(0, kHoverTimer, hoverMs_); }
-
 void Display::hoverDue() {
-  clock_.killTimer(0, kHoverTimer);
-  if (!tracked_ || !trackHover_ || windowAt(cursor_) != tracked_) return;
-  const Window& window = *find(tracked_);
-  trackHover_ = false;
-  const WindowHandle target = tracked_;
-  if (!trackLeave_) tracked_ = 0;
+  const WindowHandle target = tracking_.hoverDue(windowAt(cursor_));
+  if (!target) return;
+  const KRECT& rect = find(target)->rect;
   postMessage(target, WM_MOUSEHOVER, keys_.mouseKeyFlags(),
-              packPoint(cursor_.x - window.rect.left, cursor_.y - window.rect.top));
+              packPoint(cursor_.x - rect.left, cursor_.y - rect.top));
 }
 
 }  // namespace kesto::platform::headless

@@ -218,10 +218,7 @@ bool Display::destroyWindow(WindowHandle handle) {
 void Display::freeWindow(WindowHandle handle) {
   clock_.killWindowTimers(handle);
   std::erase_if(posted_, [&](const Message& m) { return m.window == handle; });
-  if (tracked_ == handle) {
-    tracked_ = 0;
-    trackLeave_ = trackHover_ = false;
-  }
+  tracking_.forget(handle);
   if (foreground_ == handle) foreground_ = 0;
   if (focus_ == handle) focus_ = 0;
   std::erase(zOrder_, handle);
@@ -694,8 +691,7 @@ void Display::reset() {
   cursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
   keys_.clear();
   cursorShape_ = kCursorArrow;
-  tracked_ = 0;
-  trackLeave_ = trackHover_ = false;
+  tracking_.reset();
   clipboard_.clear();
   clipboardHasText_ = false;
 }

@@ -22,9 +22,6 @@ constexpr int kParkX = 1919, kParkY = 1079;
 constexpr std::uint32_t kForever = std::numeric_limits<std::uint32_t>::max();
 // A loop that keeps failing without anything happening in between would spin for ever.
 constexpr unsigned kFailuresBeforeAbort = 1000;
-// The hover notification runs as a virtual timer of no window, which no caller can set.
-constexpr std::uint32_t kHoverTimer = 0x484F5652u;
-constexpr unsigned kHoverDefaultMs = 400;
 
 // Mouse and keyboard messages of the real devices: the tests' input is the session's own.
 bool isDeviceInput(unsigned message) {
@@ -75,9 +72,7 @@ void VirtualSession::reset() {
   input_.clear();
   queuedCursor_ = cursor_ = KPOINT{kParkX, kParkY};
   keys_.clear();
-  tracked_ = 0;
-  trackLeave_ = trackHover_ = false;
-  hoverMs_ = 0;
+  tracking_.reset();
 }
 
 void VirtualSession::destroyToolkitWindows() {
@@ -283,7 +278,7 @@ bool VirtualSession::inputMessage(const ScriptedInput& input, Message& message) 
       const WindowHandle target = windowAt(cursor_);
       // Nothing under the cursor, or a disabled window, which swallows the input.
       if (!target || !IsWindowEnabled(hwnd(target))) return false;
-      if (moved && target == tracked_ && trackHover_) restartHover();
+      if (moved) tracking_.cursorMoved(target);
       if (input.kind == ScriptedInput::Kind::Button && input.down &&
           GetForegroundWindow() != hwnd(target)) {
         SetForegroundWindow(hwnd(target));  // a click activates the window
@@ -343,56 +338,20 @@ LResult VirtualSession::dispatchMessage(const Message& message) {
 
 bool VirtualSession::trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) {
   if (!real_.isWindow(window)) return false;
-  if (flags & TME_QUERY) return true;
-  if (flags & TME_CANCEL) {
-    if (tracked_ == window) {
-      if (flags & TME_LEAVE) trackLeave_ = false;
-      if (flags & TME_HOVER) {
-        trackHover_ = false;
-        clock_.killTimer(0, kHoverTimer);
-      }
-      if (!trackLeave_ && !trackHover_) tracked_ = 0;
-    }
-    return true;
-  }
-  if (windowAt(cursor_) != window) {
-    // The cursor is not over the window: it has left already.
-    if (flags & TME_LEAVE) PostMessageW(hwnd(window), WM_MOUSELEAVE, 0, 0);
-    return true;
-  }
-  if (tracked_ != window) {
-    tracked_ = window;
-    trackLeave_ = trackHover_ = false;
-    clock_.killTimer(0, kHoverTimer);
-  }
-  if (flags & TME_LEAVE) trackLeave_ = true;
-  if (flags & TME_HOVER) {
-    trackHover_ = true;
-    hoverMs_ = hoverMs == HOVER_DEFAULT ? kHoverDefaultMs : hoverMs;
-    restartHover();
-  }
+  if (tracking_.track(window, flags, hoverMs, windowAt(cursor_)))
+    PostMessageW(hwnd(window), WM_MOUSELEAVE, 0, 0);
   return true;
 }
 
 void VirtualSession::checkTracking() {
-  if (!tracked_ || (!trackLeave_ && !trackHover_)) return;
-  if (windowAt(cursor_) == tracked_) return;
-  const WindowHandle left = tracked_;
-  const bool notify = trackLeave_;
-  tracked_ = 0;
-  trackLeave_ = trackHover_ = false;
-  clock_.killTimer(0, kHoverTimer);
-  if (notify && IsWindow(hwnd(left))) PostMessageW(hwnd(left), WM_MOUSELEAVE, 0, 0);
+  if (!tracking_.watching()) return;
+  const WindowHandle left = tracking_.cursorOver(windowAt(cursor_));
+  if (left && IsWindow(hwnd(left))) PostMessageW(hwnd(left), WM_MOUSELEAVE, 0, 0);
 }
 
-void VirtualSession::restartHover() { clock_.setTimer(0, kHoverTimer, hoverMs_); }
-
 void VirtualSession::hoverDue() {
-  clock_.killTimer(0, kHoverTimer);
-  if (!tracked_ || !trackHover_ || windowAt(cursor_) != tracked_) return;
-  trackHover_ = false;
-  const WindowHandle target = tracked_;
-  if (!trackLeave_) tracked_ = 0;
+  const WindowHandle target = tracking_.hoverDue(windowAt(cursor_));
+  if (!target) return;
   const KPOINT origin = clientToScreen(target, 0, 0);
   PostMessageW(hwnd(target), WM_MOUSEHOVER, keys_.mouseKeyFlags(),
                packPoint(cursor_.x - origin.x, cursor_.y - origin.y));
@@ -459,11 +418,7 @@ WindowHandle VirtualSession::createWindow(const KCHAR* title, std::uint32_t styl
 bool VirtualSession::destroyWindow(WindowHandle window) {
   const bool destroyed = real_.destroyWindow(window);
   clock_.killWindowTimers(window);
-  if (tracked_ == window) {
-    tracked_ = 0;
-    trackLeave_ = trackHover_ = false;
-    clock_.killTimer(0, kHoverTimer);
-  }
+  if (tracking_.forget(window)) tracking_.cancelHover();
   return destroyed;
 }
 bool VirtualSession::isWindow(WindowHandle window) { return real_.isWindow(window); }

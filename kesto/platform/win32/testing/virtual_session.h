@@ -21,6 +21,7 @@
 #include <string>
 
 #include "kesto/platform/input_state.h"
+#include "kesto/platform/mouse_tracking.h"
 #include "kesto/platform/scripted_input.h"
 #include "kesto/platform/virtual_clock.h"
 #include "kesto/platform/windowing.h"
@@ -132,7 +133,6 @@ class VirtualSession final : public Windowing {
   // The topmost shown toolkit window of this thread whose region holds the screen point.
   WindowHandle windowAt(KPOINT screen);
   void checkTracking();
-  void restartHover();
   void hoverDue();
 
   LResult moveSizeLoop(WindowHandle window, int hitCode);
@@ -147,9 +147,7 @@ class VirtualSession final : public Windowing {
   KPOINT queuedCursor_{};  // where the queued input leaves the cursor
   KPOINT cursor_{};        // where the input taken so far left it
   InputState keys_;
-  WindowHandle tracked_ = 0;  // the window told of leaving and hovering
-  bool trackLeave_ = false, trackHover_ = false;
-  unsigned hoverMs_ = 0;
+  MouseTracking tracking_{clock_};
 };
 
 }  // namespace kesto::platform::win32
