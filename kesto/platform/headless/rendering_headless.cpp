@@ -110,18 +110,19 @@ cairo_region_t* worldRectangle(const CanvasObject& canvas, double x, double y, d
 }
 
 // The whole-pixel boxes one drawing call paints, as a cairo path on the canvas's context, and
-// the painting of a source through them. Boxes are cut to the canvas: nothing outside it is
-// painted anyway, and cairo's fixed-point path coordinates stay far from their limits.
+// the painting of a source through them. Boxes are cut to the canvas's bounds: its clip, and
+// cairo's fixed-point path coordinates stay far from their limits.
 class PixelFill {
  public:
   explicit PixelFill(CanvasObject& canvas) : canvas_(canvas) { cairo_new_path(canvas.cr); }
 
   // The pixels left..right-1 x top..bottom-1.
   void add(long long left, long long top, long long right, long long bottom) {
-    left = std::max(left, 0LL);
-    top = std::max(top, 0LL);
-    right = std::min(right, static_cast<long long>(canvas_.width));
-    bottom = std::min(bottom, static_cast<long long>(canvas_.height));
+    const cairo_rectangle_int_t& b = canvas_.bounds;
+    left = std::max(left, static_cast<long long>(b.x));
+    top = std::max(top, static_cast<long long>(b.y));
+    right = std::min(right, static_cast<long long>(b.x) + b.width);
+    bottom = std::min(bottom, static_cast<long long>(b.y) + b.height);
     if (left >= right || top >= bottom) return;
     cairo_rectangle(canvas_.cr, static_cast<double>(left), static_cast<double>(top),
                     static_cast<double>(right - left), static_cast<double>(bottom - top));
@@ -178,6 +179,30 @@ class PixelFill {
   KRECT extents_{0, 0, 0, 0};
 };
 
+// Sets the canvas's bounds for `clip` (nullptr: none): a clip of one rectangle, or none at all,
+// is applied by the drawing itself; a clip of more rectangles is set on the cairo context too.
+// The context must not have a clip yet.
+void clipCanvas(CanvasObject& canvas, const cairo_region_t* clip) {
+  canvas.bounds = {0, 0, canvas.width, canvas.height};
+  if (!clip) return;
+  cairo_rectangle_int_t e;
+  cairo_region_get_extents(clip, &e);
+  const int left = std::max(e.x, 0), top = std::max(e.y, 0);
+  const int right = std::min(e.x + e.width, canvas.width);
+  const int bottom = std::min(e.y + e.height, canvas.height);
+  canvas.bounds = {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+  const int count = cairo_region_num_rectangles(clip);
+  if (count <= 1) return;
+  cairo_new_path(canvas.cr);
+  for (int i = 0; i < count; ++i) {
+    cairo_rectangle_int_t r;
+    cairo_region_get_rectangle(clip, i, &r);
+    cairo_rectangle(canvas.cr, r.x, r.y, r.width, r.height);
+  }
+  cairo_clip(canvas.cr);
+  canvas.cairoClip = true;
+}
+
 Canvas newCanvas(cairo_surface_t* image, int width, int height, const cairo_region_t* clip) {
   cairo_t* cr = cairo_create(image);
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
@@ -186,21 +211,24 @@ Canvas newCanvas(cairo_surface_t* image, int width, int height, const cairo_regi
   }
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  if (clip) {
-    const int count = cairo_region_num_rectangles(clip);
-    for (int i = 0; i < count; ++i) {
-      cairo_rectangle_int_t r;
-      cairo_region_get_rectangle(clip, i, &r);
-      cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    }
-    cairo_clip(cr);  // an empty clip region clips everything away
-  }
   auto* canvas = new CanvasObject{};
   canvas->cr = cr;
   cairo_matrix_init_identity(&canvas->world);
   canvas->width = width;
   canvas->height = height;
+  clipCanvas(*canvas, clip);
   return canvas;
+}
+
+void destroyCanvas(CanvasObject* canvas) {
+  cairo_destroy(canvas->cr);
+  delete canvas;
+}
+
+void freeSurface(SurfaceObject* surface) {
+  if (surface->clip) cairo_region_destroy(surface->clip);
+  cairo_surface_destroy(surface->image);
+  delete surface;
 }
 
 class HeadlessRendering final : public Rendering {
@@ -227,9 +255,13 @@ class HeadlessRendering final : public Rendering {
 
   void deleteSurface(Surface surface) override {
     if (!surface) return;
-    if (surface->clip) cairo_region_destroy(surface->clip);
-    cairo_surface_destroy(surface->image);
-    delete surface;
+    if (surface->spare) destroyCanvas(surface->spare);
+    surface->spare = nullptr;
+    if (surface->canvases > 0) {
+      surface->deleted = true;  // freed with its last canvas
+      return;
+    }
+    freeSurface(surface);
   }
 
   std::uintptr_t surfaceDC(Surface surface) override {
@@ -389,9 +421,26 @@ class HeadlessRendering final : public Rendering {
 
   // ---- Canvases ----
 
+  // A surface keeps its last deleted canvas: the next canvas is that one, under the surface's
+  // clip of now and with its world transform back to the identity, without a new cairo context.
   Canvas canvasOnSurface(Surface surface) override {
-    return surface ? newCanvas(surface->image, surface->width, surface->height, surface->clip)
-                   : nullptr;
+    if (!surface || surface->deleted) return nullptr;
+    Canvas canvas = surface->spare;
+    surface->spare = nullptr;
+    if (canvas && canvas->cairoClip) {
+      destroyCanvas(canvas);
+      canvas = nullptr;
+    }
+    if (canvas) {
+      cairo_matrix_init_identity(&canvas->world);
+      clipCanvas(*canvas, surface->clip);
+    } else {
+      canvas = newCanvas(surface->image, surface->width, surface->height, surface->clip);
+      if (!canvas) return nullptr;
+      canvas->surface = surface;
+    }
+    ++surface->canvases;
+    return canvas;
   }
 
   Canvas canvasOnBitmap(Bitmap bitmap) override {
@@ -400,8 +449,21 @@ class HeadlessRendering final : public Rendering {
 
   void deleteCanvas(Canvas canvas) override {
     if (!canvas) return;
-    cairo_destroy(canvas->cr);
-    delete canvas;
+    SurfaceObject* surface = canvas->surface;
+    if (!surface) {
+      destroyCanvas(canvas);
+      return;
+    }
+    --surface->canvases;
+    if (!surface->deleted && !surface->spare) {
+      // A kept canvas holds no bitmap or gradient image as its source.
+      if (cairo_pattern_get_type(cairo_get_source(canvas->cr)) != CAIRO_PATTERN_TYPE_SOLID)
+        cairo_set_source_rgba(canvas->cr, 0, 0, 0, 0);
+      surface->spare = canvas;
+      return;
+    }
+    destroyCanvas(canvas);
+    if (surface->deleted && surface->canvases == 0) freeSurface(surface);
   }
 
   void setWorldTransform(Canvas canvas, Matrix matrix) override {

@@ -19,6 +19,11 @@ struct SurfaceObject {
   cairo_region_t* clip = nullptr;  // nullptr: no clip selected
   FontObject* font = nullptr;      // selected font, not owned
   std::uint32_t textColor = 0;     // 0x00BBGGRR
+  // The last canvas deleted, kept for the next one; the canvases in use; and whether the
+  // surface was deleted while some were (it goes with the last of them).
+  CanvasObject* spare = nullptr;
+  int canvases = 0;
+  bool deleted = false;
 };
 
 struct RegionObject {
@@ -44,6 +49,11 @@ struct CanvasObject {
   cairo_t* cr = nullptr;             // device space: its own matrix stays the identity
   cairo_matrix_t world;              // world to device
   int width = 0, height = 0;         // of the target, to bound the shapes rasterised
+  // The pixels a drawing may touch: the target cut to a clip of one rectangle, which drawing
+  // applies itself; a clip of more rectangles is set on the cairo context as well.
+  cairo_rectangle_int_t bounds{};
+  bool cairoClip = false;
+  SurfaceObject* surface = nullptr;  // the surface drawn on; nullptr on a bitmap
 };
 
 }  // namespace kesto::platform
