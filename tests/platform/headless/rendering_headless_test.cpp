@@ -363,6 +363,36 @@ TEST(HeadlessRendering, SurfacePixelsAreUnpremultipliedAndStartTransparent) {
   r().deleteSurface(surface);
 }
 
+// A surface hands its last canvas out again: the canvas must come back with no world transform
+// and under the clip of the moment, and one surface may have two canvases at once.
+TEST_F(HeadlessCanvas, EachCanvasStartsUnderTheClipOfItsMaking) {
+  Matrix shift = r().createMatrix();
+  r().translateMatrixPrepend(shift, 5, 0);
+  r().setClipRect(surface, {0, 0, 4, 12});
+  draw([](Canvas c) { r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 1, 1); }, shift);
+  EXPECT_EQ(lit(), "");  // moved out of the clip
+
+  r().setClipRect(surface, {2, 0, 14, 12});
+  Canvas first = r().canvasOnSurface(surface);
+  r().setClipRect(surface, {0, 0, 3, 12});
+  Canvas second = r().canvasOnSurface(surface);
+  r().fillRectangle(first, Brush::solid(0xFFFFFFFF), 0, 1, 4, 1);
+  r().fillRectangle(second, Brush::solid(0xFFFFFFFF), 0, 2, 4, 1);
+  r().deleteCanvas(first);
+  r().deleteCanvas(second);
+  EXPECT_EQ(lit(), "2,1 3,1 0,2 1,2 2,2");
+  r().deleteMatrix(shift);
+}
+
+// A surface deleted while a canvas still draws on it stays until that canvas goes.
+TEST(HeadlessRendering, ACanvasOutlivesItsDeletedSurface) {
+  Surface surface = r().createSurface(4, 4);
+  Canvas canvas = r().canvasOnSurface(surface);
+  r().deleteSurface(surface);
+  r().fillRectangle(canvas, Brush::solid(0xFFFFFFFF), 0, 0, 4, 4);
+  r().deleteCanvas(canvas);
+}
+
 TEST(HeadlessRendering, BlitCopiesTheSurfaceOpaqueAndClipped) {
   constexpr WindowHandle kWindow = 0x7001;
   headless::createFramebuffer(kWindow, 6, 4);
