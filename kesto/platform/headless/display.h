@@ -25,6 +25,7 @@
 
 #include "kesto/platform/headless/round_region.h"
 #include "kesto/platform/input_state.h"
+#include "kesto/platform/loop_clock.h"
 #include "kesto/platform/mouse_tracking.h"
 #include "kesto/platform/scripted_input.h"
 #include "kesto/platform/virtual_clock.h"
@@ -71,7 +72,7 @@ class Display final : public Windowing {
   // The work area follows the desktop unless it was set.
   void setDesktopSize(int width, int height);
   void setWorkArea(const KRECT& area);
-  void setIdleBudget(std::uint32_t ms) { idleBudgetMs_ = ms; }
+  void setIdleBudget(std::uint32_t ms) { loopClock_.setIdleBudget(ms); }
   // Told why when a message loop had nothing left to wait for; every window is then destroyed.
   // Returns the handler it replaces.
   std::function<void(const std::string&)> setIdleFailureHandler(
@@ -245,9 +246,7 @@ class Display final : public Windowing {
 
   std::deque<Message> posted_;
   std::deque<ScriptedInput> input_;
-  std::uint32_t idleBudgetMs_ = kDefaultIdleBudgetMs;
-  std::uint32_t lastActivity_ = 0;
-  unsigned failuresInARow_ = 0;
+  LoopClock loopClock_{clock_, kDefaultIdleBudgetMs};
   std::function<void(const std::string&)> idleFailure_;
 
   KPOINT cursor_{};  // where the input taken so far left the cursor

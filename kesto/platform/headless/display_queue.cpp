@@ -1,9 +1,7 @@
 // The thread message queue of the headless display and the passing of virtual time: send and
 // post, the order in which messages are handed out, timers, the driver's pumps, and the failure
 // of a loop that has nothing left to wait for.
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
@@ -13,8 +11,6 @@
 namespace kesto::platform::headless {
 
 namespace {
-// A loop that keeps failing without anything happening in between would spin for ever.
-constexpr unsigned kFailuresBeforeAbort = 1000;
 constexpr std::uint32_t kForever = std::numeric_limits<std::uint32_t>::max();
 }  // namespace
 
@@ -83,8 +79,7 @@ Display::Taken Display::take(std::uint32_t limit, bool wait) {
       taken.kind = Taken::Kind::Input;
       taken.input = input_.front();
       input_.pop_front();
-      lastActivity_ = clock_.now();
-      failuresInARow_ = 0;
+      loopClock_.noteActivity();
       return taken;
     }
     if (takePaint(taken.message)) {
@@ -92,56 +87,32 @@ Display::Taken Display::take(std::uint32_t limit, bool wait) {
       return taken;
     }
 
-    // Scripted actions and timer ticks, in time order; waiting moves the clock to the next one.
-    std::uint32_t bound = clock_.now();
-    const std::optional<std::uint32_t> next = clock_.nextTime();
-    if (!next || *next > bound) {
-      if (!wait) {
-        bound = std::max(limit, bound);
-      } else if (!next) {
-        failIdle("no window has a timer and no scripted action is pending");
+    const LoopClock::Step step = loopClock_.step(limit, wait);
+    switch (step.kind) {
+      case LoopClock::Step::Kind::Nothing:
+        return taken;
+      case LoopClock::Step::Kind::Failed:
+        failIdle(step.why);
         taken.kind = Taken::Kind::Failed;
         return taken;
-      } else if (!clock_.hasScript() && *next > lastActivity_ + idleBudgetMs_) {
-        failIdle("no scripted action is pending and only timers ran for " +
-                 std::to_string(idleBudgetMs_) + " ms since the last input or action");
-        taken.kind = Taken::Kind::Failed;
-        return taken;
-      } else {
-        bound = *next;
-      }
-    }
-    std::optional<VirtualClock::Due> due = clock_.takeNext(bound);
-    if (!due) return taken;  // Nothing up to the limit
-    if (!due->isTimer) {
-      lastActivity_ = clock_.now();
-      failuresInARow_ = 0;
-      if (due->action) due->action();
-      if (wait) {
+      case LoopClock::Step::Kind::Ran:
+        if (!wait) continue;
         taken.kind = Taken::Kind::Ran;
         return taken;
-      }
-      continue;
+      case LoopClock::Step::Kind::Hover:
+        hoverDue();
+        continue;
+      case LoopClock::Step::Kind::Timer:
+        if (!find(step.window)) continue;
+        taken.kind = Taken::Kind::Timer;
+        taken.message = Message{step.window, WM_TIMER, static_cast<KWPARAM>(step.timerId), 0};
+        return taken;
     }
-    if (!due->window) {
-      hoverDue();
-      continue;
-    }
-    if (!find(due->window)) continue;
-    taken.kind = Taken::Kind::Timer;
-    taken.message = Message{due->window, WM_TIMER, static_cast<KWPARAM>(due->timerId), 0};
-    return taken;
   }
 }
 
 void Display::failIdle(const std::string& why) {
-  if (++failuresInARow_ > kFailuresBeforeAbort) {
-    std::fprintf(stderr, "headless display: a message loop keeps waiting for nothing\n");
-    std::abort();
-  }
-  const std::string text = "A message loop waits for nothing: " + why + " (virtual time " +
-                           std::to_string(clock_.now()) +
-                           " ms). Every window is destroyed so that the loop ends.";
+  const std::string text = loopClock_.failure(why, "headless display", "Every window");
   if (idleFailure_) {
     idleFailure_(text);
   } else {

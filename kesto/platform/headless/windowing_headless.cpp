@@ -686,8 +686,7 @@ void Display::reset() {
   desktop_ = KRECT{0, 0, kDefaultWidth, kDefaultHeight};
   workArea_ = desktop_;
   workAreaSet_ = false;
-  lastActivity_ = 0;
-  failuresInARow_ = 0;
+  loopClock_.reset();
   cursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
   keys_.clear();
   cursorShape_ = kCursorArrow;

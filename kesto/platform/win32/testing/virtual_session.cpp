@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -20,8 +19,6 @@ namespace {
 // display sends no pointer moves over them.
 constexpr int kParkX = 1919, kParkY = 1079;
 constexpr std::uint32_t kForever = std::numeric_limits<std::uint32_t>::max();
-// A loop that keeps failing without anything happening in between would spin for ever.
-constexpr unsigned kFailuresBeforeAbort = 1000;
 
 // Mouse and keyboard messages of the real devices: the tests' input is the session's own.
 bool isDeviceInput(unsigned message) {
@@ -67,8 +64,7 @@ void VirtualSession::reset() {
     if (msg.message == WM_PAINT) DispatchMessageW(&msg);
   }
   clock_.reset();
-  lastActivity_ = 0;
-  failuresInARow_ = 0;
+  loopClock_.reset();
   input_.clear();
   queuedCursor_ = cursor_ = KPOINT{kParkX, kParkY};
   keys_.clear();
@@ -99,8 +95,7 @@ VirtualSession::Taken VirtualSession::take(std::uint32_t limit, bool wait, Messa
     if (!input_.empty()) {
       input = input_.front();
       input_.pop_front();
-      lastActivity_ = clock_.now();
-      failuresInARow_ = 0;
+      loopClock_.noteActivity();
       return Taken::Input;
     }
     if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -109,53 +104,32 @@ VirtualSession::Taken VirtualSession::take(std::uint32_t limit, bool wait, Messa
       return Taken::Message;
     }
 
-    // Timer ticks and scripted actions, in time order; waiting moves the clock to the next one.
-    std::uint32_t bound = clock_.now();
-    const std::optional<std::uint32_t> next = clock_.nextTime();
-    if (!next || *next > bound) {
-      if (!wait) {
-        bound = std::max(limit, bound);
-      } else if (!next) {
-        failIdle("no window has a timer and no scripted action is pending");
+    const LoopClock::Step step = loopClock_.step(limit, wait);
+    switch (step.kind) {
+      case LoopClock::Step::Kind::Nothing:
+        return Taken::Nothing;
+      case LoopClock::Step::Kind::Failed:
+        failIdle(step.why);
         return Taken::Failed;
-      } else if (!clock_.hasScript() && *next > lastActivity_ + std::uint64_t{kIdleBudgetMs}) {
-        failIdle("no scripted action is pending and only timers ran for " +
-                 std::to_string(kIdleBudgetMs) + " ms since the last input or action");
-        return Taken::Failed;
-      } else {
-        bound = *next;
-      }
+      case LoopClock::Step::Kind::Ran:
+        if (wait) return Taken::Ran;
+        continue;
+      case LoopClock::Step::Kind::Hover:
+        hoverDue();
+        continue;
+      case LoopClock::Step::Kind::Timer:
+        if (!IsWindow(hwnd(step.window))) {
+          clock_.killWindowTimers(step.window);  // the window went away with its timers
+          continue;
+        }
+        message = Message{step.window, WM_TIMER, static_cast<KWPARAM>(step.timerId), 0};
+        return Taken::Message;
     }
-    std::optional<VirtualClock::Due> due = clock_.takeNext(bound);
-    if (!due) return Taken::Nothing;  // nothing up to the limit
-    if (!due->isTimer) {
-      lastActivity_ = clock_.now();
-      failuresInARow_ = 0;
-      if (due->action) due->action();
-      if (wait) return Taken::Ran;
-      continue;
-    }
-    if (!due->window) {
-      hoverDue();
-      continue;
-    }
-    if (!IsWindow(hwnd(due->window))) {
-      clock_.killWindowTimers(due->window);  // the window went away with its timers
-      continue;
-    }
-    message = Message{due->window, WM_TIMER, static_cast<KWPARAM>(due->timerId), 0};
-    return Taken::Message;
   }
 }
 
 void VirtualSession::failIdle(const std::string& why) {
-  if (++failuresInARow_ > kFailuresBeforeAbort) {
-    std::fprintf(stderr, "test session: a message loop keeps waiting for nothing\n");
-    std::abort();
-  }
-  const std::string text = "A message loop waits for nothing: " + why + " (virtual time " +
-                           std::to_string(clock_.now()) +
-                           " ms). Every toolkit window is destroyed so that the loop ends.";
+  const std::string text = loopClock_.failure(why, "test session", "Every toolkit window");
   if (failureHook_)
     failureHook_(text);
   else

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "kesto/platform/input_state.h"
+#include "kesto/platform/loop_clock.h"
 #include "kesto/platform/mouse_tracking.h"
 #include "kesto/platform/scripted_input.h"
 #include "kesto/platform/virtual_clock.h"
@@ -140,8 +141,7 @@ class VirtualSession final : public Windowing {
   Windowing& real_;
   VirtualClock clock_;
   std::function<void(const std::string&)> failureHook_;
-  std::uint32_t lastActivity_ = 0;  // virtual time of the last input taken or action run
-  unsigned failuresInARow_ = 0;
+  LoopClock loopClock_{clock_, kIdleBudgetMs};
 
   std::deque<ScriptedInput> input_;
   KPOINT queuedCursor_{};  // where the queued input leaves the cursor
