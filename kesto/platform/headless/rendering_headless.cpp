@@ -70,7 +70,7 @@ cairo_surface_t* newImage(int width, int height) {
 // ---- Regions ----
 
 // The pixels left..right-1 x top..bottom-1, corners in any order, within GDI's coordinate range.
-cairo_region_t* rectRegion(int left, int top, int right, int bottom) {
+cairo_rectangle_int_t pixelRect(int left, int top, int right, int bottom) {
   auto limit = [](int v) {
     return static_cast<int>(std::clamp<long long>(v, -headless::kAllRows, headless::kAllRows));
   };
@@ -78,8 +78,12 @@ cairo_region_t* rectRegion(int left, int top, int right, int bottom) {
   top = limit(top);
   right = limit(right);
   bottom = limit(bottom);
-  const cairo_rectangle_int_t r{std::min(left, right), std::min(top, bottom),
-                                std::abs(right - left), std::abs(bottom - top)};
+  return {std::min(left, right), std::min(top, bottom), std::abs(right - left),
+          std::abs(bottom - top)};
+}
+
+cairo_region_t* rectRegion(int left, int top, int right, int bottom) {
+  const cairo_rectangle_int_t r = pixelRect(left, top, right, bottom);
   return cairo_region_create_rectangle(&r);
 }
 
@@ -268,19 +272,25 @@ class HeadlessRendering final : public Rendering {
     return reinterpret_cast<std::uintptr_t>(surface);
   }
 
+  // The clip region is made once and then changed in place.
   void setClipRect(Surface surface, const KRECT& rect) override {
     if (!surface) return;
-    if (surface->clip) cairo_region_destroy(surface->clip);
-    surface->clip = rectRegion(rect.left, rect.top, rect.right, rect.bottom);
+    const cairo_rectangle_int_t r = pixelRect(rect.left, rect.top, rect.right, rect.bottom);
+    if (!surface->clip) {
+      surface->clip = cairo_region_create_rectangle(&r);
+      return;
+    }
+    const cairo_rectangle_int_t nothing{0, 0, 0, 0};
+    cairo_region_intersect_rectangle(surface->clip, &nothing);
+    cairo_region_union_rectangle(surface->clip, &r);
   }
 
   void intersectClipRect(Surface surface, const KRECT& rect) override {
     if (!surface) return;
     // Without a clip the whole surface is visible.
     if (!surface->clip) surface->clip = rectRegion(0, 0, surface->width, surface->height);
-    cairo_region_t* r = rectRegion(rect.left, rect.top, rect.right, rect.bottom);
-    cairo_region_intersect(surface->clip, r);
-    cairo_region_destroy(r);
+    const cairo_rectangle_int_t r = pixelRect(rect.left, rect.top, rect.right, rect.bottom);
+    cairo_region_intersect_rectangle(surface->clip, &r);
   }
 
   void selectFont(Surface surface, Font font) override {
