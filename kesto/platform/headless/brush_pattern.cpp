@@ -103,12 +103,21 @@ cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world,
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
   const Premultiplied from = premultiplied(brush.color1), to = premultiplied(brush.color2);
+  auto rowAt = [&](int row) {
+    return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+  };
+  auto colourAt = [&](int column, int row) {
+    const double t = tOrigin + tx * (extents.x + column) + ty * (extents.y + row);
+    return mix(from, to, t - std::floor(t));
+  };
   for (int row = 0; row < extents.height; ++row) {
-    auto* pixels = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
-    const double y = extents.y + row;
-    for (int column = 0; column < extents.width; ++column) {
-      const double t = tOrigin + tx * (extents.x + column) + ty * y;
-      pixels[column] = mix(from, to, t - std::floor(t));
+    std::uint32_t* pixels = rowAt(row);
+    if (tx == 0) {  // one colour per row
+      std::fill_n(pixels, extents.width, colourAt(0, row));
+    } else if (ty == 0 && row > 0) {  // every row alike
+      std::copy_n(rowAt(0), extents.width, pixels);
+    } else {
+      for (int column = 0; column < extents.width; ++column) pixels[column] = colourAt(column, row);
     }
   }
   cairo_surface_mark_dirty(image);
