@@ -514,25 +514,39 @@ class HeadlessRendering final : public Rendering {
 
   // A pen no wider than a pixel on the device draws the thin line through both end points;
   // a wider one fills its outline, with triangle caps where asked (other caps are flat).
+  // Horizontal and vertical lines moved by whole pixels are rectangles of whole pixels: the thin
+  // one from end point to end point, a wide one with flat caps its outline with the edges
+  // across the pen rounded as the outline's corners are.
   void drawLine(Canvas canvas, const Pen& pen, int x1, int y1, int x2, int y2) override {
     if (!canvas) return;
     const cairo_matrix_t& m = canvas->world;
     const double deviceWidth = pen.width * std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
+    const bool thin = deviceWidth < 1.5;
+    const bool flat = pen.startCap != kCapTriangle && pen.endCap != kCapTriangle;
     PixelFill fill(*canvas);
-    if (deviceWidth < 1.5) {
-      if ((x1 == x2 || y1 == y2) && isIntegerTranslation(m)) {
-        // A row or a column of whole pixels from one end point to the other.
-        if (x1 == x2 && y1 == y2) return;
-        const long long dx = static_cast<long long>(m.x0), dy = static_cast<long long>(m.y0);
-        auto limit = [](long long v) {
-          return std::clamp(v, -headless::kAllRows, headless::kAllRows);
-        };
-        const long long left = limit(std::min(x1, x2) + dx), right = limit(std::max(x1, x2) + dx);
-        const long long top = limit(std::min(y1, y2) + dy), bottom = limit(std::max(y1, y2) + dy);
-        fill.add(left, top, right + 1, bottom + 1);
+    if ((x1 == x2 || y1 == y2) && (thin || flat) && isIntegerTranslation(m)) {
+      if (x1 == x2 && y1 == y2) return;  // no line, no outline
+      auto limit = [](long long v) {
+        return std::clamp(v, -headless::kAllRows, headless::kAllRows);
+      };
+      const long long dx = static_cast<long long>(m.x0), dy = static_cast<long long>(m.y0);
+      long long left = limit(std::min(x1, x2) + dx), right = limit(std::max(x1, x2) + dx);
+      long long top = limit(std::min(y1, y2) + dy), bottom = limit(std::max(y1, y2) + dy);
+      if (thin) {
+        ++right;
+        ++bottom;
+      } else if (y1 == y2) {
+        const double half = pen.width / 2.0, y = y1 + m.y0;
+        top = headless::roundHalfUp(y - half);
+        bottom = headless::roundHalfUp(y + half);
       } else {
-        fill.take(headless::thinLinePixels(apply(m, x1, y1), apply(m, x2, y2)));
+        const double half = pen.width / 2.0, x = x1 + m.x0;
+        left = headless::roundHalfUp(x - half);
+        right = headless::roundHalfUp(x + half);
       }
+      fill.add(left, top, right, bottom);
+    } else if (thin) {
+      fill.take(headless::thinLinePixels(apply(m, x1, y1), apply(m, x2, y2)));
     } else {
       fill.take(worldPolygon(*canvas, headless::lineOutline({double(x1), double(y1)},
                                                             {double(x2), double(y2)}, pen.width,

@@ -228,9 +228,10 @@ TEST_F(HeadlessCanvas, TransformedShapesSnapTheirCornersToPixels) {
   r().deleteMatrix(m);
 }
 
-// Rectangles, regions and straight lines under a whole-pixel translation take a shortcut past the
-// polygon rasteriser; a full turn added to the same translation does not. Both must light the same
-// pixels, once each (the paint is translucent, so a pixel painted twice shows).
+// Rectangles, regions and straight lines (thin or wide) under a whole-pixel translation take a
+// shortcut past the polygon and line rasterisers; a full turn added to the same translation does
+// not. Both must light the same pixels, once each (the paint is translucent, so a pixel painted
+// twice shows).
 TEST_F(HeadlessCanvas, WholePixelTranslationsDrawAsTheGeneralPath) {
   const Brush half = Brush::solid(0x80FFFFFF);
   const std::function<void(Canvas)> shapes[] = {
@@ -242,6 +243,11 @@ TEST_F(HeadlessCanvas, WholePixelTranslationsDrawAsTheGeneralPath) {
       [&](Canvas c) { r().drawLine(c, Pen{half, 1}, -10, 0, 3, 0); },
       [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 9, 20, 9, 7); },
       [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 4, 4, 4, 4); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 3}, 8, 4, 1, 4); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 2}, 5, 0, 5, 7); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 2.5f}, 9, 6, 9, 1); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 4, kCapTriangle, kCapFlat}, 2, 5, 8, 5); },
+      [&](Canvas c) { r().drawLine(c, Pen{half, 3}, 4, 4, 4, 4); },
       [&](Canvas c) {
         Region round = r().createRoundRectRegion(0, 0, 9, 8, 4, 4);
         r().fillRegion(c, half, round);
