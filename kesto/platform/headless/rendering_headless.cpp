@@ -2,9 +2,11 @@
 //
 // Shapes follow GDI+'s aliased rules rather than cairo's own: a shape's vertices are moved by the
 // world transform, rounded to whole pixels, and the pixels whose integer point lies inside are
-// painted (pixel_shapes.h). The painting itself is cairo's: OVER blending of solid colours,
-// tiling linear gradients and bitmaps through the resulting pixel rectangles, on a cairo context
-// whose own matrix stays the identity.
+// painted (pixel_shapes.h). Rectangles, regions and straight lines under a whole-pixel
+// translation are whole-pixel rectangles from the start and skip that walk. The painting itself
+// is cairo's: OVER blending of solid colours, tiling linear gradients (brush_pattern.h) and
+// bitmaps through the resulting pixel rectangles, on a cairo context whose own matrix stays the
+// identity.
 #include <cairo.h>
 
 #include <algorithm>
