@@ -53,23 +53,32 @@ KRECT SizeLoop::rectAt(KPOINT cursor) const {
   return rect;
 }
 
-SizeLoop::Step SizeLoop::take(const ScriptedInput& input, InputState& keys, KPOINT& cursor) {
+SizeLoop::Effect SizeLoop::take(const ScriptedInput& input, InputState& keys,
+                                KPOINT& cursor) const {
+  Effect effect;
   switch (input.kind) {
     case ScriptedInput::Kind::Character:
-      return Step::Ignore;
+      break;
     case ScriptedInput::Kind::Key:
       keys.noteKey(input.virtualKey, input.down);
-      if (input.down && input.virtualKey == kVkEscape) return Step::Cancel;
-      if (input.down && input.virtualKey == kVkReturn) return Step::End;
-      return Step::Ignore;
+      if (input.down && input.virtualKey == kVkEscape) {
+        effect.place = effect.ends = true;
+        effect.rect = startRect_;
+      }
+      if (input.down && input.virtualKey == kVkReturn) effect.ends = true;
+      break;
     case ScriptedInput::Kind::Move:
     case ScriptedInput::Kind::Button:
     case ScriptedInput::Kind::Wheel:
+      cursor = input.screen;
+      noteMouseInput(input, keys);
+      if (input.kind == ScriptedInput::Kind::Move) {
+        effect.place = true;
+        effect.rect = rectAt(cursor);
+      }
       break;
   }
-  cursor = input.screen;
-  noteMouseInput(input, keys);
-  return input.kind == ScriptedInput::Kind::Move ? Step::Follow : Step::Ignore;
+  return effect;
 }
 
 }  // namespace kesto::platform

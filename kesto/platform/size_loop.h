@@ -15,21 +15,24 @@ bool startsMoveSizeLoop(int hitCode);
 
 class SizeLoop {
  public:
-  // What a record taken while the loop runs does to it.
-  enum class Step { Ignore, Follow, Cancel, End };
+  // What a record taken while the loop runs does: `place` the window at `rect` (the cursor moved,
+  // or Escape put the window back where it was), and whether it `ends` the loop (Escape, Enter).
+  struct Effect {
+    bool place = false;
+    KRECT rect{};
+    bool ends = false;
+  };
 
   // A loop on a window at `rect` (screen coordinates) that starts with the cursor at `cursor`.
   SizeLoop(int hitCode, KPOINT cursor, const KRECT& rect, const MinMaxInfo& limits);
 
-  const KRECT& startRect() const { return startRect_; }
   // Where the window goes with the cursor at `cursor`: moved as a whole for the caption; for a
   // border the dragged edges move, each stopping where its side reaches a tracking size limit.
   KRECT rectAt(KPOINT cursor) const;
 
-  // Notes the record's keys and buttons in `keys` and its point in `cursor`. Follow: the cursor
-  // moved; Cancel: Escape, the window goes back to startRect(); End: Enter. A release of the
+  // Notes the record's keys and buttons in `keys` and its point in `cursor`. A release of the
   // left button shows as !keys.isDown(kVkLButton) and ends the loop where the last move left it.
-  static Step take(const ScriptedInput& input, InputState& keys, KPOINT& cursor);
+  Effect take(const ScriptedInput& input, InputState& keys, KPOINT& cursor) const;
 
  private:
   int hit_;

@@ -35,10 +35,9 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
       dispatchMessage(taken.message);
       continue;
     }
-    const SizeLoop::Step step = SizeLoop::take(taken.input, keys_, cursor_);
-    if (step == SizeLoop::Step::Follow) placeWindow(handle, loop.rectAt(cursor_));
-    if (step == SizeLoop::Step::Cancel) placeWindow(handle, loop.startRect());
-    if (step == SizeLoop::Step::Cancel || step == SizeLoop::Step::End) break;
+    const SizeLoop::Effect effect = loop.take(taken.input, keys_, cursor_);
+    if (effect.place) placeWindow(handle, effect.rect);
+    if (effect.ends) break;
   }
 
   if (find(handle)) sendMessage(handle, kWmExitSizeMove, 0, 0);

@@ -366,10 +366,9 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
       dispatchMessage(message);
       continue;
     }
-    const SizeLoop::Step step = SizeLoop::take(input, keys_, cursor_);
-    if (step == SizeLoop::Step::Follow) placeWindow(target, loop.rectAt(cursor_));
-    if (step == SizeLoop::Step::Cancel) placeWindow(target, loop.startRect());
-    if (step == SizeLoop::Step::Cancel || step == SizeLoop::Step::End) break;
+    const SizeLoop::Effect effect = loop.take(input, keys_, cursor_);
+    if (effect.place) placeWindow(target, effect.rect);
+    if (effect.ends) break;
   }
 
   if (IsWindow(target)) SendMessageW(target, WM_EXITSIZEMOVE, 0, 0);
