@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -67,6 +68,42 @@ cairo_surface_t* newImage(int width, int height) {
     return nullptr;
   }
   return image;
+}
+
+// The pixels of the last surface deleted, kept for the next surface of the same size: a window
+// repaints through a new surface of its size each time, and the pixels of a large one would
+// otherwise go back to the system and be faulted in again, page by page.
+cairo_surface_t* spareImage = nullptr;
+
+void releaseSpareImage() {
+  if (spareImage) cairo_surface_destroy(spareImage);
+  spareImage = nullptr;
+}
+
+// A transparent image, the spare one when it has this size.
+cairo_surface_t* surfaceImage(int width, int height) {
+  if (spareImage && cairo_image_surface_get_width(spareImage) == width &&
+      cairo_image_surface_get_height(spareImage) == height) {
+    cairo_surface_t* image = spareImage;
+    spareImage = nullptr;
+    cairo_surface_flush(image);
+    std::memset(cairo_image_surface_get_data(image), 0,
+                static_cast<std::size_t>(cairo_image_surface_get_stride(image)) *
+                    static_cast<std::size_t>(height));
+    cairo_surface_mark_dirty(image);
+    return image;
+  }
+  return newImage(width, height);
+}
+
+// Keeps the image as the spare when nothing else holds it, otherwise lets it go.
+void dropSurfaceImage(cairo_surface_t* image) {
+  if (cairo_surface_get_reference_count(image) == 1) {
+    releaseSpareImage();
+    spareImage = image;
+    return;
+  }
+  cairo_surface_destroy(image);
 }
 
 // ---- Regions ----
@@ -233,7 +270,7 @@ void destroyCanvas(CanvasObject* canvas) {
 
 void freeSurface(SurfaceObject* surface) {
   if (surface->clip) cairo_region_destroy(surface->clip);
-  cairo_surface_destroy(surface->image);
+  dropSurfaceImage(surface->image);
   delete surface;
 }
 
@@ -244,13 +281,16 @@ class HeadlessRendering final : public Rendering {
     return true;
   }
   void shutdown() override {
-    if (startups > 0 && --startups == 0) headless::releaseBrushImages();
+    if (startups > 0 && --startups == 0) {
+      headless::releaseBrushImages();
+      releaseSpareImage();
+    }
   }
 
   // ---- Surfaces ----
 
   Surface createSurface(int width, int height) override {
-    cairo_surface_t* image = newImage(width, height);
+    cairo_surface_t* image = surfaceImage(width, height);
     if (!image) return nullptr;
     auto* surface = new SurfaceObject{};
     surface->image = image;
