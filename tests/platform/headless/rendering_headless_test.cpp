@@ -367,6 +367,11 @@ TEST(HeadlessRendering, SurfacePixelsAreUnpremultipliedAndStartTransparent) {
   EXPECT_EQ(r().surfacePixel(surface, 3, 0), 0u);  // outside
   EXPECT_EQ(r().surfacePixel(surface, 0, -1), 0u);
   r().deleteSurface(surface);
+
+  // The next surface of that size starts transparent too, though it may reuse those pixels.
+  Surface next = r().createSurface(3, 2);
+  EXPECT_EQ(r().surfacePixel(next, 0, 0), 0u);
+  r().deleteSurface(next);
 }
 
 // A surface hands its last canvas out again: the canvas must come back with no world transform
