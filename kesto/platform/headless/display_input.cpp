@@ -1,6 +1,8 @@
 // Mouse and keyboard input of the headless display: the input queue, the messages input turns
-// into when it is taken, the key state and cursor it leaves, key translation, and leave and hover
-// notification.
+// into when it is taken, the cursor it leaves, typing by the US layout, and the posting of leave
+// and hover notification. The records, the key state and the tracking rules are the ones the
+// Windows test session uses too (kesto/platform/scripted_input.h, input_state.h,
+// mouse_tracking.h).
 #include "kesto/platform/headless/display.h"
 #include "kesto/platform/input_state.h"
 #include "kesto/platform/key_translation.h"
