@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kesto/platform/virtual_clock.h"
+#include "kesto/platform/simulation/virtual_clock.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Mouse and keyboard input of the headless display: the input queue, the messages input turns
 // into when it is taken, the cursor it leaves, typing by the US layout, and the posting of leave
 // and hover notification. The records, the key state and the tracking rules are the ones the
-// Windows test session uses too (kesto/platform/scripted_input.h, input_state.h,
+// Windows test session uses too (kesto/platform/simulation/scripted_input.h, input_state.h,
 // mouse_tracking.h).
 #include "kesto/platform/headless/display.h"
-#include "kesto/platform/input_state.h"
-#include "kesto/platform/key_translation.h"
+#include "kesto/platform/simulation/input_state.h"
+#include "kesto/platform/simulation/key_translation.h"
 
 namespace kesto::platform::headless {
 

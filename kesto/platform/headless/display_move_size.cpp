@@ -1,10 +1,10 @@
 // The system's modal move and size loops of the headless display, started by default processing
-// of WM_NCLBUTTONDOWN: the window follows the queued input (kesto/platform/size_loop.h) while
+// of WM_NCLBUTTONDOWN: the window follows the queued input (kesto/platform/simulation/size_loop.h) while
 // other messages, timers and scripted actions go on.
 #include <limits>
 
 #include "kesto/platform/headless/display.h"
-#include "kesto/platform/size_loop.h"
+#include "kesto/platform/simulation/size_loop.h"
 
 namespace kesto::platform::headless {
 

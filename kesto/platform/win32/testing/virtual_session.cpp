@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "kesto/platform/size_loop.h"
+#include "kesto/platform/simulation/size_loop.h"
 #include "kesto/platform/win32/win32_handles.h"
 
 namespace kesto::platform::win32 {

@@ -20,11 +20,11 @@
 #include <optional>
 #include <string>
 
-#include "kesto/platform/input_state.h"
-#include "kesto/platform/loop_clock.h"
-#include "kesto/platform/mouse_tracking.h"
-#include "kesto/platform/scripted_input.h"
-#include "kesto/platform/virtual_clock.h"
+#include "kesto/platform/simulation/input_state.h"
+#include "kesto/platform/simulation/loop_clock.h"
+#include "kesto/platform/simulation/mouse_tracking.h"
+#include "kesto/platform/simulation/scripted_input.h"
+#include "kesto/platform/simulation/virtual_clock.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto::platform::win32 {

@@ -1,5 +1,5 @@
 // The deterministic clock: timers keyed by (window, id) and a script of timed actions.
-#include "kesto/platform/virtual_clock.h"
+#include "kesto/platform/simulation/virtual_clock.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 // Scripted input records.
-#include "kesto/platform/scripted_input.h"
+#include "kesto/platform/simulation/scripted_input.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The US keyboard layout: what a key types and its scan code.
-#include "kesto/platform/key_translation.h"
+#include "kesto/platform/simulation/key_translation.h"
 
 namespace kesto::platform {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "kesto/platform/virtual_clock.h"
+#include "kesto/platform/simulation/virtual_clock.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto::platform {

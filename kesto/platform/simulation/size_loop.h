@@ -4,8 +4,8 @@
 // owns the mouse and the keyboard: the release or Enter ends it, Escape puts the window back.
 #pragma once
 
-#include "kesto/platform/input_state.h"
-#include "kesto/platform/scripted_input.h"
+#include "kesto/platform/simulation/input_state.h"
+#include "kesto/platform/simulation/scripted_input.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto::platform {

@@ -2,7 +2,7 @@
 // order, at screen points.
 #pragma once
 
-#include "kesto/platform/input_state.h"
+#include "kesto/platform/simulation/input_state.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto::platform {

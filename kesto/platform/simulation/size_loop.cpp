@@ -1,5 +1,5 @@
 // The geometry and the input of the system's move and size loops.
-#include "kesto/platform/size_loop.h"
+#include "kesto/platform/simulation/size_loop.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kesto/platform/virtual_clock.h"
+#include "kesto/platform/simulation/virtual_clock.h"
 
 namespace kesto::platform {
 

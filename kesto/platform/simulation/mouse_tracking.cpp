@@ -1,5 +1,5 @@
 // Leave and hover notification for scripted input.
-#include "kesto/platform/mouse_tracking.h"
+#include "kesto/platform/simulation/mouse_tracking.h"
 
 namespace kesto::platform {
 

@@ -1,5 +1,5 @@
 // The virtual clock's steps in a message loop, and the failure of a loop that waits for nothing.
-#include "kesto/platform/loop_clock.h"
+#include "kesto/platform/simulation/loop_clock.h"
 
 #include <algorithm>
 #include <cstdio>

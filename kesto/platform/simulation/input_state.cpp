@@ -1,5 +1,5 @@
 // The key state of scripted input and the mouse and key messages it makes.
-#include "kesto/platform/input_state.h"
+#include "kesto/platform/simulation/input_state.h"
 
 #include <algorithm>
 
