@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kesto/platform/rendering.h"
+#include "tests/platform/color_near.h"
 
 namespace {
 
@@ -20,21 +21,6 @@ constexpr int kWidth = 16, kHeight = 14;
 constexpr KCOLOR kBackground = 0xFF000000;
 
 Rendering& r() { return rendering(); }
-
-// Each channel within `tolerance`.
-::testing::AssertionResult Near(KCOLOR actual, KCOLOR expected, int tolerance) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = static_cast<int>((actual >> shift) & 0xFF);
-    const int e = static_cast<int>((expected >> shift) & 0xFF);
-    if (std::abs(a - e) > tolerance) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%08X is not within %d of %08X", actual, tolerance,
-                    expected);
-      return ::testing::AssertionFailure() << text;
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 class RenderingContract : public ::testing::Test {
  protected:

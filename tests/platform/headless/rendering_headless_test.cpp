@@ -13,26 +13,13 @@
 #include "kesto/platform/headless/framebuffer.h"
 #include "kesto/platform/headless/rendering_headless.h"
 #include "kesto/platform/rendering.h"
+#include "tests/platform/color_near.h"
 
 namespace {
 
 using namespace kesto::platform;
 
 Rendering& r() { return rendering(); }
-
-::testing::AssertionResult Near(KCOLOR actual, KCOLOR expected, int tolerance) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = static_cast<int>((actual >> shift) & 0xFF);
-    const int e = static_cast<int>((expected >> shift) & 0xFF);
-    if (std::abs(a - e) > tolerance) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%08X is not within %d of %08X", actual, tolerance,
-                    expected);
-      return ::testing::AssertionFailure() << text;
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // The rows of a region as "y:left-right" (right exclusive), one span per row.
 std::string rowSpans(Region region, int width, int height) {
