@@ -19,7 +19,7 @@ int OnTimer(WindowRecord* w, HGUI self, KWPARAM timerId) {
       EndDoubleClickInterval(w);
       return 1;
     case TIMER_CARET_BLINK:
-      if (const ElementRecord* e = LookupElement(w->focusElement); e && e->kind == KIND_EDIT)
+      if (KindHas(LookupElement(w->focusElement), kKindOwnsCaret))
         DeliverMessage(w->focusElement, WM_APP_CARET, 0, 0);
       return 1;
     case TIMER_TOOLKIT_TICK:
