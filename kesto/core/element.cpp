@@ -72,9 +72,8 @@ int KESTO_API DefaultElementPaint(HGUI self, unsigned message, KWPARAM wParam, K
   if (!e) return 0;
   const HGUI draw = static_cast<HGUI>(wParam);
   const KRECT r{0, 0, e->right - e->left, e->bottom - e->top};
-  const KCOLOR alpha = static_cast<KCOLOR>(e->alpha & 0xFF) << 24;
-  _FillRect(draw, &r, (_GetThemeColor() & 0x00FFFFFF) | alpha);
-  _FrameRect(draw, &r, (kBorderColor & 0x00FFFFFF) | alpha);
+  _FillRect(draw, &r, ElementColor(*e, _GetThemeColor()));
+  _FrameRect(draw, &r, ElementColor(*e, kBorderColor));
   return 0;
 }
 
