@@ -55,6 +55,8 @@ class Driver {
   virtual void character(KHWND window, KCHAR ch) = 0;
 
   // ---- What is on screen ----
+  // The standard cursor shown now (a Win32 IDC_* number, platform::kCursor*), 0 for another.
+  virtual int cursorShape() = 0;
   virtual KCOLOR pixel(KHWND window, int x, int y) = 0;  // client point, 0xFFRRGGBB
   virtual bool savePng(KHWND window, const std::string& path) = 0;
   // The whole client area in one read (on Windows one screen capture instead of one per pixel).

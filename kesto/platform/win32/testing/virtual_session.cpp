@@ -440,6 +440,14 @@ KPOINT VirtualSession::cursorPos() { return router_.cursor(); }
 WindowHandle VirtualSession::focus() { return real_.focus(); }
 WindowHandle VirtualSession::setFocus(WindowHandle window) { return real_.setFocus(window); }
 void VirtualSession::setCursor(int standardCursor) { real_.setCursor(standardCursor); }
+int VirtualSession::cursorShape() {
+  const HCURSOR shown = GetCursor();
+  for (int id : {kCursorArrow, kCursorSizeNWSE, kCursorSizeNESW, kCursorSizeWE, kCursorSizeNS,
+                 kCursorHand}) {
+    if (shown && shown == LoadCursorW(nullptr, MAKEINTRESOURCEW(id))) return id;
+  }
+  return 0;
+}
 bool VirtualSession::setClipboardText(const KString& text) { return real_.setClipboardText(text); }
 bool VirtualSession::clipboardText(KString& text) { return real_.clipboardText(text); }
 

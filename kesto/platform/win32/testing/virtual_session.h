@@ -56,6 +56,8 @@ class VirtualSession final : public Windowing {
   void key(int virtualKey, bool down);  // to the focus window
   void character(KCHAR ch);             // WM_CHAR to the focus window
   KPOINT clientToScreen(WindowHandle window, int x, int y);
+  // The standard cursor (IDC_* number) the thread shows now (GetCursor), 0 for any other.
+  int cursorShape();
 
   // ---- Windowing ----
   KMODULE executableModule() override;
