@@ -356,6 +356,13 @@ KESTO_EXPORT int KESTO_API _PtToRela(KPOINT *point, HGUI element);
  * record; outPair receives the point in the element's own coordinates. 0 on no element. */
 KESTO_EXPORT HGUI KESTO_API _GetMouseMove(void *windowRecord, uint32_t point, int32_t *outPair);
 
+/* ---- Controls: Button ---------------------------------------------------------------------- */
+
+/* A push button; its parent gets WM_COMMAND (id, handle), posted, on a click and on Enter when it
+ * is the window's default element. The caption may be null. cdecl: exported as "_Button". */
+KESTO_EXPORT HGUI KESTO_CDECL _Button(int x, int y, int width, int height, const KCHAR *caption,
+                                      HGUI parent, int id);
+
 #ifdef __cplusplus
 }
 #endif

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "kesto/controls/button/button.h"
 #include "kesto/core/registry.h"
 
 namespace kesto {
@@ -19,7 +20,6 @@ constexpr ElementKind Unbuilt(int kind, const char* name, unsigned flags = 0,
 
 const ElementKind kElementKind{KIND_ELEMENT, "Element", sizeof(ElementRecord),
                                &DefaultElementPaint, nullptr, 0, nullptr, nullptr, nullptr};
-constexpr ElementKind kButtonKind = Unbuilt(KIND_BUTTON, "Button");
 constexpr ElementKind kSliderKind =
     Unbuilt(KIND_SLIDER, "Slider", kKindScrollsOwner, sizeof(SliderHeader));
 constexpr ElementKind kEditKind = Unbuilt(KIND_EDIT, "Edit", kKindOwnsCaret);
