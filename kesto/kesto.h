@@ -363,6 +363,15 @@ KESTO_EXPORT HGUI KESTO_API _GetMouseMove(void *windowRecord, uint32_t point, in
 KESTO_EXPORT HGUI KESTO_CDECL _Button(int x, int y, int width, int height, const KCHAR *caption,
                                       HGUI parent, int id);
 
+/* ---- Controls: Check ----------------------------------------------------------------------- */
+
+/* A check box (an 18-pixel box and its caption); checked when `checked` is nonzero. Each click
+ * toggles it and then sends its parent WM_COMMAND (id, handle) at once; _IsChecked reads it. */
+KESTO_EXPORT HGUI KESTO_API _Check(int x, int y, int width, int height, const KCHAR *caption,
+                                   HGUI parent, int id, int checked);
+/* The caption's size in points; 0 follows the theme's font size. No repaint is requested. */
+KESTO_EXPORT int KESTO_API _SetCheckFontSize(HGUI check, int size);
+
 #ifdef __cplusplus
 }
 #endif

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "kesto/controls/button/button.h"
+#include "kesto/controls/check/check.h"
 #include "kesto/core/registry.h"
 
 namespace kesto {
@@ -23,7 +24,6 @@ const ElementKind kElementKind{KIND_ELEMENT, "Element", sizeof(ElementRecord),
 constexpr ElementKind kSliderKind =
     Unbuilt(KIND_SLIDER, "Slider", kKindScrollsOwner, sizeof(SliderHeader));
 constexpr ElementKind kEditKind = Unbuilt(KIND_EDIT, "Edit", kKindOwnsCaret);
-constexpr ElementKind kCheckKind = Unbuilt(KIND_CHECK, "Check");
 constexpr ElementKind kListKind = Unbuilt(KIND_LIST, "List");
 constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
