@@ -372,6 +372,21 @@ KESTO_EXPORT HGUI KESTO_API _Check(int x, int y, int width, int height, const KC
 /* The caption's size in points; 0 follows the theme's font size. No repaint is requested. */
 KESTO_EXPORT int KESTO_API _SetCheckFontSize(HGUI check, int size);
 
+/* ---- Controls: Static ---------------------------------------------------------------------- */
+
+/* A line of text in a face of 1 to 19 characters, `size` points and an ARGB colour; it is
+ * (length + 1) * (size + size / 3) pixels wide and size + size / 3 high, and its text is fixed. */
+KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent, int id,
+                                    const KCHAR *face, int size, KCOLOR color);
+
+/* ---- Controls: Lable ----------------------------------------------------------------------- */
+
+/* Underlined Song text that acts as a link: the hand cursor over it, WM_COMMAND (id, handle) to
+ * its parent at once on a click. length * (size + size / 3) + 5 pixels wide, size + size / 3
+ * high; _SetText changes its text and width (the caller asks for the repaint). */
+KESTO_EXPORT HGUI KESTO_API _Lable(int x, int y, const KCHAR *text, HGUI parent, int id,
+                                   int size);
+
 #ifdef __cplusplus
 }
 #endif

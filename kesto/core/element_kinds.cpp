@@ -7,6 +7,8 @@
 
 #include "kesto/controls/button/button.h"
 #include "kesto/controls/check/check.h"
+#include "kesto/controls/lable/lable.h"
+#include "kesto/controls/static/static.h"
 #include "kesto/core/registry.h"
 
 namespace kesto {
@@ -27,8 +29,6 @@ constexpr ElementKind kEditKind = Unbuilt(KIND_EDIT, "Edit", kKindOwnsCaret);
 constexpr ElementKind kListKind = Unbuilt(KIND_LIST, "List");
 constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
-constexpr ElementKind kStaticKind = Unbuilt(KIND_STATIC, "Static");
-constexpr ElementKind kLableKind = Unbuilt(KIND_LABLE, "Lable");
 constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox");
 constexpr ElementKind kSliderBarKind = Unbuilt(KIND_SLIDERBAR, "SliderBar");
 constexpr ElementKind kMonthCalKind = Unbuilt(KIND_MONTHCAL, "MonthCal");
