@@ -6,7 +6,6 @@
 #include "kesto/controls/button/button.h"
 
 #include "kesto/controls/common/control_text.h"
-#include "kesto/controls/common/text_stand_in.h"
 #include "kesto/core/element.h"
 #include "kesto/core/toolkit_state.h"
 

@@ -4,7 +4,6 @@
 #include "kesto/controls/check/check.h"
 #include "kesto/controls/check/check_tick.h"
 #include "kesto/controls/common/control_text.h"
-#include "kesto/controls/common/text_stand_in.h"
 #include "kesto/core/element.h"
 #include "kesto/core/toolkit_state.h"
 

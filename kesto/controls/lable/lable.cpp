@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "kesto/controls/common/control_text.h"
-#include "kesto/controls/common/text_stand_in.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "kesto/controls/common/control_text.h"
-#include "kesto/controls/common/text_stand_in.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
