@@ -41,9 +41,12 @@ PictureMatch ComparePictures(const Picture& got, const Picture& want,
 // The reference path of a name (tests/<name>.ksc, through drive Z: under Wine).
 std::string ReferencePath(const std::string& name);
 
-// The check described above, as a gtest expectation.
-void ExpectScreenshot(HGUI window, const std::string& name);
+// The check described above, as a gtest expectation. A scene known not to reach the share under
+// Wine may name the share it does reach; the test says why beside it.
+void ExpectScreenshot(HGUI window, const std::string& name,
+                      double requiredShare = kRequiredShare);
 // The same for a picture made otherwise.
-void ExpectPicture(const Picture& got, const std::string& name);
+void ExpectPicture(const Picture& got, const std::string& name,
+                   double requiredShare = kRequiredShare);
 
 }  // namespace kesto::testing

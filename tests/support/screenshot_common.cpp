@@ -69,7 +69,7 @@ std::string ReferencePath(const std::string& name) {
   return std::string(KESTO_TESTS_DIR) + "/" + name + ".ksc";
 }
 
-void ExpectPicture(const Picture& got, const std::string& name) {
+void ExpectPicture(const Picture& got, const std::string& name, double requiredShare) {
   const std::string reference = ReferencePath(name);
   const std::string stem = reference.substr(0, reference.size() - 4);
   if (const char* dir = std::getenv("KESTO_SCREENSHOTS_GOT"))
@@ -96,7 +96,7 @@ void ExpectPicture(const Picture& got, const std::string& name) {
   }
   const PictureMatch m = ComparePictures(got, want);
   const bool sizes = m.total > 0;
-  const bool pass = sizes && (IsHeadless() ? m.exact == m.total : m.share() >= kRequiredShare);
+  const bool pass = sizes && (IsHeadless() ? m.exact == m.total : m.share() >= requiredShare);
   std::printf("[ screenshot ] %s: %.2f %% within %d, %.2f %% exact\n", name.c_str(),
               m.share() * 100, kChannelTolerance,
               m.total ? 100.0 * static_cast<double>(m.exact) / static_cast<double>(m.total) : 0.0);
@@ -112,18 +112,18 @@ void ExpectPicture(const Picture& got, const std::string& name) {
                   << " pixels differ from the reference; see " << stem << "_err.png";
   } else {
     ADD_FAILURE() << name << ": " << m.share() * 100 << " % of the pixels agree within "
-                  << kChannelTolerance << ", " << kRequiredShare * 100 << " % needed; see "
+                  << kChannelTolerance << ", " << requiredShare * 100 << " % needed; see "
                   << stem << "_err.png";
   }
 }
 
-void ExpectScreenshot(HGUI window, const std::string& name) {
+void ExpectScreenshot(HGUI window, const std::string& name, double requiredShare) {
   Picture got;
   if (!Driver::get().capture(_GetHWND(window), got)) {
     ADD_FAILURE() << name << ": the window's pixels cannot be read";
     return;
   }
-  ExpectPicture(got, name);
+  ExpectPicture(got, name, requiredShare);
 }
 
 }  // namespace kesto::testing
