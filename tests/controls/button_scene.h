@@ -5,6 +5,7 @@
 #define KESTO_TESTS_BUTTON_SCENE_H
 
 #include "kesto/kesto.h"
+#include "tests/controls/scene_window.h"
 
 namespace button_scene {
 
@@ -56,14 +57,10 @@ inline HGUI Add(HGUI parent, int x, int y, State state, int id = 1) {
 
 enum { kWidth = 100, kHeight = 44 };
 
-/* A shown window at (x, y) holding one button in `state` at (10, 10). */
+/* A shown window at (x, y) holding one control in `state` at (10, 10). */
 inline HGUI Build(int x, int y, State state, KCALLBACK windowCallback = 0) {
-  const HGUI w = _Window(x, y, kWidth, kHeight, KTEXT("Button"), 0, STYLE_SHOW, windowCallback, 0);
-  if (w && !Add(w, 10, 10, state)) {
-    _DestroyHGUI(w);
-    return 0;
-  }
-  return w;
+  return control_scene::SceneWindow(x, y, kWidth, kHeight, windowCallback, &Add, 10, 10,
+                                    state);
 }
 
 }  // namespace button_scene

@@ -231,29 +231,10 @@ TEST_F(ButtonTest, ConstructionFailsWithoutAParentOrAStartedToolkit) {
   ASSERT_EQ(_Kesto(nullptr), 1);
 }
 
-// The parent destroys the button, itself or the whole window when the command arrives; the
-// paints that were asked for go on without them.
+// The command is posted, so the button's own handling is over when the parent destroys it.
 TEST_F(ButtonTest, AParentMayDestroyTheButtonOrItselfOnTheCommand) {
-  for (int victim = 0; victim < 3; ++victim) {
-    if (victim > 0) {
-      window_ = Window(kWidth, kHeight);
-      page_ = Element(window_, 0, 0, kWidth, kHeight);
-      button_ = Recorded(_Button(50, 50, 100, 30, KTEXT("OK"), page_, kId));
-      Pause();
-      ClearLog();
-    }
-    const HGUI target = victim == 0 ? button_ : victim == 1 ? page_ : window_;
-    On(page_, WM_COMMAND, [target] {
-      _DestroyHGUI(target);
-      return 0;
-    });
-    Click(100, 65);
-    Paint();
-    EXPECT_EQ(Commands(page_).size(), 1u) << victim;
-    EXPECT_EQ(_IsElement(button_), 0) << victim;
-    EXPECT_EQ(_IsElement(page_), victim == 0 ? 1 : 0) << victim;
-    EXPECT_EQ(_IsWindow(window_), victim == 2 ? 0 : 1) << victim;
-  }
+  ExpectDestroyOnCommandIsSafe(
+      [](HGUI page) { return _Button(50, 50, 100, 30, KTEXT("OK"), page, kId); }, {100, 65});
 }
 
 }  // namespace

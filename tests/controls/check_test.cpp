@@ -123,27 +123,11 @@ TEST_F(CheckTest, TheTickIsTheGreyPictureOfItsTable) {
   EXPECT_EQ(opaque, 2 + 3 + 4 + 4 + 8 + 8 + 6 + 6 + 4 + 3);
 }
 
+// The command is delivered inside the box's own handling of the click.
 TEST_F(CheckTest, AParentMayDestroyTheBoxOrItselfOnTheCommand) {
-  for (int victim = 0; victim < 3; ++victim) {
-    if (victim > 0) {
-      window_ = Window(kWidth, kHeight);
-      page_ = Element(window_, 0, 0, kWidth, kHeight);
-      check_ = Recorded(_Check(40, 40, 150, 22, KTEXT("Desktop shortcut"), page_, kId, 0));
-      Pause();
-      ClearLog();
-    }
-    const HGUI target = victim == 0 ? check_ : victim == 1 ? page_ : window_;
-    On(page_, WM_COMMAND, [target] {
-      _DestroyHGUI(target);
-      return 0;
-    });
-    Click(50, 50);
-    Paint();
-    EXPECT_EQ(Commands(page_).size(), 1u) << victim;
-    EXPECT_EQ(_IsElement(check_), 0) << victim;
-    EXPECT_EQ(_IsElement(page_), victim == 0 ? 1 : 0) << victim;
-    EXPECT_EQ(_IsWindow(window_), victim == 2 ? 0 : 1) << victim;
-  }
+  ExpectDestroyOnCommandIsSafe(
+      [](HGUI page) { return _Check(40, 40, 150, 22, KTEXT("Desktop"), page, kId, 0); },
+      {50, 50});
 }
 
 }  // namespace

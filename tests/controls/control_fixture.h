@@ -3,6 +3,7 @@
 // one, and what tests ask of a control: its latest look, its commands and its size.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,31 @@ class ControlTest : public UiTest {
     std::u16string text;
     for (std::size_t i = 0; buffer[i]; ++i) text += static_cast<char16_t>(buffer[i]);
     return text;
+  }
+
+  // The parent of a control destroys the control, itself or the whole window when the control's
+  // command arrives (a fresh window for each): the command came once, what was destroyed is gone,
+  // and the paints asked for meanwhile go on without it. `make` builds the control in a page
+  // over the whole window; `at` is where a click reaches it.
+  void ExpectDestroyOnCommandIsSafe(const std::function<HGUI(HGUI page)>& make, KPOINT at) {
+    for (int victim = 0; victim < 3; ++victim) {
+      window_ = Window(kWidth, kHeight);
+      page_ = Element(window_, 0, 0, kWidth, kHeight);
+      const HGUI control = Recorded(make(page_));
+      Pause();
+      ClearLog();
+      const HGUI target = victim == 0 ? control : victim == 1 ? page_ : window_;
+      On(page_, WM_COMMAND, [target] {
+        _DestroyHGUI(target);
+        return 0;
+      });
+      Click(at.x, at.y);
+      Paint();
+      EXPECT_EQ(Commands(page_).size(), 1u) << victim;
+      EXPECT_EQ(_IsElement(control), 0) << victim;
+      EXPECT_EQ(_IsElement(page_), victim == 0 ? 1 : 0) << victim;
+      EXPECT_EQ(_IsWindow(window_), victim == 2 ? 0 : 1) << victim;
+    }
   }
 
   // Client points, the page lying over the whole client area.

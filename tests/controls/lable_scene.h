@@ -4,6 +4,7 @@
 #define KESTO_TESTS_LABLE_SCENE_H
 
 #include "kesto/kesto.h"
+#include "tests/controls/scene_window.h"
 
 namespace lable_scene {
 
@@ -26,13 +27,10 @@ inline HGUI Add(HGUI parent, int x, int y, State state, int id = 1) {
 
 enum { kWidth = 200, kHeight = 32 };
 
+/* A shown window at (x, y) holding one control in `state` at (8, 8). */
 inline HGUI Build(int x, int y, State state, KCALLBACK windowCallback = 0) {
-  const HGUI w = _Window(x, y, kWidth, kHeight, KTEXT("Lable"), 0, STYLE_SHOW, windowCallback, 0);
-  if (w && !Add(w, 8, 8, state)) {
-    _DestroyHGUI(w);
-    return 0;
-  }
-  return w;
+  return control_scene::SceneWindow(x, y, kWidth, kHeight, windowCallback, &Add, 8, 8,
+                                    state);
 }
 
 }  // namespace lable_scene

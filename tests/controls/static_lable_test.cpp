@@ -121,27 +121,10 @@ TEST_F(StaticLableTest, TheStaticReactsToNothingButPainting) {
   EXPECT_EQ(_FocusEnabled(s), 0);
 }
 
+// The command is delivered inside the label's own handling of the click; the cursor comes after.
 TEST_F(StaticLableTest, AParentMayDestroyTheLableOrItselfOnTheCommand) {
-  for (int victim = 0; victim < 3; ++victim) {
-    if (victim > 0) {
-      window_ = Window(kWidth, kHeight);
-      page_ = Element(window_, 0, 0, kWidth, kHeight);
-      Pause();
-      ClearLog();
-    }
-    const HGUI l = Recorded(_Lable(20, 20, KTEXT("Run now"), page_, 9, 12));
-    const HGUI target = victim == 0 ? l : victim == 1 ? page_ : window_;
-    On(page_, WM_COMMAND, [target] {
-      _DestroyHGUI(target);
-      return 0;
-    });
-    Click(30, 25);
-    Paint();
-    EXPECT_EQ(Commands(page_).size(), 1u) << victim;
-    EXPECT_EQ(_IsElement(l), 0) << victim;
-    EXPECT_EQ(_IsWindow(window_), victim == 2 ? 0 : 1) << victim;
-    if (victim == 0) Pause();
-  }
+  ExpectDestroyOnCommandIsSafe(
+      [](HGUI page) { return _Lable(20, 20, KTEXT("Run now"), page, 9, 12); }, {30, 25});
 }
 
 }  // namespace

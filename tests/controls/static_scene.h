@@ -4,6 +4,7 @@
 #define KESTO_TESTS_STATIC_SCENE_H
 
 #include "kesto/kesto.h"
+#include "tests/controls/scene_window.h"
 
 namespace static_scene {
 
@@ -28,13 +29,10 @@ inline HGUI Add(HGUI parent, int x, int y, State state, int id = 1) {
 
 enum { kWidth = 320, kHeight = 40 };
 
+/* A shown window at (x, y) holding one control in `state` at (8, 8). */
 inline HGUI Build(int x, int y, State state, KCALLBACK windowCallback = 0) {
-  const HGUI w = _Window(x, y, kWidth, kHeight, KTEXT("Static"), 0, STYLE_SHOW, windowCallback, 0);
-  if (w && !Add(w, 8, 8, state)) {
-    _DestroyHGUI(w);
-    return 0;
-  }
-  return w;
+  return control_scene::SceneWindow(x, y, kWidth, kHeight, windowCallback, &Add, 8, 8,
+                                    state);
 }
 
 }  // namespace static_scene
