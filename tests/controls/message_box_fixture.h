@@ -29,17 +29,23 @@ class MessageBoxTest : public UiTest {
           const KCHAR* caption = KTEXT("Kesto test")) {
     Schedule(std::move(steps));
     const int result = _MessageBox(owner, text, caption, flags);
+    EndScript();
     driver().runUntilIdle();
     return result;
   }
-  // The steps, from kStepGap ms from now on, for a box that is about to open.
+  // The steps, from kStepGap ms from now on, for a box that is about to open. A new script (or
+  // EndScript) makes the steps of the one before do nothing when their time comes.
   void Schedule(std::vector<Step> steps) {
+    const unsigned script = ++script_;
     std::uint32_t at = driver().now();
     for (Step& step : steps) {
       at += kStepGap;
-      driver().at(at, [this, step = std::move(step)] { step(OpenBox()); });
+      driver().at(at, [this, script, step = std::move(step)] {
+        if (script == script_) step(OpenBox());
+      });
     }
   }
+  void EndScript() { ++script_; }
 
   // The innermost box open: the one with the keyboard focus, else any; 0 when none is.
   static HGUI OpenBox() {
@@ -76,6 +82,9 @@ class MessageBoxTest : public UiTest {
     platform::windowing().windowRect(_GetHWND(window), r);
     return r;
   }
+
+ private:
+  unsigned script_ = 0;
 };
 
 }  // namespace kesto::testing
