@@ -4,7 +4,7 @@
 //  - application: a window with a blue title bar;
 //  - hand: a red disc with a white cross;
 //  - question: a blue disc with a white question mark;
-//  - exclamation: a yellow triangle with a black exclamation mark;
+//  - exclamation: an orange triangle with a black exclamation mark;
 //  - asterisk: a blue disc with a white "i".
 #include "kesto/platform/headless/system_icons.h"
 
@@ -93,22 +93,22 @@ Inside Box(double left, double top, double right, double bottom) {
 constexpr std::uint32_t kWhite = 0xFFFFFFFF, kInk = 0xFF202020;
 
 void BlueDisc(Pixels& p) {
-  Paint(p, 0xFF1C4E96, Disc(16, 16, 15));
-  Paint(p, 0xFF3C7DD0, Disc(16, 16, 13.6));
+  Paint(p, 0xFF2A5590, Disc(16, 16, 15));
+  Paint(p, 0xFF3E6EAA, Disc(16, 16, 13.6));
 }
 
 Pixels Application() {
   Pixels p{};
-  Paint(p, 0xFF5A5A5A, Box(2, 4, 30, 28));
-  Paint(p, kWhite, Box(3, 5, 29, 27));
-  Paint(p, 0xFF3A6EA5, Box(3, 5, 29, 10));
+  Paint(p, 0xFF8A8A8A, Box(2, 4, 30, 28));
+  Paint(p, 0xFFF2F2F2, Box(3, 5, 29, 27));
+  Paint(p, 0xFF5A7EB0, Box(3, 5, 29, 8));
   return p;
 }
 
 Pixels Hand() {
   Pixels p{};
-  Paint(p, 0xFF8E1010, Disc(16, 16, 15));
-  Paint(p, 0xFFDC2828, Disc(16, 16, 13.6));
+  Paint(p, 0xFFB01414, Disc(16, 16, 15));
+  Paint(p, 0xFFE03434, Disc(16, 16, 13.6));
   Paint(p, kWhite, Stroke(10.5, 10.5, 21.5, 21.5, 2.2));
   Paint(p, kWhite, Stroke(21.5, 10.5, 10.5, 21.5, 2.2));
   return p;
@@ -126,8 +126,8 @@ Pixels Question() {
 
 Pixels Exclamation() {
   Pixels p{};
-  Paint(p, 0xFF7A5800, Triangle(16, 1.5, 30.8, 28.8, 1.2, 28.8));
-  Paint(p, 0xFFF5C518, Triangle(16, 4.6, 28.2, 27.2, 3.8, 27.2));
+  Paint(p, 0xFFE07000, Triangle(16, 1.5, 30.8, 28.8, 1.2, 28.8));
+  Paint(p, 0xFFF9A53A, Triangle(16, 4.6, 28.2, 27.2, 3.8, 27.2));
   Paint(p, kInk, Stroke(16, 10.5, 16, 19, 1.7));
   Paint(p, kInk, Disc(16, 23.2, 1.9));
   return p;
