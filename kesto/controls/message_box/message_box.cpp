@@ -48,7 +48,7 @@ void Unlink(OpenBox* box) {
   }
 }
 
-platform::IconHandle LoadIcon(std::uint32_t flags) {
+platform::IconHandle SystemIconOf(std::uint32_t flags) {
   int id = 0;
   switch (flags & 0xF0) {
     case 0x10: id = platform::kIconHand; break;
@@ -130,7 +130,7 @@ extern "C" int KESTO_API _MessageBox(HGUI owner, const KCHAR* text, const KCHAR*
   record->flags = flags;
   record->caption = caption;
   record->text = NewWideString();
-  record->icon = LoadIcon(flags);
+  record->icon = SystemIconOf(flags);
 
   OpenBox open{record, 0, 0, innermost};
   if (record->text && WideStringAssign(record->text, text ? text : KTEXT("   "))) {
