@@ -30,3 +30,5 @@ else()
   pkg_check_modules(KESTO_CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo pango pangoft2 fontconfig
                     gdk-pixbuf-2.0)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/KestoSmallExecutable.cmake)
