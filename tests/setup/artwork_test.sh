@@ -10,13 +10,8 @@ resources=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name" >&2; fi
-}
+# shellcheck source=tests/setup/checks.sh
+source "$(dirname "$0")/checks.sh"
 
 "$generator" "$tmp/a" >/dev/null || { echo "FAIL: the generator failed" >&2; exit 1; }
 "$generator" "$tmp/b" >/dev/null || { echo "FAIL: the generator failed" >&2; exit 1; }
@@ -71,5 +66,4 @@ check "the background picture is a 450 x 263 RGBA PNG" \
 alpha=$(identify -format '%[fx:minima.a] %[fx:maxima.a]' "$png" 2>/dev/null)
 check "the picture has transparent and opaque parts (alpha $alpha)" test "$alpha" = "0 1"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

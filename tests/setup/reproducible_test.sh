@@ -10,13 +10,8 @@ source_dir=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name" >&2; fi
-}
+# shellcheck source=tests/setup/checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # The copy: the tracked sources as they are in the tree, without build folders.
 copy="$tmp/elsewhere/kesto-copy"
@@ -58,5 +53,4 @@ done
 check "the demo package is the same in both builds" \
   cmp -s "$first/installer/demo/demo.wkp" "$second/installer/demo/demo.wkp"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -11,13 +11,8 @@ emulator=${3:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name" >&2; fi
-}
+# shellcheck source=tests/setup/checks.sh
+source "$(dirname "$0")/checks.sh"
 has() { grep -qxF -- "$2" <<<"$1"; }
 
 list=$(wrestool -l "$stub")
@@ -80,5 +75,4 @@ if [ -n "$emulator" ]; then
   check "the manifest binds Common Controls 6" has "$out" "comctl32 6"
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

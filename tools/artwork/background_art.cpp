@@ -21,21 +21,9 @@ constexpr double kPi = 3.14159265358979323846;
 
 void Rect(cairo_t* cr, double x0, double y0, double x1, double y1) { cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0); }
 
-void VerticalFill(cairo_t* cr, double x0, double y0, double x1, double y1, const double (*stops)[5], int count) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  for (int i = 0; i < count; ++i) {
-    AddStop(p, stops[i][0], static_cast<int>(stops[i][1]), static_cast<int>(stops[i][2]),
-            static_cast<int>(stops[i][3]), stops[i][4]);
-  }
-  Rect(cr, x0, y0, x1, y1);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-}
-
 void Sky(cairo_t* cr) {
-  const double sky[][5] = {{0.0, 255, 255, 255, 0.0}, {0.45, 222, 233, 249, 0.28}, {1.0, 238, 244, 253, 0.62}};
-  VerticalFill(cr, 0, 0, kPageWidth, 124, sky, 3);
+  Rect(cr, 0, 0, kPageWidth, 124);
+  FillVertical(cr, 0, 124, {{0.0, 255, 255, 255, 0.0}, {0.45, 222, 233, 249, 0.28}, {1.0, 238, 244, 253, 0.62}});
 
   cairo_pattern_t* glow = cairo_pattern_create_radial(404, 50, 0, 404, 50, 78);
   AddStop(glow, 0.0, 255, 255, 255, 0.62);
@@ -110,13 +98,13 @@ void Port(cairo_t* cr) {
 }
 
 void GroundAndRoad(cairo_t* cr) {
-  const double ground[][5] = {{0.0, 104, 130, 186, 0.50}, {1.0, 96, 122, 180, 0.58}};
-  VerticalFill(cr, 0, 124, kPageWidth, 140, ground, 2);
+  Rect(cr, 0, 124, kPageWidth, 140);
+  FillVertical(cr, 124, 140, {{0.0, 104, 130, 186, 0.50}, {1.0, 96, 122, 180, 0.58}});
   Rect(cr, 0, 140, kPageWidth, 166);
   SetColour(cr, 46, 62, 104, 0.90);
   cairo_fill(cr);
-  const double verge[][5] = {{0.0, 96, 122, 180, 0.58}, {1.0, 96, 122, 180, 0.0}};
-  VerticalFill(cr, 0, 166, kPageWidth, kPageHeight, verge, 2);
+  Rect(cr, 0, 166, kPageWidth, kPageHeight);
+  FillVertical(cr, 166, kPageHeight, {{0.0, 96, 122, 180, 0.58}, {1.0, 96, 122, 180, 0.0}});
 
   cairo_set_line_width(cr, 1.5);
   SetColour(cr, 226, 234, 248, 0.75);

@@ -53,4 +53,12 @@ void AddStop(cairo_pattern_t* pattern, double offset, int r, int g, int b, doubl
   cairo_pattern_add_color_stop_rgba(pattern, offset, r / 255.0, g / 255.0, b / 255.0, alpha);
 }
 
+void FillVertical(cairo_t* cr, double y0, double y1, std::initializer_list<Stop> stops) {
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
+  for (const Stop& s : stops) AddStop(pattern, s.offset, s.r, s.g, s.b, s.alpha);
+  cairo_set_source(cr, pattern);
+  cairo_fill(cr);
+  cairo_pattern_destroy(pattern);
+}
+
 }  // namespace artwork

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <initializer_list>
 
 #include "tools/artwork/rgba_image.h"
 
@@ -16,5 +17,13 @@ RgbaImage Render(int width, int height, const std::function<void(cairo_t*)>& dra
 // A colour given as 0-255 components and an alpha from 0 to 1.
 void SetColour(cairo_t* cr, int r, int g, int b, double alpha = 1.0);
 void AddStop(cairo_pattern_t* pattern, double offset, int r, int g, int b, double alpha);
+
+// Fills the current path with a vertical gradient from y0 to y1.
+struct Stop {
+  double offset;
+  int r, g, b;
+  double alpha;
+};
+void FillVertical(cairo_t* cr, double y0, double y1, std::initializer_list<Stop> stops);
 
 }  // namespace artwork

@@ -33,21 +33,11 @@ void RoundedRect(cairo_t* cr, double x0, double y0, double x1, double y1, double
 void Tile(cairo_t* cr, const Grid& g) {
   const double s = g.size;
   const double radius = std::max(2.0, g.Snap(3));
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, s);
-  AddStop(fill, 0.0, 104, 134, 204, 1.0);
-  AddStop(fill, 1.0, 50, 74, 136, 1.0);
   RoundedRect(cr, 0, 0, s, s, radius);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
+  FillVertical(cr, 0, s, {{0.0, 104, 134, 204, 1.0}, {1.0, 50, 74, 136, 1.0}});
   if (g.size >= 32) {  // a soft highlight over the upper half
-    cairo_pattern_t* light = cairo_pattern_create_linear(0, 0, 0, s / 2);
-    AddStop(light, 0.0, 255, 255, 255, 0.22);
-    AddStop(light, 1.0, 255, 255, 255, 0.0);
     RoundedRect(cr, 0, 0, s, s, radius);
-    cairo_set_source(cr, light);
-    cairo_fill(cr);
-    cairo_pattern_destroy(light);
+    FillVertical(cr, 0, s / 2, {{0.0, 255, 255, 255, 0.22}, {1.0, 255, 255, 255, 0.0}});
   }
 }
 
