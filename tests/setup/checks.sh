@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The checks of the setup tests, sourced by each script: `check NAME CONDITION...` counts the
 # condition as passed or failed and names a failed one on stderr; `finish` prints the closing
 # line and returns the script's status.
