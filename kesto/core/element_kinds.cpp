@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "kesto/controls/edit/edit.h"
 #include "kesto/core/registry.h"
 
 namespace kesto {
@@ -22,7 +23,6 @@ const ElementKind kElementKind{KIND_ELEMENT, "Element", sizeof(ElementRecord),
 constexpr ElementKind kButtonKind = Unbuilt(KIND_BUTTON, "Button");
 constexpr ElementKind kSliderKind =
     Unbuilt(KIND_SLIDER, "Slider", kKindScrollsOwner, sizeof(SliderHeader));
-constexpr ElementKind kEditKind = Unbuilt(KIND_EDIT, "Edit", kKindOwnsCaret);
 constexpr ElementKind kCheckKind = Unbuilt(KIND_CHECK, "Check");
 constexpr ElementKind kListKind = Unbuilt(KIND_LIST, "List");
 constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
