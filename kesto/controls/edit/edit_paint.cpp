@@ -29,9 +29,11 @@ int PaintEdit(HGUI self, EditRecord* edit, HGUI draw, const KPAINTREQUEST* reque
   if (framed) _FillRect(draw, &r, alpha | 0xFFFFFF);
 
   const int scroll = edit->element.scrollX;
-  KRECT textRect = r;
-  textRect.left += 2 - scroll;
-  (void)textRect;
+  if (edit->text->chars && edit->text->length) {
+    KRECT textRect = r;
+    textRect.left += 2 - scroll;
+    _DrawText(draw, &textRect, edit->text->chars, -1, kTextFormat);  // element font and colour
+  }
 
   if (HasSelection(edit)) {
     const int h = _GetFontSize(reinterpret_cast<uintptr_t>(edit->element.font), kSquareIdeograph);
