@@ -383,6 +383,10 @@ enum {
 #define EN_UPDATE 0x0400
 #endif
 
+/* The edit's held-button tick while a mouse selection runs: wParam 1 while the left button is
+ * held, 0 once after its release. */
+enum { EDIT_TICK_SELECT = 0x83EE };
+
 /* A one-line edit field holding up to 300 characters (WM_APP_SET_LIMIT changes that). */
 KESTO_EXPORT HGUI KESTO_API _Edit(int x, int y, int width, int height, HGUI parent, int id,
                                   unsigned int style);
