@@ -20,5 +20,11 @@ while read -r convention name; do
   fi
 done <<<"$declared"
 
+# Decorations the interface fixes (argument bytes as 32-bit Windows passes them): programs built
+# against the toolkit elsewhere link these names.
+for decorated in _Edit@28 _GetCaretPos@4; do
+  grep -qx "$decorated" <<<"$exports" || { echo "not exported as $decorated"; missing=$((missing + 1)); }
+done
+
 echo "$count functions declared, $missing missing"
 [ "$count" -gt 0 ] && [ "$missing" -eq 0 ]
