@@ -36,14 +36,14 @@ void NotifyParent(const EditRecord* edit, unsigned message) {
 int OnCaretBlink(HGUI self, EditRecord* edit) {
   if (edit->selecting) return 1;
   edit->caretOn = 1 - edit->caretOn;
-  _Redraw(self, kEditRedrawCaret, 0, nullptr, nullptr);
+  EditRedraw(self, kEditRedrawCaret);
   return 1;
 }
 
 int OnKillFocus(HGUI self, EditRecord* edit) {
   edit->caretOn = 0;
   ForgetPendingUnit(edit);
-  _Redraw(self, kEditRedrawCaret, 0, nullptr, nullptr);
+  EditRedraw(self, kEditRedrawCaret);
   NotifyParent(edit, WM_APP_EDIT_KILLFOCUS);
   return 1;
 }

@@ -56,6 +56,8 @@ inline constexpr int kEditRedrawWhole = REDRAW_WHOLE;
 inline constexpr int kEditRedrawChar = WM_CHAR;
 inline constexpr int kEditRedrawCaret = WM_APP_CARET;
 
+inline void EditRedraw(HGUI self, int reason) { _Redraw(self, reason, 0, nullptr, nullptr); }
+
 inline constexpr int kDefaultMaxLength = 300;
 inline constexpr KCHAR kDefaultMask = 0x25CF;  // a black circle
 
@@ -89,9 +91,10 @@ int RealIndex(const EditRecord* edit, int index);
 int EditWidthAt(const EditRecord* edit, int index, int units);
 // Visible width for the scrolling rules: right - left - 1.
 int EditVisibleWidth(const EditRecord* edit);
-// Inserts a character of one unit or a pair (`units` 1 or 2 at `chars`) at the caret; the real
-// character goes beside it in password mode, the shown one into `text`. False when memory is
-// short (nothing changed).
+// Inserts one character (one unit or a pair) at the caret: the `shownUnits` units of `shown` go
+// into `text`, and in password mode the `realUnits` units of `real` into `realText` beside it.
+// The caret moves past it and the view scrolls as typing scrolls it. False when memory is short
+// (nothing changed).
 bool EditInsertChar(EditRecord* edit, const KCHAR* shown, int shownUnits, const KCHAR* real,
                     int realUnits);
 void EditBackspace(EditRecord* edit);

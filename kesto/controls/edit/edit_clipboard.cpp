@@ -99,7 +99,7 @@ void EditCut(HGUI self, EditRecord* edit) {
   // What the clipboard did not take is not deleted: it would be lost.
   if (!Copy(edit) || (edit->style & kEditReadOnly)) return;
   EditDeleteSelection(edit);
-  _Redraw(self, kEditRedrawWhole, 0, nullptr, nullptr);
+  EditRedraw(self, kEditRedrawWhole);
 }
 
 void EditPaste(HGUI self, EditRecord* edit) {
@@ -110,7 +110,7 @@ void EditPaste(HGUI self, EditRecord* edit) {
   if (!StillEdit(self, edit)) return;
   EditDeleteSelection(edit);
   InsertPasted(edit, clip.substr(0, FittingUnits(edit, clip)));
-  _Redraw(self, kEditRedrawWhole, 0, nullptr, nullptr);
+  EditRedraw(self, kEditRedrawWhole);
 }
 
 }  // namespace kesto

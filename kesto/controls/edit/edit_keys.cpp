@@ -29,20 +29,24 @@ KWPARAM CommandParam(const EditRecord* edit, unsigned code) {
 
 bool ReadOnly(const EditRecord* edit) { return (edit->style & kEditReadOnly) != 0; }
 
-void Redraw(HGUI self, int reason) { _Redraw(self, reason, 0, nullptr, nullptr); }
-
-int OnBackspace(HGUI self, EditRecord* edit) {
-  if (AskUpdate(self, edit)) {  // asked even when there is nothing to delete
-    if (StillEdit(self, edit)) Redraw(self, kEditRedrawChar);
-    return 1;
-  }
-  if (!StillEdit(self, edit)) return 1;
+// Backspace and Delete once the parent agreed: the selection goes, or else one character, and
+// the parent hears of it.
+void DeleteAndTell(HGUI self, EditRecord* edit, void (*deleteOne)(EditRecord*), int reason) {
   if (HasSelection(edit))
     EditDeleteSelection(edit);
   else
-    EditBackspace(edit);
+    deleteOne(edit);
   TellChange(self, edit);
-  if (StillEdit(self, edit)) Redraw(self, kEditRedrawChar);
+  if (StillEdit(self, edit)) EditRedraw(self, reason);
+}
+
+int OnBackspace(HGUI self, EditRecord* edit) {
+  const bool refused = AskUpdate(self, edit);  // asked even when there is nothing to delete
+  if (!StillEdit(self, edit)) return 1;
+  if (refused)
+    EditRedraw(self, kEditRedrawChar);
+  else
+    DeleteAndTell(self, edit, &EditBackspace, kEditRedrawChar);
   return 1;
 }
 
@@ -65,7 +69,7 @@ int TypeCharacter(HGUI self, EditRecord* edit, const KCHAR* chars, int units) {
       }
     }
   }
-  Redraw(self, kEditRedrawChar);
+  EditRedraw(self, kEditRedrawChar);
   return 1;
 }
 
@@ -116,16 +120,11 @@ int EditOnKeyDown(HGUI self, EditRecord* edit, KWPARAM key) {
       else
         EditCaretRight(edit);
       edit->caretOn = 1;
-      Redraw(self, kEditRedrawCaret);
+      EditRedraw(self, kEditRedrawCaret);
       break;
     case kVkDelete:
       if (ReadOnly(edit) || AskUpdate(self, edit) || !StillEdit(self, edit)) break;
-      if (HasSelection(edit))
-        EditDeleteSelection(edit);
-      else
-        EditDeleteAtCaret(edit);
-      TellChange(self, edit);
-      if (StillEdit(self, edit)) Redraw(self, kEditRedrawWhole);
+      DeleteAndTell(self, edit, &EditDeleteAtCaret, kEditRedrawWhole);
       break;
     default:
       break;

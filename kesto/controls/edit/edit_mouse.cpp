@@ -28,7 +28,7 @@ int EditOnPress(HGUI self, EditRecord* edit, KLPARAM point) {
   edit->pressCursor = platform::windowing().cursorPos();
   StartObjectTimer(self, kSelectTickMs, kTickEditSelect, kEditRedrawWhole);
   edit->caretOn = 0;
-  _Redraw(self, kEditRedrawCaret, 0, nullptr, nullptr);
+  EditRedraw(self, kEditRedrawCaret);
   return 1;
 }
 
@@ -42,7 +42,7 @@ int EditOnSelectTick(HGUI self, EditRecord* edit, KWPARAM held) {
   } else if (edit->selEnd == edit->selStart) {
     edit->selecting = 0;
   }
-  _Redraw(self, kEditRedrawCaret, 0, nullptr, nullptr);
+  EditRedraw(self, kEditRedrawCaret);
   return 1;
 }
 
