@@ -403,7 +403,7 @@ KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent
 KESTO_EXPORT HGUI KESTO_API _Lable(int x, int y, const KCHAR *text, HGUI parent, int id,
                                    int size);
 
-/* ---- Controls: edit ------------------------------------------------------------------------- */
+/* ---- Controls: Edit ------------------------------------------------------------------------- */
 
 /* Style bits of _Edit. Digits only wins over password: such an edit shows what is typed. */
 enum {
