@@ -28,6 +28,9 @@ class ProgressSystem final : public installer::InstallerSystem {
   ProgressSystem(installer::InstallerSystem& real, std::uint64_t total, Progress& progress)
       : real_(real), total_(total), progress_(progress) {}
 
+  bool ConvertAnsiName(const char* name, std::u16string* used) override {
+    return real_.ConvertAnsiName(name, used);
+  }
   std::unique_ptr<installer::SystemFile> OpenForReadA(const char* name) override;
   std::unique_ptr<installer::SystemFile> CreateAlwaysA(const char* name) override {
     return real_.CreateAlwaysA(name);
