@@ -13,48 +13,37 @@ std::string Normal(const std::string& hostPath) {
 }
 
 // The package file: counts what the unpacker has read of it.
-class CountedFile final : public installer::SystemFile {
+class CountedFile final : public installer::ForwardingFile {
  public:
   CountedFile(std::unique_ptr<installer::SystemFile> real, std::uint64_t* read)
-      : real_(std::move(real)), read_(read) {}
+      : ForwardingFile(std::move(real)), read_(read) {}
   bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) override {
-    bool ok = real_->Read(buffer, size, got);
+    bool ok = ForwardingFile::Read(buffer, size, got);
     *read_ += *got;
     return ok;
   }
-  bool Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override {
-    return real_->Write(buffer, size, written);
-  }
-  bool Size(std::uint64_t* size) override { return real_->Size(size); }
-  bool Close() override { return real_->Close(); }
 
  private:
-  std::unique_ptr<installer::SystemFile> real_;
   std::uint64_t* read_;
 };
 
 // A file the unpacker writes: a write or a close that fails is the file system's refusal.
-class WrittenFile final : public installer::SystemFile {
+class WrittenFile final : public installer::ForwardingFile {
  public:
   WrittenFile(std::unique_ptr<installer::SystemFile> real, bool* refused)
-      : real_(std::move(real)), refused_(refused) {}
-  bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) override {
-    return real_->Read(buffer, size, got);
-  }
+      : ForwardingFile(std::move(real)), refused_(refused) {}
   bool Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override {
-    bool ok = real_->Write(buffer, size, written);
+    bool ok = ForwardingFile::Write(buffer, size, written);
     if (!ok || *written != size) *refused_ = true;
     return ok;
   }
-  bool Size(std::uint64_t* size) override { return real_->Size(size); }
   bool Close() override {
-    bool ok = real_->Close();
+    bool ok = ForwardingFile::Close();
     if (!ok) *refused_ = true;
     return ok;
   }
 
  private:
-  std::unique_ptr<installer::SystemFile> real_;
   bool* refused_;
 };
 

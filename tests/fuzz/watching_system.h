@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/system/installer_system.h"
+#include "installer/system/forwarding_system.h"
 #include "installer/system/posix_system.h"
 
 namespace fuzz {
@@ -22,17 +22,14 @@ struct FileCall {
   bool ansiIniWithoutFolder = false;  // an INI name that goes to the Windows directory
 };
 
-class WatchingSystem final : public installer::InstallerSystem {
+class WatchingSystem final : public installer::ForwardingSystem {
  public:
   WatchingSystem(installer::PosixSystem& real, std::string packageName)
-      : real_(real), packageName_(std::move(packageName)) {}
+      : ForwardingSystem(real), real_(real), packageName_(std::move(packageName)) {}
 
   std::vector<FileCall> calls;
   bool fileSystemRefused = false;  // a file could not be opened, or not written in full
 
-  bool ConvertAnsiName(const char* name, std::u16string* used) override {
-    return real_.ConvertAnsiName(name, used);
-  }
   std::unique_ptr<installer::SystemFile> OpenForReadA(const char* name) override;
   std::unique_ptr<installer::SystemFile> CreateAlwaysA(const char* name) override;
   std::unique_ptr<installer::SystemFile> OpenAlwaysTruncatedA(const char* name) override;
@@ -42,33 +39,9 @@ class WatchingSystem final : public installer::InstallerSystem {
                       std::uint16_t language, const void* data, std::uint32_t size) override;
   bool WriteIniEntryA(const char* section, const char* key, const char* value,
                       const char* file) override;
-  bool AcquirePackage(const std::uint8_t** data, std::uint32_t* size) override {
-    return real_.AcquirePackage(data, size);
-  }
-  void ReleasePackage() override { real_.ReleasePackage(); }
   bool MakeDirectoryW(const std::u16string& path) override;
-  bool ChangeCurrentDirectory(const std::u16string& path) override {
-    return real_.ChangeCurrentDirectory(path);
-  }
-  bool QueryCurrentDirectory(std::u16string* path) override {
-    return real_.QueryCurrentDirectory(path);
-  }
   std::unique_ptr<installer::SystemFile> OpenAlwaysW(const std::u16string& path) override;
   bool RemoveFileW(const std::u16string& path) override;
-  int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override {
-    return real_.ToAnsi(text, out, outSize, lossy);
-  }
-  std::u16string SpecialFolderPath(installer::SpecialFolder folder) override {
-    return real_.SpecialFolderPath(folder);
-  }
-  void ComInitialize() override { real_.ComInitialize(); }
-  void ComUninitialize() override { real_.ComUninitialize(); }
-  std::unique_ptr<installer::ShellLink> CreateShellLink() override {
-    return real_.CreateShellLink();
-  }
-  std::intptr_t ShellRun(const char16_t* verb, const std::u16string& file, int show) override {
-    return real_.ShellRun(verb, file, show);
-  }
 
  private:
   void NoteA(const char* call, const char* name, bool iniWithoutFolder = false);
