@@ -403,7 +403,34 @@ KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent
 KESTO_EXPORT HGUI KESTO_API _Lable(int x, int y, const KCHAR *text, HGUI parent, int id,
                                    int size);
 
-/* ---- Controls: MessageBox ----------------------------------------------------------------- */
+/* ---- Controls: Edit ------------------------------------------------------------------------- */
+
+/* Style bits of _Edit. Digits only wins over password: such an edit shows what is typed. */
+enum {
+  EDIT_STYLE_PASSWORD = 0x20,   /* typed characters are kept apart; the edit shows a mask each */
+  EDIT_STYLE_DIGITS = 0x2000,   /* typing accepts only '0' to '9' */
+  EDIT_STYLE_READONLY = 0x4000, /* nothing changes the text but _SetText; copying still works */
+  EDIT_STYLE_NOFRAME = 0x10000  /* no white background and no grey frame */
+};
+
+/* Notification codes in the high 16 bits of the WM_COMMAND an edit sends its parent: EN_UPDATE
+ * before a typed change (a nonzero answer refuses it), EN_CHANGE after it. */
+#ifndef EN_UPDATE
+#define EN_CHANGE 0x0300
+#define EN_UPDATE 0x0400
+#endif
+
+/* The edit's held-button tick while a mouse selection runs: wParam 1 while the left button is
+ * held, 0 once after its release. */
+enum { EDIT_TICK_SELECT = 0x83EE };
+
+/* A one-line edit field holding up to 300 characters (WM_APP_SET_LIMIT changes that). */
+KESTO_EXPORT HGUI KESTO_API _Edit(int x, int y, int width, int height, HGUI parent, int id,
+                                  unsigned int style);
+/* Pixels from the start of the edit's text to its caret; 0 for anything but an edit. */
+KESTO_EXPORT int KESTO_API _GetCaretPos(HGUI edit);
+
+/* ---- Controls: MessageBox ------------------------------------------------------------------ */
 
 /* The system's message box, drawn by the toolkit: a modal dialog centred on `owner` (a window, a
  * platform window or 0 for the screen), which is disabled while it is open. flags as the

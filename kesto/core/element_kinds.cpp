@@ -7,6 +7,7 @@
 
 #include "kesto/controls/button/button.h"
 #include "kesto/controls/check/check.h"
+#include "kesto/controls/edit/edit.h"
 #include "kesto/controls/lable/lable.h"
 #include "kesto/controls/static/static.h"
 #include "kesto/core/registry.h"
@@ -25,7 +26,6 @@ const ElementKind kElementKind{KIND_ELEMENT, "Element", sizeof(ElementRecord),
                                &DefaultElementPaint, nullptr, 0, nullptr, nullptr, nullptr};
 constexpr ElementKind kSliderKind =
     Unbuilt(KIND_SLIDER, "Slider", kKindScrollsOwner, sizeof(SliderHeader));
-constexpr ElementKind kEditKind = Unbuilt(KIND_EDIT, "Edit", kKindOwnsCaret);
 constexpr ElementKind kListKind = Unbuilt(KIND_LIST, "List");
 constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");

@@ -37,8 +37,11 @@ int OnTimer(WindowRecord* w, HGUI self, KWPARAM timerId) {
   } else if (LookupElement(id)) {
     ElementAnimationTick(w, id);
   } else if (!LookupObject(id)) {
-    // The animation timer of an object destroyed while it ran: nothing is left to animate.
+    // The animation timer of an object destroyed while it ran: nothing is left to animate. If
+    // it was a held-button timer, the window stopped delivering mouse moves for it; a held
+    // timer still running sets the mode again on its own next tick.
     pf::windowing().killTimer(w->hwnd, static_cast<std::uint32_t>(timerId));
+    w->trackingMode = 0;
   }
   // Tray icon frames (handles of type 6) are advanced here once tray icons exist.
   return 1;

@@ -63,6 +63,10 @@ void VirtualSession::reset() {
   for (int guard = 0; guard < 100000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
     if (msg.message == WM_PAINT) DispatchMessageW(&msg);
   }
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
   clock_.reset();
   beeps_.clear();
   queuedCursor_ = KPOINT{kParkX, kParkY};

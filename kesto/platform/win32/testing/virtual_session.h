@@ -41,7 +41,8 @@ class VirtualSession final : public Windowing {
   void setFailureHook(std::function<void(const std::string&)> hook) { failureHook_ = std::move(hook); }
 
   // Parks the real cursor in a far corner, destroys the thread's toolkit windows, empties the
-  // queue and forgets the clock, the script and all input state.
+  // queue and the clipboard (as a new headless display starts) and forgets the clock, the script
+  // and all input state.
   void reset();
 
   // Dispatches everything due until the clock has moved forward by ms.
