@@ -37,8 +37,10 @@ int OnTimer(WindowRecord* w, HGUI self, KWPARAM timerId) {
   } else if (LookupElement(id)) {
     ElementAnimationTick(w, id);
   } else if (!LookupObject(id)) {
-    // The animation timer of an object destroyed while it ran: nothing is left to animate.
+    // The animation timer of an object destroyed while it ran: nothing is left to animate, and
+    // a held-button drag it ran no longer keeps the window's mouse moves back.
     pf::windowing().killTimer(w->hwnd, static_cast<std::uint32_t>(timerId));
+    w->trackingMode = 0;
   }
   // Tray icon frames (handles of type 6) are advanced here once tray icons exist.
   return 1;
