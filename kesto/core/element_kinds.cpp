@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "kesto/controls/slider/slider.h"
+#include "kesto/controls/slider_bar/slider_bar.h"
 #include "kesto/core/registry.h"
 
 namespace kesto {
@@ -20,8 +22,6 @@ constexpr ElementKind Unbuilt(int kind, const char* name, unsigned flags = 0,
 const ElementKind kElementKind{KIND_ELEMENT, "Element", sizeof(ElementRecord),
                                &DefaultElementPaint, nullptr, 0, nullptr, nullptr, nullptr};
 constexpr ElementKind kButtonKind = Unbuilt(KIND_BUTTON, "Button");
-constexpr ElementKind kSliderKind =
-    Unbuilt(KIND_SLIDER, "Slider", kKindScrollsOwner, sizeof(SliderHeader));
 constexpr ElementKind kEditKind = Unbuilt(KIND_EDIT, "Edit", kKindOwnsCaret);
 constexpr ElementKind kCheckKind = Unbuilt(KIND_CHECK, "Check");
 constexpr ElementKind kListKind = Unbuilt(KIND_LIST, "List");
@@ -30,7 +30,6 @@ constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
 constexpr ElementKind kStaticKind = Unbuilt(KIND_STATIC, "Static");
 constexpr ElementKind kLableKind = Unbuilt(KIND_LABLE, "Lable");
 constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox");
-constexpr ElementKind kSliderBarKind = Unbuilt(KIND_SLIDERBAR, "SliderBar");
 constexpr ElementKind kMonthCalKind = Unbuilt(KIND_MONTHCAL, "MonthCal");
 
 // Indexed by kind number; 6 to 8 are no kind.
