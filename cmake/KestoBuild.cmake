@@ -21,5 +21,6 @@ if(WIN32)
   add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
 else()
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(KESTO_CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo pango gdk-pixbuf-2.0)
+  pkg_check_modules(KESTO_CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo pango pangoft2 fontconfig
+                    gdk-pixbuf-2.0)
 endif()

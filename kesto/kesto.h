@@ -282,6 +282,22 @@ KESTO_EXPORT int KESTO_API _DrawLine(HGUI target, int x1, int y1, int x2, int y2
                                      KCOLOR color);
 KESTO_EXPORT int KESTO_API _DrawDot(HGUI target, int x, int y, KCOLOR color);
 
+/* ---- Text ---------------------------------------------------------------------------------- */
+
+/* DrawTextExW formatting (DT_* flags) in the current element's font and text colour; with
+ * DT_CALCRECT nothing is drawn and the rectangle receives the text's. */
+KESTO_EXPORT int KESTO_API _DrawText(HGUI draw, KRECT *rect, const KCHAR *text, int length,
+                                     unsigned int format);
+/* A string at a point in a named face, size in points, style 1 bold, 2 italic, 4 underline,
+ * 8 strike-out; length -1: up to the terminating zero. */
+KESTO_EXPORT int KESTO_API _TextOut(HGUI target, int x, int y, const KCHAR *text, int length,
+                                    const KCHAR *face, int size, KCOLOR color, int style);
+/* A string in a rectangle. flags: 0x01 right, 0x04 centre (wins), 0x02 bottom, 0x08 middle
+ * (unless 0x02), 0x10 one line box of size + size / 3 pixels placed by the vertical flags. */
+KESTO_EXPORT int KESTO_API _TextOutEx(HGUI target, const KRECT *rect, const KCHAR *text,
+                                      int length, unsigned int flags, const KCHAR *face, int size,
+                                      KCOLOR color, int style);
+
 /* ---- Draw surfaces (valid while WM_APP_DRAW is handled) ------------------------------------ */
 
 KESTO_EXPORT uintptr_t KESTO_API _GetDC(HGUI draw);

@@ -58,6 +58,26 @@ TEST_F(ScenesTest, TranslucentPrimitivesOverABackground) {
   Check("primitives_alpha", w);
 }
 
+TEST_F(ScenesTest, TextInTheSongFace) {
+  static const KCHAR song[] = {0x5B8B, 0x4F53, 0};
+  const HGUI w = Window(240, 100);
+  const HGUI e = Element(w, 0, 0, 240, 100);
+  On(e, WM_APP_DRAW, [this] {
+    const HGUI d = static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam);
+    const KRECT all{0, 0, 240, 100}, box{10, 6, 230, 30}, line{10, 34, 230, 60};
+    _FillRect(d, &all, 0xFFF4F8FC);
+    _TextOutEx(d, &box, reinterpret_cast<const KCHAR*>(u"\u5b89\u88c5\u76ee\u5f55"), -1, 0x18,
+               song, 12, 0xFF202020, 0);
+    _TextOutEx(d, &line, reinterpret_cast<const KCHAR*>(u"Talvo\u7269\u6d41\u8f6f\u4ef6 V3.1"),
+               -1, 0x1C, song, 9, 0xFF0050A0, 0);
+    KRECT bottom{10, 64, 230, 96};
+    _DrawText(d, &bottom, reinterpret_cast<const KCHAR*>(u"\u7acb\u5373\u8fd0\u884c"), -1, 0x25);
+    return 1;
+  });
+  Paint();
+  Check("text_song", w);
+}
+
 TEST_F(ScenesTest, ChildrenClippedToTheirAncestors) {
   const HGUI w = Window(160, 100);
   const HGUI outer = Painted(w, 10, 10, 100, 70, 0xFF3060A0);
