@@ -228,6 +228,20 @@ TEST_F(SliderInputTest, HoverFramesThePartUnderTheCursorAndLeavingRestoresIt) {
   EXPECT_EQ(Count(panel_, WM_MOUSEMOVE), 1u);  // mouse moves are delivered again
 }
 
+TEST_F(SliderInputTest, ABarDisabledWhileHeldStopsMovingAndStillEndsItsDrag) {
+  const HGUI bar = PanelBar(50);
+  HoldOn(bar, 8, 190);
+  Ticks(2);
+  ASSERT_EQ(Top(bar), 23);
+  _Enable(bar, 0);
+  Ticks(2);
+  EXPECT_EQ(Top(bar), 23);
+  ReleaseOn(bar, 8, 190);
+  Ticks();
+  EXPECT_EQ(S(bar)->pressed, 0);
+  EXPECT_EQ(Tracking(), 0);
+}
+
 TEST_F(SliderInputTest, APressGivesTheBarTheFocus) {
   const HGUI bar = PanelBar(50);
   HoldOn(bar, 8, 100);

@@ -33,7 +33,9 @@ class SliderScenesTest : public UiTest {
   }
 };
 
-TEST_F(SliderScenesTest, EveryStateOfTheScrollBar) { Check(slider_scene::Build(100, 100), "sliders"); }
+TEST_F(SliderScenesTest, EveryStateOfTheScrollBar) {
+  Check(slider_scene::Build(100, 100), "sliders");
+}
 
 TEST_F(SliderScenesTest, EveryStateOfTheSliderBar) {
   Check(slider_bar_scene::Build(100, 100), "slider_bars");

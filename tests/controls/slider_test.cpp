@@ -98,7 +98,8 @@ TEST_F(SliderTest, EveryPointFindsItsPartArrowsFirst) {
       {h, 50, 8, kSliderThumb},        {h, 120, 8, kSliderTrackRight},
       {h, 184, 8, kSliderRightArrow},
   };
-  for (const auto& c : cases) EXPECT_EQ(SliderHitTest(S(c.s), c.x, c.y), c.part) << c.x << "," << c.y;
+  for (const auto& c : cases)
+    EXPECT_EQ(SliderHitTest(S(c.s), c.x, c.y), c.part) << c.x << "," << c.y;
   ScrollSliderBy(v, 60);
   ScrollSliderBy(h, 60);
   EXPECT_EQ(SliderHitTest(S(v), 8, 40), kSliderTrackAbove);
@@ -106,7 +107,8 @@ TEST_F(SliderTest, EveryPointFindsItsPartArrowsFirst) {
 }
 
 TEST_F(SliderTest, AScrollMovesTheThumbWithinTheTrackAndTheOwnerInProportion) {
-  const HGUI s = PanelBar(200);  // 74 long, 92 pixels to travel: the content moves 200 / 92 per pixel
+  // 74 long, 92 pixels to travel: the content moves 200 / 92 pixels per pixel.
+  const HGUI s = PanelBar(200);
   const struct {
     int step, position, top, scrollY;
   } moves[] = {

@@ -104,7 +104,7 @@ inline SliderAxis AxisOf(SliderRecord* s) {
 }
 
 // The part under an element-local point.
-int SliderHitTest(const SliderRecord* s, int x, int y);
+int SliderHitTest(SliderRecord* s, int x, int y);
 // The thumb's length for a range, as _SetSliderMaxPos gives it, and the thumb put there.
 void FitSliderThumb(SliderRecord* s, int maxPos);
 // WM_APP_SCROLL: moves the thumb, posts the end notification, writes the owner's offset.

@@ -20,7 +20,7 @@ constexpr int kArrowStep = 3;
 int PointX(std::int64_t point) { return static_cast<std::int16_t>(point & 0xFFFF); }
 int PointY(std::int64_t point) { return static_cast<std::int16_t>((point >> 16) & 0xFFFF); }
 
-int HitAt(const SliderRecord* s, KLPARAM point) {
+int HitAt(SliderRecord* s, KLPARAM point) {
   return SliderHitTest(s, PointX(point), PointY(point));
 }
 

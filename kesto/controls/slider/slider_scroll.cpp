@@ -15,8 +15,8 @@ constexpr std::int64_t kMinThumb = 14;
 
 }  // namespace
 
-int SliderHitTest(const SliderRecord* s, int x, int y) {
-  SliderAxis a = AxisOf(const_cast<SliderRecord*>(s));
+int SliderHitTest(SliderRecord* s, int x, int y) {
+  const SliderAxis a = AxisOf(s);
   // Along the axis; the arrows first (the far one before the near one), then the thumb.
   const std::int64_t along = s->vertical ? y : x;
   if (along > a.length - a.thick) return s->vertical ? kSliderBottomArrow : kSliderRightArrow;

@@ -24,8 +24,10 @@ while read -r convention name bytes; do
   if [ "$convention" = cdecl ]; then
     grep -qx "$name" <<<"$exports" || { echo "not exported: $name"; missing=$((missing + 1)); }
   else
-    grep -qx "$name@$bytes" <<<"$exports" ||
-      { echo "not exported as $name@$bytes: $(grep -E "^$name(@|$)" <<<"$exports" || echo none)"; missing=$((missing + 1)); }
+    if ! grep -qx "$name@$bytes" <<<"$exports"; then
+      echo "not exported as $name@$bytes: $(grep -E "^$name(@|$)" <<<"$exports" || echo none)"
+      missing=$((missing + 1))
+    fi
   fi
 done <<<"$declared"
 
