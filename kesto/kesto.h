@@ -403,7 +403,7 @@ KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent
 KESTO_EXPORT HGUI KESTO_API _Lable(int x, int y, const KCHAR *text, HGUI parent, int id,
                                    int size);
 
-/* ---- Controls: Edit ------------------------------------------------------------------------ *
+/* ---- Controls: Edit ------------------------------------------------------------------------ */
 
 /* Style bits of _Edit. Digits only wins over password: such an edit shows what is typed. */
 enum {
@@ -442,7 +442,7 @@ KESTO_EXPORT int KESTO_API _GetCaretPos(HGUI edit);
 KESTO_EXPORT int KESTO_API _MessageBox(HGUI owner, const KCHAR *text, const KCHAR *caption,
                                        unsigned int flags);
 
-/* ---- Controls: Slider, the scroll bar ------------------------------------------------------ *
+/* ---- Controls: Slider, the scroll bar ------------------------------------------------------ */
 
 /* A scroll bar that scrolls `owner` (a window or element) by writing the owner's scrollY
  * (vertical) or scrollX (horizontal): arrow buttons, a track and a thumb. With owner == parent it
@@ -456,7 +456,7 @@ KESTO_EXPORT HGUI KESTO_API _Slider(int x, int y, int width, int height, HGUI pa
  * the thumb; the owner's offset is not changed. */
 KESTO_EXPORT int KESTO_API _SetSliderMaxPos(HGUI slider, int maxPos);
 
-/* ---- Controls: SliderBar, the value slider ------------------------------------------------- *
+/* ---- Controls: SliderBar, the value slider ------------------------------------------------- */
 
 /* A thin track with an 8-pixel knob; bars 16 pixels or more across become 15. It reports
  * WM_APP_SLIDERBAR_POS (wParam value, lParam its id) to its parent when pressed or dragged. The
