@@ -24,6 +24,7 @@ install(FILES ${PROJECT_BINARY_DIR}/KestoConfig.cmake ${PROJECT_BINARY_DIR}/Kest
 if(NOT WIN32)
   # The files find the prefix from where they lie, so an installed tree may be moved.
   file(RELATIVE_PATH KESTO_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+  string(REGEX REPLACE "/$" "" KESTO_PC_PREFIX ${KESTO_PC_PREFIX})
   foreach(pc kesto kesto-testing)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
