@@ -113,6 +113,8 @@ if [ -n "$emulator" ]; then
     bash "$exports" "$objdump" "$header" "$work/greeter-package/greeter.exe" _Button
   step "kesto.dll exports every function of the header" \
     bash "$exports" "$objdump" "$header" "$prefix/bin/kesto.dll" _Button
+  step "the library applications link holds no test session" \
+    bash -c "! '$objdump' -t '$prefix/lib/libkesto.a' | grep -q VirtualSession"
   step "kesto.dll needs nothing but system DLLs" \
     bash -c "! '$objdump' -p '$prefix/bin/kesto.dll' | grep -iE 'DLL Name: (lib|.*stdc|.*gcc|.*pthread)'"
 else

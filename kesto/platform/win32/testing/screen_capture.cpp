@@ -54,6 +54,21 @@ bool readClient(HWND hwnd, int x, int y, int width, int height, std::uint32_t* p
   return done;
 }
 
+// GDI+ for one call. Start-ups nest: this works whether or not the toolkit has GDI+ running.
+struct GdiplusScope {
+  GdiplusScope() {
+    Gdiplus::GdiplusStartupInput input;
+    started = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
+  }
+  ~GdiplusScope() {
+    if (started) Gdiplus::GdiplusShutdown(token);
+  }
+  GdiplusScope(const GdiplusScope&) = delete;
+  GdiplusScope& operator=(const GdiplusScope&) = delete;
+  ULONG_PTR token = 0;
+  bool started = false;
+};
+
 bool widen(const std::string& path, std::wstring& wide) {
   const int length = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
   if (length <= 0) return false;
@@ -108,12 +123,8 @@ bool savePng(const ScreenImage& image, const std::string& path) {
       image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
     return false;
   std::wstring widePath;
-  if (!widen(path, widePath)) return false;
-
-  // Start-ups nest: this works whether or not the toolkit has GDI+ running.
-  Gdiplus::GdiplusStartupInput input;
-  ULONG_PTR token = 0;
-  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+  const GdiplusScope gdiplus;
+  if (!widen(path, widePath) || !gdiplus.started) return false;
   bool done = false;
   CLSID png{};
   Gdiplus::GpBitmap* bitmap = nullptr;
@@ -126,16 +137,13 @@ bool savePng(const ScreenImage& image, const std::string& path) {
     done = gp::GdipSaveImageToFile(bitmap, widePath.c_str(), &png, nullptr) == Gdiplus::Ok;
     gp::GdipDisposeImage(bitmap);
   }
-  Gdiplus::GdiplusShutdown(token);
   return done;
 }
 
 bool loadPng(const std::string& path, ScreenImage& image) {
   std::wstring widePath;
-  if (!widen(path, widePath)) return false;
-  Gdiplus::GdiplusStartupInput input;
-  ULONG_PTR token = 0;
-  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+  const GdiplusScope gdiplus;
+  if (!widen(path, widePath) || !gdiplus.started) return false;
   bool done = false;
   Gdiplus::GpBitmap* bitmap = nullptr;
   if (gp::GdipCreateBitmapFromFile(widePath.c_str(), &bitmap) == Gdiplus::Ok) {
@@ -166,7 +174,6 @@ bool loadPng(const std::string& path, ScreenImage& image) {
     }
     gp::GdipDisposeImage(bitmap);
   }
-  Gdiplus::GdiplusShutdown(token);
   return done;
 }
 
