@@ -1,20 +1,16 @@
-# Compiler settings shared by every project target. GoogleTest is added first so that
-# these options, which are directory-wide, apply to our code only.
+# Compiler settings shared by every project target. They are directory-wide, so they apply to
+# this project's targets only, also when it is a subproject of another.
 
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-
-add_compile_options(-Wall -Wextra -Werror)
+add_compile_options(-Wall -Wextra)
+# Warnings stop the project's own builds; a user's build of the library is not stopped by a newer
+# compiler's new warning.
+if(KESTO_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 if(KESTO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-  # GoogleTest is built before the options above; it must still link with the runtime.
-  foreach(t gtest gtest_main gmock gmock_main)
-    target_compile_options(${t} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
-  endforeach()
 endif()
 
 if(WIN32)

@@ -5,11 +5,11 @@
 include(GoogleTest)
 
 if(WIN32)
-  set(KESTO_WINE_ROOT ${CMAKE_BINARY_DIR}/wine)
-  configure_file(${CMAKE_SOURCE_DIR}/tools/wine-run.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
+  set(KESTO_WINE_ROOT ${PROJECT_BINARY_DIR}/wine)
+  configure_file(${PROJECT_SOURCE_DIR}/tools/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
 endif()
 
 function(kesto_add_test name)

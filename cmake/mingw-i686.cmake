@@ -7,7 +7,9 @@ set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 set(CMAKE_OBJDUMP i686-w64-mingw32-objdump)
 
-set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
+# Appended, so that a project can add its own roots (-DCMAKE_FIND_ROOT_PATH=<prefix> for
+# packages installed elsewhere, as find_package(Kesto) from an installed prefix).
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

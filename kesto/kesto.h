@@ -9,6 +9,10 @@
  * leave their arguments to the caller and are exported under their plain names.
  *
  * Text is UTF-16 (KCHAR); write literals with KTEXT("...").
+ *
+ * The header is C11 as well as C++. An application links the toolkit (CMake: Kesto::kesto) into
+ * its executable; a program that uses kesto.dll instead is compiled with KESTO_DLL defined
+ * (CMake: Kesto::dll does it), which makes the declarations below dllimport.
  */
 #ifndef KESTO_KESTO_H
 #define KESTO_KESTO_H
@@ -19,7 +23,13 @@
 #if defined(_WIN32)
 #define KESTO_API __stdcall
 #define KESTO_CDECL __cdecl
+#if defined(KESTO_BUILDING)
 #define KESTO_EXPORT __declspec(dllexport)
+#elif defined(KESTO_DLL)
+#define KESTO_EXPORT __declspec(dllimport)
+#else
+#define KESTO_EXPORT
+#endif
 typedef wchar_t KCHAR;
 #define KTEXT(s) L##s
 #else

@@ -1,11 +1,14 @@
-// The test driver: one way for behaviour tests to drive either backend deterministically.
-// Time is virtual on both: the headless backend has its own clock; on Windows the real window
-// system is wrapped so that timers and the tick count follow the driver's clock and timer ticks
-// are injected as WM_TIMER messages. Nothing waits on the wall clock.
+// The test driver: one way for behaviour tests to drive either backend deterministically, a thin
+// C++ layer over the public testing kit (kesto/testing.h) that applications use too. Time is
+// virtual on both: the headless backend has its own clock; on Windows the real window system is
+// wrapped so that timers and the tick count follow the driver's clock and timer ticks are
+// injected as WM_TIMER messages. Nothing waits on the wall clock. The kit's failures (a message
+// loop left with nothing to wait for) become GoogleTest failures.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,47 +28,51 @@ struct Picture {
 
 class Driver {
  public:
-  virtual ~Driver() = default;
-
-  // The driver of this build's backend, installed on first use.
+  // The driver, installed on first use.
   static Driver& get();
 
   // Back to a clean state between tests: no windows left, no script, no pending input.
-  virtual void reset() = 0;
+  void reset();
 
   // ---- Time ----
-  virtual std::uint32_t now() = 0;  // the virtual clock, milliseconds
+  std::uint32_t now();  // the virtual clock, milliseconds
   // Moves the clock forward by ms, firing due timers and scripted actions in time order and
   // dispatching every message they cause.
-  virtual void advance(unsigned ms) = 0;
+  void advance(unsigned ms);
   // Dispatches what is queued without moving the clock.
-  virtual void runUntilIdle() = 0;
+  void runUntilIdle();
   // Schedules an action at an absolute virtual time; it runs inside whatever message loop is
   // running then (or inside advance). A message loop that has no timer, posted message or scripted
   // action left to wait for fails the test and ends instead of hanging.
-  virtual void at(std::uint32_t timeMs, std::function<void()> action) = 0;
+  void at(std::uint32_t timeMs, std::function<void()> action);
 
   // ---- Input at client points of a platform window; the messages are queued at once ----
-  virtual void mouseMove(KHWND window, int x, int y) = 0;
-  virtual void mouseDown(KHWND window, int x, int y, int button = 0) = 0;  // 0 left, 1 right, 2 middle
-  virtual void mouseUp(KHWND window, int x, int y, int button = 0) = 0;
-  virtual void wheel(KHWND window, int x, int y, int delta) = 0;
-  virtual void keyDown(KHWND window, int virtualKey) = 0;
-  virtual void keyUp(KHWND window, int virtualKey) = 0;
-  virtual void character(KHWND window, KCHAR ch) = 0;
+  void mouseMove(KHWND window, int x, int y);
+  void mouseDown(KHWND window, int x, int y, int button = 0);  // 0 left, 1 right, 2 middle
+  void mouseUp(KHWND window, int x, int y, int button = 0);
+  void wheel(KHWND window, int x, int y, int delta);
+  void keyDown(KHWND window, int virtualKey);
+  void keyUp(KHWND window, int virtualKey);
+  void character(KHWND window, KCHAR ch);
 
   // ---- What is heard ----
   // The MessageBeep types asked for since the last reset, in order; no sound is made.
-  virtual std::vector<unsigned> beeps() = 0;
+  std::vector<unsigned> beeps();
 
   // ---- What is on screen ----
   // The standard cursor shown now (a Win32 IDC_* number, platform::kCursor*), 0 for another.
-  virtual int cursorShape() = 0;
-  virtual KCOLOR pixel(KHWND window, int x, int y) = 0;  // client point, 0xFFRRGGBB
-  virtual bool savePng(KHWND window, const std::string& path) = 0;
+  int cursorShape();
+  KCOLOR pixel(KHWND window, int x, int y);  // client point, 0xFFRRGGBB
+  bool savePng(KHWND window, const std::string& path);
   // The whole client area in one read (on Windows one screen capture instead of one per pixel).
-  virtual bool capture(KHWND window, Picture& picture) = 0;
-  virtual bool savePng(const Picture& picture, const std::string& path) = 0;
+  bool capture(KHWND window, Picture& picture);
+  bool savePng(const Picture& picture, const std::string& path);
+
+ private:
+  Driver();
+
+  // The actions given to at(), kept until the next reset (the kit drops those not yet run).
+  std::vector<std::unique_ptr<std::function<void()>>> actions_;
 };
 
 }  // namespace kesto::testing

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "kesto/testing.h"
 #include "tests/support/picture_file.h"
 
 namespace kesto::testing {
@@ -45,23 +46,21 @@ Picture Differences(const Picture& got, const Picture& want) {
 
 }  // namespace
 
-const char* BackendName() { return KESTO_BACKEND_NAME; }
-bool IsHeadless() { return std::string(KESTO_BACKEND_NAME) == "headless"; }
+const char* BackendName() { return KestoTestBackend(); }
+bool IsHeadless() { return std::string(KestoTestBackend()) == "headless"; }
 
 PictureMatch ComparePictures(const Picture& got, const Picture& want, int tolerance) {
   PictureMatch m;
-  if (got.width != want.width || got.height != want.height ||
-      got.pixels.size() != want.pixels.size())
+  if (got.pixels.size() != static_cast<std::size_t>(got.width) * got.height ||
+      want.pixels.size() != static_cast<std::size_t>(want.width) * want.height)
     return m;
-  m.total = got.pixels.size();
-  for (std::size_t i = 0; i < m.total; ++i) {
-    const std::uint32_t a = got.pixels[i], b = want.pixels[i];
-    m.exact += (a & 0xFFFFFFu) == (b & 0xFFFFFFu);
-    bool near = true;
-    for (int shift : {0, 8, 16})
-      near = near && std::abs(Channel(a, shift) - Channel(b, shift)) <= tolerance;
-    m.close += near;
-  }
+  const KTESTPICTURE a{got.width, got.height, const_cast<std::uint32_t*>(got.pixels.data())};
+  const KTESTPICTURE b{want.width, want.height, const_cast<std::uint32_t*>(want.pixels.data())};
+  KTESTMATCH match{};
+  if (!KestoTestCompare(&a, &b, tolerance, &match)) return m;
+  m.total = match.total;
+  m.exact = match.exact;
+  m.close = match.close;
   return m;
 }
 

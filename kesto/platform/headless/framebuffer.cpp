@@ -109,4 +109,39 @@ bool writePng(const Framebuffer& source, const std::string& path) {
   return written;
 }
 
+bool readPng(const std::string& path, Framebuffer& out) {
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  bool done = false;
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+    // Painted over opaque black into RGB24, whatever the file's format: 0x00RRGGBB words.
+    const int width = cairo_image_surface_get_width(png);
+    const int height = cairo_image_surface_get_height(png);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, png, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+      const unsigned char* data = cairo_image_surface_get_data(image);
+      const int stride = cairo_image_surface_get_stride(image);
+      out.width = width;
+      out.height = height;
+      out.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+      for (int y = 0; y < height; ++y) {
+        std::memcpy(out.pixels.data() + static_cast<std::ptrdiff_t>(y) * width,
+                    data + static_cast<std::ptrdiff_t>(y) * stride,
+                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+      }
+      for (std::uint32_t& p : out.pixels) p |= kOpaqueBlack;
+      done = true;
+    }
+    cairo_surface_destroy(image);
+  }
+  cairo_surface_destroy(png);
+  return done;
+}
+
 }  // namespace kesto::platform::headless

@@ -44,5 +44,8 @@ void copyToFramebuffer(WindowHandle window, int x, int y, int width, int height,
 
 // Writes the framebuffer as a PNG file; false when it cannot be written.
 bool writePng(const Framebuffer& framebuffer, const std::string& path);
+// Reads a PNG file into a framebuffer of its size, every pixel made opaque (alpha is dropped, as
+// the screen has none); false when it cannot be read.
+bool readPng(const std::string& path, Framebuffer& framebuffer);
 
 }  // namespace kesto::platform::headless

@@ -21,6 +21,13 @@ using namespace kesto::platform;
 
 Rendering& r() { return rendering(); }
 
+// Appends an item to a list separated by spaces. (Written as appends: GCC 12 at -O3 warns
+// falsely of overlapping copies, -Wrestrict, on `"" + std::string` in a loop.)
+void addItem(std::string& list, const std::string& item) {
+  if (!list.empty()) list += ' ';
+  list += item;
+}
+
 // The rows of a region as "y:left-right" (right exclusive), one span per row.
 std::string rowSpans(Region region, int width, int height) {
   std::string text;
@@ -33,8 +40,8 @@ std::string rowSpans(Region region, int width, int height) {
       any = true;
       right = x + 1;
     }
-    if (any) text += (text.empty() ? "" : " ") + std::to_string(y) + ":" + std::to_string(left) +
-                     "-" + std::to_string(right);
+    if (any)
+      addItem(text, std::to_string(y) + ":" + std::to_string(left) + "-" + std::to_string(right));
   }
   return text;
 }
@@ -124,7 +131,7 @@ class HeadlessCanvas : public ::testing::Test {
     std::string text;
     for (int y = 0; y < 12; ++y) {
       for (int x = 0; x < 14; ++x) {
-        if (rgb(x, y)) text += (text.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y);
+        if (rgb(x, y)) addItem(text, std::to_string(x) + "," + std::to_string(y));
       }
     }
     return text;

@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <cstring>
+
 #include "kesto/platform/win32/win32_handles.h"
 
 namespace kesto::platform::win32 {
@@ -52,6 +54,29 @@ bool readClient(HWND hwnd, int x, int y, int width, int height, std::uint32_t* p
   return done;
 }
 
+// GDI+ for one call. Start-ups nest: this works whether or not the toolkit has GDI+ running.
+struct GdiplusScope {
+  GdiplusScope() {
+    Gdiplus::GdiplusStartupInput input;
+    started = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
+  }
+  ~GdiplusScope() {
+    if (started) Gdiplus::GdiplusShutdown(token);
+  }
+  GdiplusScope(const GdiplusScope&) = delete;
+  GdiplusScope& operator=(const GdiplusScope&) = delete;
+  ULONG_PTR token = 0;
+  bool started = false;
+};
+
+bool widen(const std::string& path, std::wstring& wide) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
+  if (length <= 0) return false;
+  wide.assign(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), length);
+  return true;
+}
+
 bool pngEncoder(CLSID& clsid) {
   UINT count = 0, bytes = 0;
   if (gp::GdipGetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || bytes == 0) return false;
@@ -97,15 +122,9 @@ bool savePng(const ScreenImage& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
     return false;
-  const int wideLength = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
-  if (wideLength <= 0) return false;
-  std::wstring widePath(static_cast<std::size_t>(wideLength), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, widePath.data(), wideLength);
-
-  // Start-ups nest: this works whether or not the toolkit has GDI+ running.
-  Gdiplus::GdiplusStartupInput input;
-  ULONG_PTR token = 0;
-  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+  std::wstring widePath;
+  const GdiplusScope gdiplus;
+  if (!widen(path, widePath) || !gdiplus.started) return false;
   bool done = false;
   CLSID png{};
   Gdiplus::GpBitmap* bitmap = nullptr;
@@ -118,7 +137,43 @@ bool savePng(const ScreenImage& image, const std::string& path) {
     done = gp::GdipSaveImageToFile(bitmap, widePath.c_str(), &png, nullptr) == Gdiplus::Ok;
     gp::GdipDisposeImage(bitmap);
   }
-  Gdiplus::GdiplusShutdown(token);
+  return done;
+}
+
+bool loadPng(const std::string& path, ScreenImage& image) {
+  std::wstring widePath;
+  const GdiplusScope gdiplus;
+  if (!widen(path, widePath) || !gdiplus.started) return false;
+  bool done = false;
+  Gdiplus::GpBitmap* bitmap = nullptr;
+  if (gp::GdipCreateBitmapFromFile(widePath.c_str(), &bitmap) == Gdiplus::Ok) {
+    UINT width = 0, height = 0;
+    gp::GdipGetImageWidth(bitmap, &width);
+    gp::GdipGetImageHeight(bitmap, &height);
+    const Gdiplus::GpRect all(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+    Gdiplus::BitmapData data{};
+    if (width > 0 && height > 0 &&
+        gp::GdipBitmapLockBits(bitmap, &all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB,
+                               &data) == Gdiplus::Ok) {
+      image.width = static_cast<int>(width);
+      image.height = static_cast<int>(height);
+      image.pixels.resize(static_cast<std::size_t>(width) * height);
+      for (UINT y = 0; y < height; ++y)
+        std::memcpy(image.pixels.data() + static_cast<std::size_t>(y) * width,
+                    static_cast<const BYTE*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride,
+                    static_cast<std::size_t>(width) * 4);
+      gp::GdipBitmapUnlockBits(bitmap, &data);
+      // Over opaque black, as the headless backend reads a picture with alpha.
+      for (std::uint32_t& p : image.pixels) {
+        const std::uint32_t a = p >> 24;
+        std::uint32_t opaque = 0xFF000000u;
+        for (int shift : {0, 8, 16}) opaque |= (((p >> shift) & 0xFF) * a + 127) / 255 << shift;
+        p = opaque;
+      }
+      done = true;
+    }
+    gp::GdipDisposeImage(bitmap);
+  }
   return done;
 }
 

@@ -23,5 +23,7 @@ KCOLOR capturePixel(WindowHandle window, int x, int y);
 
 // Writes the image as a PNG file with GDI+'s PNG encoder (path in UTF-8).
 bool savePng(const ScreenImage& image, const std::string& path);
+// Reads a PNG file (path in UTF-8) with GDI+; pixels with alpha are laid over opaque black.
+bool loadPng(const std::string& path, ScreenImage& image);
 
 }  // namespace kesto::platform::win32

@@ -1,0 +1,160 @@
+/*
+ * Kesto's testing kit: drives an application's windows from its tests, deterministically, on
+ * either backend. Link Kesto::testing (CMake) or kesto-testing (pkg-config); any test framework,
+ * or none, will do.
+ *
+ *  - Natively the toolkit runs on the headless display, a window system inside the process.
+ *  - On Windows (and under Wine) the real window system is put inside a test session: windows,
+ *    messages and painting stay real, while time and input become the kit's.
+ *
+ * Time is virtual on both: timers fire and the tick count moves only when the test moves the
+ * clock, so nothing waits on the wall clock. Input is scripted at client points of a window and
+ * reaches it as a person's would (the cursor moves there first; keys and characters go to the
+ * keyboard focus). Pixels are read back from what the window shows.
+ *
+ * A test calls KestoTestReset() before _Kesto() and again after _UnKesto():
+ *
+ *     KestoTestReset();
+ *     _Kesto(NULL);
+ *     HGUI w = MakeMyWindow();
+ *     KestoTestClick(w, 40, 30, KTEST_LEFT);   // queued, then everything it causes happens
+ *     KestoTestAdvance(20);                     // 20 ms of virtual time: timers, the paint tick
+ *     KCOLOR c = KestoTestPixel(w, 40, 30);
+ *     _UnKesto();
+ *     KestoTestReset();
+ *
+ * A message loop (_RunWindow, _DialogBox) run by the test is fed by the same script: schedule
+ * what should happen with KestoTestAt() before starting it. A loop that would wait for nothing
+ * (no scripted action, no input, no posted message, only timers for 60 s of virtual time) is a
+ * failure: the kit reports it (KestoTestSetFailureHandler) and destroys the toolkit's windows so
+ * that the loop ends instead of hanging.
+ *
+ * Windows are named by a toolkit window or element handle (an element stands for its window) or
+ * by a platform window handle (_GetHWND). Points are client coordinates of that window.
+ * Paths are UTF-8. Functions returning int answer 1 for success and 0 for failure.
+ */
+#ifndef KESTO_TESTING_H
+#define KESTO_TESTING_H
+
+#include "kesto/kesto.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Session ----------------------------------------------------------------------------- */
+
+/* Reports a failure of the session: text says what happened. */
+typedef void (*KTESTFAILURE)(const char *text, void *data);
+/* A scripted action. */
+typedef void (*KTESTACTION)(void *data);
+
+/* Installs the test session on first use, then brings it back to a clean state: no window left,
+ * no pending input or action, the clock at 0, the cursor parked in a far corner, an empty
+ * clipboard. */
+void KestoTestReset(void);
+/* "headless" or "win32". */
+const char *KestoTestBackend(void);
+/* Who is told about failures; NULL restores the default, which writes them to stderr. Every
+ * failure is counted either way. */
+void KestoTestSetFailureHandler(KTESTFAILURE handler, void *data);
+/* The failures reported since the process started. */
+int KestoTestFailureCount(void);
+
+/* ---- Time -------------------------------------------------------------------------------- */
+
+/* The virtual clock in milliseconds. */
+uint32_t KestoTestNow(void);
+/* Moves the clock forward by ms, firing due timers and scripted actions in time order and
+ * dispatching every message they cause. */
+void KestoTestAdvance(uint32_t ms);
+/* Dispatches what is queued (posted messages, input, paints, actions due now); the clock stays. */
+void KestoTestRunUntilIdle(void);
+/* Runs action(data) when the clock reaches timeMs, inside whatever message loop runs then (or
+ * inside KestoTestAdvance). KestoTestReset drops the actions that have not run. */
+void KestoTestAt(uint32_t timeMs, KTESTACTION action, void *data);
+
+/* ---- Input as a person gives it ---------------------------------------------------------- */
+/* Each call queues its input and then dispatches everything it causes. */
+
+enum { KTEST_LEFT = 0, KTEST_RIGHT = 1, KTEST_MIDDLE = 2 };
+
+void KestoTestMove(HGUI window, int x, int y);
+void KestoTestPress(HGUI window, int x, int y, int button);
+void KestoTestRelease(HGUI window, int x, int y, int button);
+/* A press and a release in place. */
+void KestoTestClick(HGUI window, int x, int y, int button);
+/* A move to (fromX, fromY), a press, `steps` moves on the straight way to (toX, toY) and the
+ * release there; all queued before anything is dispatched, so that a loop started by the press
+ * (a window moved by its caption) takes the rest. steps below 1 count as 1. */
+void KestoTestDrag(HGUI window, int fromX, int fromY, int toX, int toY, int steps, int button);
+/* delta in WHEEL_DELTA units of 120 per notch; positive turns away from the user. */
+void KestoTestWheel(HGUI window, int x, int y, int delta);
+/* Virtual-key codes (VK_RETURN 0x0D, 'A' ...) to the keyboard focus. */
+void KestoTestKeyDown(HGUI window, int virtualKey);
+void KestoTestKeyUp(HGUI window, int virtualKey);
+/* A key stroke: down, then up. */
+void KestoTestKey(HGUI window, int virtualKey);
+/* Each UTF-16 unit of the text as WM_CHAR to the keyboard focus, as typed characters arrive;
+ * length -1: up to the terminating zero. */
+void KestoTestText(HGUI window, const KCHAR *text, int length);
+
+/* ---- Queued input ------------------------------------------------------------------------ */
+/* Only queued: nothing is dispatched until time moves or KestoTestRunUntilIdle. A button or
+ * wheel event away from the cursor is preceded by a move there. */
+
+enum { KTEST_MOUSE_MOVE = 0, KTEST_MOUSE_DOWN = 1, KTEST_MOUSE_UP = 2 };
+
+void KestoTestQueueMouse(HGUI window, int action, int x, int y, int button);
+void KestoTestQueueWheel(HGUI window, int x, int y, int delta);
+void KestoTestQueueKey(HGUI window, int virtualKey, int down);
+void KestoTestQueueChar(HGUI window, KCHAR character);
+
+/* ---- What is on screen ------------------------------------------------------------------- */
+
+/* Width x height pixels 0xFFRRGGBB, rows top-down. Pictures the kit fills are released with
+ * KestoTestFreePicture. */
+typedef struct KTESTPICTURE {
+  int32_t width, height;
+  uint32_t *pixels;
+} KTESTPICTURE;
+
+/* The standard cursor shown now, as its Win32 IDC_* number (32512 arrow, 32649 hand, 32513
+ * I-beam ...); 0 for any other. */
+int KestoTestCursor(void);
+/* The MessageBeep types asked for since the last reset, oldest first (no sound is made): the
+ * first `count` go to `types`; the answer is how many there are. */
+int KestoTestBeeps(unsigned int *types, int count);
+/* One client pixel, 0xFFRRGGBB; 0 when the window or the point is not there. */
+KCOLOR KestoTestPixel(HGUI window, int x, int y);
+/* The whole client area in one read. */
+int KestoTestCapture(HGUI window, KTESTPICTURE *picture);
+void KestoTestFreePicture(KTESTPICTURE *picture);
+int KestoTestSavePng(const KTESTPICTURE *picture, const char *path);
+/* The window's client area as a PNG file. */
+int KestoTestSaveWindowPng(HGUI window, const char *path);
+/* Reads a PNG file (any PNG the backend reads); the pixels come out opaque. */
+int KestoTestLoadPng(const char *path, KTESTPICTURE *picture);
+
+/* How two pictures of one size agree. */
+typedef struct KTESTMATCH {
+  uint32_t total; /* pixels compared; 0 when the sizes differ */
+  uint32_t exact; /* equal in red, green and blue */
+  uint32_t close; /* within the tolerance in each of them */
+} KTESTMATCH;
+/* 1 when the sizes agree (match filled in either way). */
+int KestoTestCompare(const KTESTPICTURE *got, const KTESTPICTURE *want, int tolerance,
+                     KTESTMATCH *match);
+/* Checks what the window shows against a reference PNG: 1 when the sizes agree and at least
+ * `share` (0 to 1) of the pixels are within `tolerance` in each channel. Otherwise 0, and what
+ * was drawn is saved beside the reference as NAME_got.png (the reference NAME.png, when it is
+ * missing, is not made: look at NAME_got.png and keep it under the reference's name). The
+ * backends' anti-aliasing differs a little: 0 and 1.0 hold natively for a reference made
+ * there; 8 and 0.98 suit a reference of the other backend. */
+int KestoTestMatchPng(HGUI window, const char *reference, int tolerance, double share);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* KESTO_TESTING_H */

@@ -1,0 +1,55 @@
+/* The C application's test with the toolkit's testing kit: a click on the check box ticks it
+ * and tells the window; a second click clears it; the box is drawn differently each time.
+ * Exit code 0 when every check holds. */
+#include <stdio.h>
+
+#include "check_box.h"
+#include "kesto/testing.h"
+
+static int passed = 0, failed = 0;
+
+static void check(int ok, const char *what) {
+  printf("%s %s\n", ok ? "ok:  " : "FAIL:", what);
+  if (ok) {
+    ++passed;
+  } else {
+    ++failed;
+  }
+}
+
+int main(void) {
+  KestoTestReset();
+  if (!_Kesto(NULL)) return 1;
+  const HGUI window = OpenCheckWindow(100, 100);
+  check(window != 0, "the window opens");
+  KestoTestAdvance(20);
+  const HGUI box = _GetElement(window, CHECK_ID);
+  check(_IsChecked(box) == 0, "the box starts clear");
+  const KCOLOR clear = KestoTestPixel(window, 29, 40);
+
+  KestoTestClick(window, 29, 40, KTEST_LEFT);
+  KestoTestAdvance(20);
+  check(_IsChecked(box) == 1, "a click ticks it");
+  check(CheckCommands() == 1, "and tells the window");
+  KTESTPICTURE ticked = {0, 0, NULL};
+  check(KestoTestCapture(window, &ticked) && ticked.width == 220 && ticked.height == 100,
+        "the window's pixels are read");
+
+  KestoTestClick(window, 29, 40, KTEST_LEFT);
+  KestoTestAdvance(20);
+  check(_IsChecked(box) == 0 && CheckCommands() == 2, "a second click clears it");
+  check(KestoTestPixel(window, 29, 40) == clear, "and it looks clear again");
+  KTESTPICTURE now = {0, 0, NULL};
+  KTESTMATCH match;
+  check(KestoTestCapture(window, &now) && KestoTestCompare(&now, &ticked, 0, &match) &&
+            match.exact < match.total,
+        "a ticked box looks otherwise");
+  KestoTestFreePicture(&now);
+  KestoTestFreePicture(&ticked);
+  check(KestoTestFailureCount() == 0, "the session reported no failure");
+
+  _UnKesto();
+  KestoTestReset();
+  printf("%d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}
