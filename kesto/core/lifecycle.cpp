@@ -6,6 +6,7 @@
 #include "kesto/core/window.h"
 #include "kesto/core/window_proc.h"
 #include "kesto/draw/surface.h"
+#include "kesto/image/image_records.h"
 #include "kesto/platform/rendering.h"
 #include "kesto/platform/windowing.h"
 
@@ -26,6 +27,12 @@ void ShutDownObject(HGUI h) {
       break;
     case RES_TIMER:
       _KillTimer2(h);
+      break;
+    case RES_IMAGE:
+      DisposeImage(h);  // whatever its holders
+      break;
+    case RES_IMAGELIST:
+      _DestroyImageList(h);
       break;
     case RES_DRAW:
       ReleaseDrawSurface(0, h);

@@ -3,6 +3,7 @@
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
 #include "kesto/core/window.h"
+#include "kesto/image/image_records.h"
 #include "kesto/platform/windowing.h"
 
 using namespace kesto;
@@ -28,6 +29,12 @@ int KESTO_API _DestroyHGUI(HGUI h) {
       return 1;
     case RES_ELEMENT:
       return DestroyElement(h);
+    case RES_IMAGE:
+      _ReleaseImage(h);
+      return 1;
+    case RES_IMAGELIST:
+      _DestroyImageList(h);
+      return 1;
     case 0:
       // Not a toolkit object: perhaps a platform window made elsewhere.
       if (!platform::windowing().isWindow(h)) return 0;
