@@ -625,12 +625,41 @@ class HeadlessRendering final : public Rendering {
 
 }  // namespace
 
+namespace {
+
+// One axis of an image drawn under a whole-pixel translation: the device pixels [low, high) of
+// the destination (at `start`, `size` long, either way) whose sample points lie inside the source
+// interval, as GDI+ keeps them. Drawn the right way round every destination pixel samples inside;
+// mirrored, the first one samples the source's far edge, which is outside.
+void SampledPixels(double start, double size, double sourceStart, double sourceSize,
+                   long long& low, long long& high) {
+  auto limit = [](double v) {
+    return static_cast<long long>(std::clamp(v, static_cast<double>(-headless::kAllRows),
+                                             static_cast<double>(headless::kAllRows)));
+  };
+  low = limit(std::min(start, start + size));
+  high = limit(std::max(start, start + size));
+  const double scale = sourceSize / size;
+  const double first = std::min(sourceStart, sourceStart + sourceSize);
+  const double last = std::max(sourceStart, sourceStart + sourceSize);
+  auto inside = [&](long long pixel) {
+    const double at = sourceStart + (static_cast<double>(pixel) - start) * scale;
+    return at >= first && at < last;
+  };
+  // Only the pixels at the ends can sample outside.
+  for (int i = 0; i < 2 && low < high && !inside(low); ++i) ++low;
+  for (int i = 0; i < 2 && high > low && !inside(high - 1); ++i) --high;
+}
+
+}  // namespace
+
 // The source rectangle of `image`, sampled at the integer points GDI+ uses, through the
 // destination rectangle: a world point (wx, wy) shows the image at
 // (sourceX + (wx - x) * sourceWidth / width, sourceY + (wy - y) * sourceHeight / height). One to
 // one it lands pixel for pixel (nearest neighbour); stretched or rotated it is filtered
-// bilinearly; beyond the image's edges it is transparent, and neighbours outside the source
-// rectangle are sampled as GDI+ samples them. Alpha is scaled by `alpha` (at most 1 here; above
+// bilinearly; beyond the image's edges it is transparent. Only pixels whose sample point lies in
+// the source rectangle are painted, but a pixel near its edge mixes in neighbours from outside
+// it, as GDI+'s do. Alpha is scaled by `alpha` (at most 1 here; above
 // 1 the caller brightens the alpha itself).
 void headless::paintImage(Canvas canvas, cairo_surface_t* image, const ImagePlacement& p) {
   if (!canvas || !image || p.width == 0 || p.height == 0 || p.sourceWidth == 0 ||
@@ -654,8 +683,10 @@ void headless::paintImage(Canvas canvas, cairo_surface_t* image, const ImagePlac
   PixelFill fill(*canvas);
   if (isIntegerTranslation(canvas->world) && p.x == std::floor(p.x) && p.y == std::floor(p.y) &&
       p.width == std::floor(p.width) && p.height == std::floor(p.height)) {
-    addRectangle(*canvas, fill, static_cast<int>(p.x), static_cast<int>(p.y),
-                 static_cast<int>(p.width), static_cast<int>(p.height));
+    long long left, right, top, bottom;
+    SampledPixels(p.x + canvas->world.x0, p.width, p.sourceX, p.sourceWidth, left, right);
+    SampledPixels(p.y + canvas->world.y0, p.height, p.sourceY, p.sourceHeight, top, bottom);
+    fill.add(left, top, right, bottom);
   } else {
     fill.take(worldRectangle(*canvas, p.x, p.y, p.width, p.height));
   }
