@@ -276,7 +276,19 @@ class Win32Imaging final : public Imaging {
     }
     std::free(encoders);
     if (!found) return false;
-    gp::GdipSaveImageToFile(gpImage(picture), path, &encoder, nullptr);  // its status is not ours
+    // GIF pixels are palette indexes. Given 32-bit pixels, Wine's GIF encoder writes a file with
+    // no picture in it; an 8-bit copy on the halftone palette, which GDI+'s encoder would use
+    // itself, is saved instead.
+    Gdiplus::GpImage* saved = gpImage(picture);
+    Gdiplus::GpBitmap* indexed = nullptr;
+    Gdiplus::PixelFormat format = 0;
+    gp::GdipGetImagePixelFormat(saved, &format);
+    if (std::wcscmp(mime, L"image/gif") == 0 && !(format & PixelFormatIndexed) &&
+        gp::GdipCloneBitmapAreaI(0, 0, width(picture), height(picture), PixelFormat8bppIndexed,
+                                 gpBitmap(picture), &indexed) == Gdiplus::Ok)
+      saved = indexed;
+    gp::GdipSaveImageToFile(saved, path, &encoder, nullptr);  // its status is not ours
+    if (indexed) gp::GdipDisposeImage(indexed);
     return true;
   }
 
