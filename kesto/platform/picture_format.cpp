@@ -184,7 +184,7 @@ bool InspectBmp(const Bytes& b, PictureLayout& layout) {
   if (!b.starts(0, "BM", 2) || !b.has(0, 18)) return false;
   const std::uint32_t offset = b.le32(10), headerSize = b.le32(14);
   std::int64_t width = 0, height = 0;
-  std::uint32_t planes = 0, bits = 0, compression = 0;
+  std::uint32_t planes = 0, bits = 0, compression = 0, colors = 0;
   if (headerSize == 12) {
     if (!b.has(14, 12)) return false;
     width = b.le16(18);
@@ -198,6 +198,7 @@ bool InspectBmp(const Bytes& b, PictureLayout& layout) {
     planes = b.le16(26);
     bits = b.le16(28);
     compression = b.le32(30);
+    if (headerSize >= 40) colors = b.le32(46);
   } else {
     return false;
   }
@@ -219,6 +220,9 @@ bool InspectBmp(const Bytes& b, PictureLayout& layout) {
     default:
       return false;
   }
+  // A palette of more colours than the pixels can name (or, with no palette needed, more than
+  // 256) is malformed; decoders would allocate it first.
+  if (colors > (bits <= 8 ? (1u << bits) : 256u)) return false;
   if (offset < 14 + headerSize || offset >= b.size()) return false;
   if (compression == 0 || compression == 3) {
     const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;

@@ -100,6 +100,9 @@ std::vector<Case> BadPictures() {
     Bytes b = bmp;
     PutLe16(b, 28, 7);
     add("bmp of 7 bits a pixel", b);
+    PutLe16(b, 28, 1);
+    PutLe32(b, 46, 0xB03070B0);  // found by the fuzzer: decoders allocated the palette first
+    add("bmp of 1 bit a pixel and three billion palette colours", b);
   }
   add("ico cut in half", Head(ico, ico.size() / 2));
   {
