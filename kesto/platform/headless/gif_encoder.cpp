@@ -65,9 +65,7 @@ void PutWord(std::vector<unsigned char>& out, int value) {
 }  // namespace
 
 std::vector<unsigned char> EncodeGif(const std::uint32_t* pixels, int width, int height) {
-  std::vector<unsigned char> out;
-  const char header[] = "GIF89a";
-  out.insert(out.end(), header, header + 6);
+  std::vector<unsigned char> out{'G', 'I', 'F', '8', '9', 'a'};
   PutWord(out, width);
   PutWord(out, height);
   out.push_back(0xF7);  // a global table of 256 colours, 8 bits a channel
