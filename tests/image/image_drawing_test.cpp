@@ -134,6 +134,26 @@ TEST_F(ImageDrawingTest, WrongHandlesDrawNothing) {
   EXPECT_EQ(At(1, 1), kBackground);
 }
 
+TEST_F(ImageDrawingTest, TheThemePictureIsStretchedOverWindowBackgrounds) {
+  _SetThemeColor(kBackground);
+  _SetThemeBkImage(chart_);
+  const HGUI w = Window(120, 90);  // the chart five times its size
+  Paint();
+  auto at = [&](int x, int y) { return driver().pixel(Hwnd(w), x, y); };
+  EXPECT_EQ(at(10, 10), kChartRed);
+  EXPECT_EQ(at(100, 20), kChartGreen);
+  EXPECT_EQ(at(10, 80), 0xFF000000u);  // the picture alone: nothing behind its transparent rows
+  _DestroyHGUI(w);
+
+  // Without a picture, or with one that has gone, the theme colour.
+  _ReleaseImage(chart_);
+  EXPECT_EQ(_GetThemeBkImage(), chart_);
+  const HGUI plain = Window(40, 30);
+  Paint();
+  EXPECT_EQ(driver().pixel(Hwnd(plain), 10, 10), kBackground);
+  _SetThemeBkImage(0);
+}
+
 TEST_F(ImageDrawingTest, PrimitivesDrawIntoImagesWithoutOffsets) {
   const HGUI image = _CreateImage(20, 10);
   const KRECT fill{2, 2, 6, 6}, frame{10, 0, 20, 10};

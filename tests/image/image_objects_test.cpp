@@ -33,6 +33,11 @@ TEST_F(ImageObjectsTest, EveryFormatLoadsWithItsSize) {
     EXPECT_EQ(_GetWidth(image), p.width);
     EXPECT_EQ(_GetHeight(image), p.height);
     EXPECT_TRUE(Near(ImagePixel(image, p.x, p.y), p.pixel, 6));
+    // The common words of every object.
+    EXPECT_EQ(_SetUserData(image, 77), 1);
+    EXPECT_EQ(_GetUserData(image), 77);
+    EXPECT_EQ(_SetId(image, 5), 1);
+    EXPECT_EQ(_GetId(image), 5);
   }
   EXPECT_EQ(_ImageFile(nullptr), 0u);
   _UnKesto();
