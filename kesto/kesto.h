@@ -296,7 +296,7 @@ KESTO_EXPORT int KESTO_API _SetOffsetY(HGUI draw, int value);
 KESTO_EXPORT int KESTO_API _ResetBitmap(HGUI draw);
 KESTO_EXPORT int KESTO_API _Rotate(HGUI draw, float dx, float dy, float angle, int keep);
 
-/* ---- Images ------------------------------------------------------------------------------ */
+/* ---- Images -------------------------------------------------------------------------------- */
 
 /* A resource name or type given as a small integer identifier (MAKEINTRESOURCE). */
 #define KESTO_RESOURCE_ID(n) ((const KCHAR *)(uintptr_t)(n))
