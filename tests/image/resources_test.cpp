@@ -1,5 +1,6 @@
-// Pictures from module resources: the program's resource list (fixtures/test_resources.rc) is
-// compiled by windres on Windows and linked in as a table natively; both find the same bytes.
+// Pictures from module resources: the program's resource list (fixtures/test_resources.rc, which
+// includes another) is compiled by windres on Windows and linked in as a table natively; both
+// find the same bytes.
 #include "tests/image/image_fixture.h"
 
 namespace kesto::testing {
@@ -40,6 +41,8 @@ TEST_F(ResourcesTest, MissingAndNonPictureResourcesGiveNoImage) {
   EXPECT_EQ(_ImageResource(nullptr, KESTO_RESOURCE_ID(103), KTEXT("GIF")), 0u);
   EXPECT_EQ(_ImageResource(nullptr, KTEXT("#"), KTEXT("PNG")), 0u);
   EXPECT_EQ(_ImageResource(nullptr, KTEXT("CHARTS"), KTEXT("PICTURE")), 0u);
+  // An icon group is a directory of icons, not a picture (and natively not there at all).
+  EXPECT_EQ(_ImageResource(nullptr, KESTO_RESOURCE_ID(106), KESTO_RESOURCE_ID(14)), 0u);
   _UnKesto();
   EXPECT_EQ(_ImageResource(nullptr, KESTO_RESOURCE_ID(103), KTEXT("PNG")), 0u);
   ASSERT_EQ(_Kesto(nullptr), 1);
