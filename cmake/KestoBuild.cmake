@@ -19,7 +19,16 @@ endif()
 
 if(WIN32)
   add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
+  # Reproducible executables (with the linker flag of cmake/mingw-i686.cmake): the compiler writes
+  # source and build paths into debug information and __FILE__; mapped to fixed names, the same
+  # sources build to the same bytes wherever the tree and the build folder lie. The build folder
+  # comes last because it may lie inside the source tree: the last matching map wins.
+  add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
+                      $<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>)
 else()
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(KESTO_CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo pango gdk-pixbuf-2.0)
+  pkg_check_modules(KESTO_CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo pango pangoft2 fontconfig
+                    gdk-pixbuf-2.0)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/KestoSmallExecutable.cmake)

@@ -286,6 +286,22 @@ KESTO_EXPORT int KESTO_API _DrawLine(HGUI target, int x1, int y1, int x2, int y2
                                      KCOLOR color);
 KESTO_EXPORT int KESTO_API _DrawDot(HGUI target, int x, int y, KCOLOR color);
 
+/* ---- Text ---------------------------------------------------------------------------------- */
+
+/* DrawTextExW formatting (DT_* flags) in the current element's font and text colour; with
+ * DT_CALCRECT nothing is drawn and the rectangle receives the text's. */
+KESTO_EXPORT int KESTO_API _DrawText(HGUI draw, KRECT *rect, const KCHAR *text, int length,
+                                     unsigned int format);
+/* A string at a point in a named face, size in points, style 1 bold, 2 italic, 4 underline,
+ * 8 strike-out; length -1: up to the terminating zero. */
+KESTO_EXPORT int KESTO_API _TextOut(HGUI target, int x, int y, const KCHAR *text, int length,
+                                    const KCHAR *face, int size, KCOLOR color, int style);
+/* A string in a rectangle. flags: 0x01 right, 0x04 centre (wins), 0x02 bottom, 0x08 middle
+ * (unless 0x02), 0x10 one line box of size + size / 3 pixels placed by the vertical flags. */
+KESTO_EXPORT int KESTO_API _TextOutEx(HGUI target, const KRECT *rect, const KCHAR *text,
+                                      int length, unsigned int flags, const KCHAR *face, int size,
+                                      KCOLOR color, int style);
+
 /* ---- Draw surfaces (valid while WM_APP_DRAW is handled) ------------------------------------ */
 
 KESTO_EXPORT uintptr_t KESTO_API _GetDC(HGUI draw);
@@ -429,6 +445,64 @@ KESTO_EXPORT int KESTO_API _PtToRela(KPOINT *point, HGUI element);
 /* The element under a client point (x low, y high 16 bits) of a window, given the window's
  * record; outPair receives the point in the element's own coordinates. 0 on no element. */
 KESTO_EXPORT HGUI KESTO_API _GetMouseMove(void *windowRecord, uint32_t point, int32_t *outPair);
+
+/* ---- Controls: Button ---------------------------------------------------------------------- */
+
+/* A push button; its parent gets WM_COMMAND (id, handle), posted, on a click and on Enter when it
+ * is the window's default element. The caption may be null. cdecl: exported as "_Button". */
+KESTO_EXPORT HGUI KESTO_CDECL _Button(int x, int y, int width, int height, const KCHAR *caption,
+                                      HGUI parent, int id);
+
+/* ---- Controls: Check ----------------------------------------------------------------------- */
+
+/* A check box (an 18-pixel box and its caption); checked when `checked` is nonzero. Each click
+ * toggles it and then sends its parent WM_COMMAND (id, handle) at once; _IsChecked reads it. */
+KESTO_EXPORT HGUI KESTO_API _Check(int x, int y, int width, int height, const KCHAR *caption,
+                                   HGUI parent, int id, int checked);
+/* The caption's size in points; 0 follows the theme's font size. No repaint is requested. */
+KESTO_EXPORT int KESTO_API _SetCheckFontSize(HGUI check, int size);
+
+/* ---- Controls: Static ---------------------------------------------------------------------- */
+
+/* A line of text in a face of 1 to 19 characters, `size` points and an ARGB colour; it is
+ * (length + 1) * (size + size / 3) pixels wide and size + size / 3 high, and its text is fixed. */
+KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent, int id,
+                                    const KCHAR *face, int size, KCOLOR color);
+
+/* ---- Controls: Lable ----------------------------------------------------------------------- */
+
+/* Underlined Song text that acts as a link: the hand cursor over it, WM_COMMAND (id, handle) to
+ * its parent at once on a click. length * (size + size / 3) + 5 pixels wide, size + size / 3
+ * high; _SetText changes its text and width (the caller asks for the repaint). */
+KESTO_EXPORT HGUI KESTO_API _Lable(int x, int y, const KCHAR *text, HGUI parent, int id,
+                                   int size);
+
+/* ---- Controls: Edit ------------------------------------------------------------------------- */
+
+/* Style bits of _Edit. Digits only wins over password: such an edit shows what is typed. */
+enum {
+  EDIT_STYLE_PASSWORD = 0x20,   /* typed characters are kept apart; the edit shows a mask each */
+  EDIT_STYLE_DIGITS = 0x2000,   /* typing accepts only '0' to '9' */
+  EDIT_STYLE_READONLY = 0x4000, /* nothing changes the text but _SetText; copying still works */
+  EDIT_STYLE_NOFRAME = 0x10000  /* no white background and no grey frame */
+};
+
+/* Notification codes in the high 16 bits of the WM_COMMAND an edit sends its parent: EN_UPDATE
+ * before a typed change (a nonzero answer refuses it), EN_CHANGE after it. */
+#ifndef EN_UPDATE
+#define EN_CHANGE 0x0300
+#define EN_UPDATE 0x0400
+#endif
+
+/* The edit's held-button tick while a mouse selection runs: wParam 1 while the left button is
+ * held, 0 once after its release. */
+enum { EDIT_TICK_SELECT = 0x83EE };
+
+/* A one-line edit field holding up to 300 characters (WM_APP_SET_LIMIT changes that). */
+KESTO_EXPORT HGUI KESTO_API _Edit(int x, int y, int width, int height, HGUI parent, int id,
+                                  unsigned int style);
+/* Pixels from the start of the edit's text to its caret; 0 for anything but an edit. */
+KESTO_EXPORT int KESTO_API _GetCaretPos(HGUI edit);
 
 #ifdef __cplusplus
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "kesto/core/element_kinds.h"
 #include "kesto/core/element_lookup.h"
 
 namespace kesto {
@@ -63,19 +64,18 @@ void TearDown(HGUI self, ElementRecord* e, bool deliverDestroy) {
   e->font = nullptr;
 }
 
+}  // namespace
+
 int KESTO_API DefaultElementPaint(HGUI self, unsigned message, KWPARAM wParam, KLPARAM) {
   if (message != WM_APP_DRAW) return 0;
   ElementRecord* e = LookupElement(self);
   if (!e) return 0;
   const HGUI draw = static_cast<HGUI>(wParam);
   const KRECT r{0, 0, e->right - e->left, e->bottom - e->top};
-  const KCOLOR alpha = static_cast<KCOLOR>(e->alpha & 0xFF) << 24;
-  _FillRect(draw, &r, (_GetThemeColor() & 0x00FFFFFF) | alpha);
-  _FrameRect(draw, &r, (kBorderColor & 0x00FFFFFF) | alpha);
+  _FillRect(draw, &r, ElementColor(*e, _GetThemeColor()));
+  _FrameRect(draw, &r, ElementColor(*e, kBorderColor));
   return 0;
 }
-
-}  // namespace
 
 HGUI CreateElementCommon(ElementRecord* record, int x, int y, int width, int height, HGUI parent,
                          KCALLBACK classCallback, KCALLBACK userCallback, int id, int kind,
@@ -159,11 +159,12 @@ ElementRecord* DestroyElementCommon(HGUI element) {
 int DestroyElement(HGUI element) {
   ElementRecord* e = LookupElement(element);
   if (!e || e->destroying) return 0;
-  const int kind = e->kind;
-  if (kind < 0 || kind > KIND_MONTHCAL || (kind >= 6 && kind <= 8)) return 0;
-  // Kinds with fields of their own release them here as their controls arrive; the header is
-  // all the others hold.
-  if (ElementRecord* record = DestroyElementCommon(element)) std::free(record);
+  const ElementKind* kind = FindElementKind(e->kind);
+  if (!kind) return 0;
+  if (ElementRecord* record = DestroyElementCommon(element)) {
+    if (kind->releaseFields) kind->releaseFields(record);
+    std::free(record);
+  }
   return 1;
 }
 
@@ -172,11 +173,11 @@ int DestroyElement(HGUI element) {
 extern "C" HGUI KESTO_API _Element(int x, int y, int width, int height, HGUI parent, int id,
                                    KCALLBACK callback, KLPARAM param) {
   if (!kesto::Toolkit().started) return 0;
-  auto* record = static_cast<kesto::ElementRecord*>(std::calloc(1, sizeof(kesto::ElementRecord)));
+  kesto::ElementRecord* record = kesto::NewElementRecord(KIND_ELEMENT);
   if (!record) return 0;
   const HGUI h = kesto::CreateElementCommon(record, x, y, width, height, parent,
-                                            kesto::DefaultElementPaint, callback, id, KIND_ELEMENT,
-                                            param);
+                                            kesto::FindElementKind(KIND_ELEMENT)->classCallback,
+                                            callback, id, KIND_ELEMENT, param);
   if (!h) std::free(record);
   return h;
 }

@@ -5,6 +5,11 @@
 
 namespace kesto {
 
+// A colour as an element paints it: its alpha byte replaced by the element's `alpha`.
+inline KCOLOR ElementColor(const ElementRecord& e, KCOLOR rgb) {
+  return (rgb & 0x00FFFFFFu) | (static_cast<KCOLOR>(e.alpha & 0xFF) << 24);
+}
+
 // Registers a zero-filled record of the kind's size as a new element of `parent`, links it into
 // the parent's children and sibling ring, gives it the default font and delivers WM_CREATE.
 // Returns the handle, or 0 (the caller then frees the record).

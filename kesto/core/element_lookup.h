@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kesto/core/delivery.h"
+#include "kesto/core/element_kinds.h"
 #include "kesto/core/records.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
@@ -37,9 +38,11 @@ inline void ContentOffsetOf(HGUI h, int& x, int& y) {
   }
 }
 
-// A Slider that scrolls its own parent is a scroll bar of it and does not move with its content.
+// An element whose kind scrolls an owner (a Slider) and whose owner is its own parent is a
+// scroll bar of that parent and does not move with its content.
 inline bool IsOwnScrollBar(const ElementRecord* e) {
-  return e->kind == KIND_SLIDER && reinterpret_cast<const SliderHeader*>(e)->owner == e->parent;
+  return KindHas(e, kKindScrollsOwner) &&
+         reinterpret_cast<const SliderHeader*>(e)->owner == e->parent;
 }
 
 // The window that hosts h (h itself for a window); its handle goes to `window`.

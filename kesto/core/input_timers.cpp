@@ -20,7 +20,7 @@ int OnTimer(WindowRecord* w, HGUI self, KWPARAM timerId) {
       EndDoubleClickInterval(w);
       return 1;
     case TIMER_CARET_BLINK:
-      if (const ElementRecord* e = LookupElement(w->focusElement); e && e->kind == KIND_EDIT)
+      if (KindHas(LookupElement(w->focusElement), kKindOwnsCaret))
         DeliverMessage(w->focusElement, WM_APP_CARET, 0, 0);
       return 1;
     case TIMER_TOOLKIT_TICK:
@@ -38,8 +38,11 @@ int OnTimer(WindowRecord* w, HGUI self, KWPARAM timerId) {
   } else if (LookupElement(id)) {
     ElementAnimationTick(w, id);
   } else if (!LookupObject(id)) {
-    // The animation timer of an object destroyed while it ran: nothing is left to animate.
+    // The animation timer of an object destroyed while it ran: nothing is left to animate. If
+    // it was a held-button timer, the window stopped delivering mouse moves for it; a held
+    // timer still running sets the mode again on its own next tick.
     pf::windowing().killTimer(w->hwnd, static_cast<std::uint32_t>(timerId));
+    w->trackingMode = 0;
   }
   // Tray icon frames (handles of type 6) are advanced here once tray icons exist.
   return 1;

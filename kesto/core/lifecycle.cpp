@@ -1,12 +1,10 @@
 // Starting and stopping the toolkit: the window class, the object registry and the rendering
 // library, and at the end the destruction of everything still registered.
 #include "kesto/core/delivery.h"
+#include "kesto/core/object_types.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
-#include "kesto/core/window.h"
 #include "kesto/core/window_proc.h"
-#include "kesto/draw/surface.h"
-#include "kesto/image/image_records.h"
 #include "kesto/platform/rendering.h"
 #include "kesto/platform/windowing.h"
 
@@ -14,33 +12,6 @@ namespace kesto {
 
 namespace {
 ToolkitState state{};
-
-// The first action of the shutdown walk for the object in slot h, by its type. Elements and
-// popups are left to _DestroyHGUI afterwards.
-void ShutDownObject(HGUI h) {
-  switch (ObjectType(h)) {
-    case RES_WINDOW:
-      DestroyToolkitWindow(LookupWindow(h));
-      break;
-    case RES_DIALOG:
-      _EndDialog(h, 0);
-      break;
-    case RES_TIMER:
-      _KillTimer2(h);
-      break;
-    case RES_IMAGE:
-      DisposeImage(h);  // whatever its holders
-      break;
-    case RES_IMAGELIST:
-      _DestroyImageList(h);
-      break;
-    case RES_DRAW:
-      ReleaseDrawSurface(0, h);
-      break;
-    default:
-      break;
-  }
-}
 }  // namespace
 
 ToolkitState& Toolkit() { return state; }
@@ -81,7 +52,8 @@ int KESTO_API _UnKesto(void) {
   // when its slot comes up. A slot the first action emptied is not touched again.
   for (HGUI h = 1; h <= kRegistryCapacity; ++h) {
     if (!LookupObject(h)) continue;
-    ShutDownObject(h);
+    if (const ResourceType* type = FindResourceType(ObjectType(h)); type && type->shutDown)
+      type->shutDown(h);
     if (LookupObject(h)) _DestroyHGUI(h);
   }
   DiscardAllPackets();

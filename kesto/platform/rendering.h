@@ -145,6 +145,60 @@ class Rendering {
                           int height) = 0;  // GdipDrawImageRectI
 };
 
+// ---- Text -------------------------------------------------------------------------------------
+
+// DrawTextExW's format flags.
+inline constexpr unsigned kDtLeft = 0x0, kDtCenter = 0x1, kDtRight = 0x2, kDtTop = 0x0,
+                          kDtVCenter = 0x4, kDtBottom = 0x8, kDtWordBreak = 0x10,
+                          kDtSingleLine = 0x20, kDtExpandTabs = 0x40, kDtTabStop = 0x80,
+                          kDtNoClip = 0x100, kDtExternalLeading = 0x200, kDtCalcRect = 0x400,
+                          kDtNoPrefix = 0x800, kDtInternal = 0x1000, kDtEditControl = 0x2000,
+                          kDtPathEllipsis = 0x4000, kDtEndEllipsis = 0x8000,
+                          kDtModifyString = 0x10000, kDtRtlReading = 0x20000,
+                          kDtWordEllipsis = 0x40000, kDtNoFullWidthCharBreak = 0x80000,
+                          kDtHidePrefix = 0x100000, kDtPrefixOnly = 0x200000;
+
+// GDI+ StringAlignment.
+inline constexpr int kAlignNear = 0, kAlignCenter = 1, kAlignFar = 2;
+
+// GDI+ FontStyle bits.
+inline constexpr int kStyleBold = 1, kStyleItalic = 2, kStyleUnderline = 4, kStyleStrikeout = 8;
+
+// A GDI+ string: the font family by face name, the size in points (UnitPoint), the style bits
+// and a solid colour, in a layout rectangle of floats (a width or height of 0 leaves that side
+// unbounded: no wrapping, no clipping), with or without a string format (GdipCreateStringFormat
+// (0, 0) and its two alignments).
+struct StringDraw {
+  const KCHAR* text = nullptr;
+  int length = 0;  // characters, all of them present
+  const KCHAR* face = nullptr;
+  float points = 0;
+  int style = 0;
+  KCOLOR color = 0;
+  float x = 0, y = 0, width = 0, height = 0;
+  bool withFormat = false;
+  int align = kAlignNear;      // horizontal
+  int lineAlign = kAlignNear;  // vertical
+};
+
+class TextRendering {
+ public:
+  virtual ~TextRendering() = default;
+  // GdipCreateFontFamilyFromName, GdipCreateFont, a solid brush, the format, GdipDrawString,
+  // every object deleted again. False when the family is unknown: nothing is drawn.
+  virtual bool drawString(Canvas canvas, const StringDraw& string) = 0;
+  // DrawTextExW(surface DC, text, length, rect, format, no DRAWTEXTPARAMS) in the font and text
+  // colour selected into the surface, on a transparent background, inside its clip. `length`
+  // counts characters that are all present, or is -1 for a NUL-terminated text. Returns the
+  // height of the text as DrawTextExW does; with DT_CALCRECT nothing is drawn and `rect` is
+  // widened or narrowed to the text.
+  virtual int drawText(Surface surface, const KCHAR* text, int length, KRECT& rect,
+                       unsigned format) = 0;
+};
+
+// The text half of this build's backend.
+TextRendering& textRendering();
+
 // The backend of this build; tests may install another, nullptr restores the default.
 Rendering& rendering();
 void setRendering(Rendering* replacement);

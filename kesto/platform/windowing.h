@@ -58,7 +58,7 @@ inline constexpr int kVkLButton = 0x01, kVkRButton = 0x02, kVkTab = 0x09, kVkRet
 
 // Standard cursors (Win32 IDC_* numbers).
 inline constexpr int kCursorArrow = 32512, kCursorSizeNWSE = 32642, kCursorSizeNESW = 32643,
-                     kCursorSizeWE = 32644, kCursorSizeNS = 32645;
+                     kCursorSizeWE = 32644, kCursorSizeNS = 32645, kCursorHand = 32649;
 
 // Non-client hit codes used to start the system's move and size loops.
 inline constexpr int kHitCaption = 2, kHitLeft = 10, kHitRight = 11, kHitTop = 12,

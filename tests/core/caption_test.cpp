@@ -1,7 +1,8 @@
 // Caption buttons and the frame: hit rectangles, hover glow, press and release, the minimum
 // size and the size handler.
 #include "kesto/core/caption.h"
-#include "tests/core/ui_fixture.h"
+#include "tests/support/input_helpers.h"
+#include "tests/support/ui_fixture.h"
 
 #if !defined(_WIN32)
 #include "kesto/platform/headless/display.h"
@@ -20,21 +21,12 @@ class CaptionTest : public UiTest {
     driver().runUntilIdle();
     return w_;
   }
-  void Move(int x, int y) {
-    driver().mouseMove(h_, x, y);
-    driver().runUntilIdle();
-  }
-  void Press(int x, int y) {
-    driver().mouseDown(h_, x, y);
-    driver().runUntilIdle();
-  }
-  void Release(int x, int y) {
-    driver().mouseUp(h_, x, y);
-    driver().runUntilIdle();
-  }
+  void Move(int x, int y) { MoveTo(w_, x, y); }
+  void Press(int x, int y) { testing::Press(w_, x, y); }
+  void Release(int x, int y) { testing::Release(w_, x, y); }
   std::uint32_t State() { return Rec(w_)->captionButtonState; }
-  // Press, move and release as scripted input, so that a system move or size loop started by
-  // the press sees the rest.
+  // Press, move and release as scripted input spread over virtual time, so that a system move
+  // or size loop started by the press sees the rest.
   void Drag(int x0, int y0, int x1, int y1) {
     const std::uint32_t t = driver().now();
     driver().at(t + 5, [=, this] { driver().mouseMove(h_, x0, y0); });

@@ -6,7 +6,7 @@
 #include "kesto/core/registry.h"
 #include "kesto/kesto.h"
 #include "kesto/platform/windowing.h"
-#include "tests/core/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 
 namespace kesto {
 namespace {

@@ -1,6 +1,7 @@
 // Input: the hit test, clicks and double clicks from presses and releases, focus on press and
 // by Tab, Enter, keys and the wheel, and callbacks that destroy what they belong to.
-#include "tests/core/ui_fixture.h"
+#include "tests/support/input_helpers.h"
+#include "tests/support/ui_fixture.h"
 
 namespace kesto::testing {
 namespace {
@@ -16,18 +17,9 @@ class InputTest : public UiTest {
     driver().runUntilIdle();
     ClearLog();
   }
-  void Press(int x, int y, int button = 0) {
-    driver().mouseDown(h_, x, y, button);
-    driver().runUntilIdle();
-  }
-  void Release(int x, int y, int button = 0) {
-    driver().mouseUp(h_, x, y, button);
-    driver().runUntilIdle();
-  }
-  void Key(int vk) {
-    driver().keyDown(h_, vk);
-    driver().runUntilIdle();
-  }
+  void Press(int x, int y, int button = 0) { testing::Press(w_, x, y, button); }
+  void Release(int x, int y, int button = 0) { testing::Release(w_, x, y, button); }
+  void Key(int vk) { KeyDown(w_, vk); }
   std::vector<unsigned> Buttons(HGUI self) {
     return Messages(self, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_APP_CLICK,
                            WM_RBUTTONDOWN, WM_RBUTTONUP, WM_APP_RCLICK});

@@ -7,7 +7,7 @@
 #include "kesto/core/toolkit_state.h"
 #include "kesto/kesto.h"
 #include "kesto/platform/windowing.h"
-#include "tests/core/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 
 namespace kesto {
 namespace {

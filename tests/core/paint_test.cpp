@@ -1,7 +1,7 @@
 // The paint pipeline: requests widen one dirty rectangle, the collection tick paints it once in
 // tree order with every element clipped to its ancestors and moved by their content offsets.
 #include "kesto/core/toolkit_state.h"
-#include "tests/core/ui_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 namespace kesto::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "kesto/core/registry.h"
 #include "kesto/kesto.h"
-#include "tests/core/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 
 namespace kesto {
 namespace {

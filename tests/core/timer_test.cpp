@@ -1,6 +1,6 @@
 // Toolkit timers on the window's 20 ms tick, and element animation ticks.
 #include "kesto/core/object_timer.h"
-#include "tests/core/ui_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 namespace kesto::testing {
 namespace {

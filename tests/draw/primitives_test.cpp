@@ -1,6 +1,6 @@
 // The shape primitives on a draw surface: which pixels each one touches, with what colour, and
 // how it treats offsets, the transform and bad arguments.
-#include "tests/draw/draw_fixture.h"
+#include "tests/support/draw_fixture.h"
 
 namespace kesto::testing {
 namespace {

@@ -1,7 +1,8 @@
 // Scenes rendered by both backends and compared with reference pictures made by the headless
-// backend: exact there, and at least 98 % of the pixels within 8 per channel on Windows.
+// backend (tests/support/screenshot.h): exact there, and at least 98 % of the pixels within 8
+// per channel on Windows.
 //
-// Making the references (natively): KESTO_RECORD_SCENES=1 ./draw_scenes_test writes
+// Making the references (natively): KESTO_RECORD_SCREENSHOTS=all ./draw_scenes_test writes
 // tests/draw/scenes/*.ksc and a PNG of each; KESTO_PICTURES=<dir> on either backend saves the
 // skin demo's and the image gallery's pictures as <dir>/<name>_<backend>.png.
 #include <cstdlib>
@@ -10,12 +11,8 @@
 
 #include "examples/image_gallery/image_gallery_scene.h"
 #include "examples/skin_demo/skin_demo_scene.h"
-#include "tests/draw/draw_fixture.h"
-#include "tests/draw/scene_file.h"
-
-#if defined(_WIN32)
-#include "kesto/platform/win32/testing/screen_capture.h"
-#endif
+#include "tests/support/screenshot.h"
+#include "tests/support/ui_fixture.h"
 
 namespace kesto::testing {
 namespace {
@@ -27,58 +24,8 @@ class ScenesTest : public UiTest {
     _SetThemeColor(0xFFC5E1B1);
   }
 
-  ScenePicture Capture(HGUI window) {
-    ScenePicture p;
-#if defined(_WIN32)
-    // One read of the whole client area: a read per pixel costs a screen capture each.
-    platform::win32::ScreenImage image;
-    EXPECT_TRUE(platform::win32::captureClient(Hwnd(window), image));
-    p.width = image.width;
-    p.height = image.height;
-    p.pixels = image.pixels;
-    return p;
-#endif
-    KRECT r{};
-    _GetRect(window, &r);
-    p.width = r.right;
-    p.height = r.bottom;
-    for (int y = 0; y < p.height; ++y)
-      for (int x = 0; x < p.width; ++x) p.pixels.push_back(driver().pixel(Hwnd(window), x, y));
-    return p;
-  }
-
-  // Records or compares the window's picture under `name`.
   void Check(const std::string& name, HGUI window) {
-    const ScenePicture got = Capture(window);
-    const std::string base = std::string(KESTO_SCENES_DIR) + "/" + name;
-    if (std::getenv("KESTO_RECORD_SCENES")) {
-      ASSERT_TRUE(WriteScene(base + ".ksc", got)) << base;
-      driver().savePng(Hwnd(window), base + ".png");
-      return;
-    }
-    // KESTO_SCENES_GOT=<dir> keeps what was rendered, for looking into a difference.
-    if (const char* dir = std::getenv("KESTO_SCENES_GOT"))
-      WriteScene(std::string(dir) + "/" + name + ".ksc", got);
-    ScenePicture want;
-    ASSERT_TRUE(ReadScene(base + ".ksc", want)) << base << ".ksc is missing";
-    ASSERT_EQ(got.width, want.width) << name;
-    ASSERT_EQ(got.height, want.height) << name;
-    std::size_t close = 0, exact = 0;
-    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-      const std::uint32_t a = got.pixels[i], b = want.pixels[i];
-      exact += a == b;
-      bool near = true;
-      for (int shift : {0, 8, 16})
-        near = near && std::abs(static_cast<int>((a >> shift) & 0xFF) -
-                                static_cast<int>((b >> shift) & 0xFF)) <= 8;
-      close += near;
-    }
-    const double share = static_cast<double>(close) / static_cast<double>(got.pixels.size());
-    RecordProperty(name, std::to_string(share));
-    if (std::string(KESTO_BACKEND_NAME) == "headless")
-      EXPECT_EQ(exact, got.pixels.size()) << name;
-    else
-      EXPECT_GE(share, 0.98) << name << ": " << share * 100 << " % of the pixels agree";
+    ExpectScreenshot(window, "draw/scenes/" + name);
   }
 
   HGUI SkinWindow(std::uint32_t captionState, int glow) {
@@ -112,6 +59,26 @@ TEST_F(ScenesTest, TranslucentPrimitivesOverABackground) {
   });
   Paint();
   Check("primitives_alpha", w);
+}
+
+TEST_F(ScenesTest, TextInTheSongFace) {
+  static const KCHAR song[] = {0x5B8B, 0x4F53, 0};
+  const HGUI w = Window(240, 100);
+  const HGUI e = Element(w, 0, 0, 240, 100);
+  On(e, WM_APP_DRAW, [this] {
+    const HGUI d = static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam);
+    const KRECT all{0, 0, 240, 100}, box{10, 6, 230, 30}, line{10, 34, 230, 60};
+    _FillRect(d, &all, 0xFFF4F8FC);
+    _TextOutEx(d, &box, reinterpret_cast<const KCHAR*>(u"\u5b89\u88c5\u76ee\u5f55"), -1, 0x18,
+               song, 12, 0xFF202020, 0);
+    _TextOutEx(d, &line, reinterpret_cast<const KCHAR*>(u"Talvo\u7269\u6d41\u8f6f\u4ef6 V3.1"),
+               -1, 0x1C, song, 9, 0xFF0050A0, 0);
+    KRECT bottom{10, 64, 230, 96};
+    _DrawText(d, &bottom, reinterpret_cast<const KCHAR*>(u"\u7acb\u5373\u8fd0\u884c"), -1, 0x25);
+    return 1;
+  });
+  Paint();
+  Check("text_song", w);
 }
 
 TEST_F(ScenesTest, ChildrenClippedToTheirAncestors) {
@@ -158,7 +125,7 @@ TEST_F(ScenesTest, ARoundedFramedWindowAndTheSkinDemo) {
   Check("skin_demo", demo);
   if (const char* dir = std::getenv("KESTO_PICTURES")) {
     EXPECT_TRUE(driver().savePng(Hwnd(demo), std::string(dir) + "/skin_demo_" +
-                                                 KESTO_BACKEND_NAME + ".png"));
+                                                 BackendName() + ".png"));
   }
 }
 

@@ -1,6 +1,6 @@
 // The draw surface of a paint: offsets that place each target, the clip, and the rotation that
 // lasts for one element or, kept, until it is reset.
-#include "tests/draw/draw_fixture.h"
+#include "tests/support/draw_fixture.h"
 
 namespace kesto::testing {
 namespace {

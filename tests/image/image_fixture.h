@@ -1,17 +1,16 @@
 // Image tests: the pictures of tests/image/fixtures, files a test writes in its working
-// directory, the pixels of images, and paints of a window whose element runs the test's drawing.
+// directory, the pixels of images, and colours over the drawing tests' background.
 #pragma once
 
 #include <cstdint>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "kesto/image/image_records.h"
 #include "kesto/platform/imaging.h"
-#include "tests/draw/draw_fixture.h"
+#include "tests/support/draw_fixture.h"
 #include "tests/platform/color_near.h"
 
 namespace kesto::testing {
@@ -61,20 +60,6 @@ inline constexpr int kChartWidth = 24, kChartHeight = 18;
 
 class ImageTest : public DrawTest {
  protected:
-  // Paints `draw(surface)` inside an element at (ex, ey) of size ew x eh of a width x height
-  // window over kBackground.
-  void PaintSized(int width, int height, std::function<void(HGUI)> draw, int ex, int ey, int ew,
-                  int eh) {
-    _SetThemeColor(kBackground);
-    window_ = Window(width, height);
-    const HGUI e = Element(window_, ex, ey, ew, eh);
-    On(e, WM_APP_DRAW, [this, draw] {
-      draw(static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam));
-      return 1;
-    });
-    Paint();
-  }
-
   // kBackground with `color` blended over it.
   static KCOLOR OverBackground(KCOLOR color) {
     const std::uint32_t a = color >> 24;

@@ -621,3 +621,137 @@ TEST_F(RenderingContract, WideCharactersAreWiderThanNarrowOnes) {
 }
 
 }  // namespace
+
+// ---- Text: GDI+ strings and DrawTextExW ----
+
+class TextContract : public ::testing::Test {
+ protected:
+  static constexpr int kW = 120, kH = 40;
+  static void SetUpTestSuite() { ASSERT_TRUE(r().startup()); }
+  static void TearDownTestSuite() { r().shutdown(); }
+  void SetUp() override {
+    surface = r().createSurface(kW, kH);
+    ASSERT_NE(surface, nullptr);
+    clear();
+  }
+  void clear() {
+    Canvas c = r().canvasOnSurface(surface);
+    r().fillRectangle(c, Brush::solid(0xFF000000), 0, 0, kW, kH);
+    r().deleteCanvas(c);
+  }
+  void TearDown() override { r().deleteSurface(surface); }
+
+  struct Box {
+    int left = kW, top = kH, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+  };
+  // The pixels brighter than mid grey.
+  Box ink() {
+    Box b;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (((r().surfacePixel(surface, x, y) >> 8) & 0xFF) > 0x80) {
+          b.left = std::min(b.left, x);
+          b.right = std::max(b.right, x);
+          b.top = std::min(b.top, y);
+          b.bottom = std::max(b.bottom, y);
+        }
+    return b;
+  }
+  bool string(StringDraw s) {
+    Canvas c = r().canvasOnSurface(surface);
+    const bool drawn = textRendering().drawString(c, s);
+    r().deleteCanvas(c);
+    return drawn;
+  }
+  Surface surface = nullptr;
+};
+
+const KCHAR kSongFace[] = {0x5B8B, 0x4F53, 0};
+const KCHAR kAbc[] = {'A', 'b', 0x5B89, 0};  // "Ab安"
+
+StringDraw Song12(float x, float y, float w, float h, int align = kAlignNear,
+                  int lineAlign = kAlignNear) {
+  StringDraw s;
+  s.text = kAbc;
+  s.length = 3;
+  s.face = kSongFace;
+  s.points = 12;
+  s.color = 0xFFFFFFFF;
+  s.x = x;
+  s.y = y;
+  s.width = w;
+  s.height = h;
+  s.withFormat = true;
+  s.align = align;
+  s.lineAlign = lineAlign;
+  return s;
+}
+
+TEST_F(TextContract, AStringStartsAfterItsPaddingAndAlignsInItsRectangle) {
+  // 12 points are 16 pixels at 96 per inch; the padding is a sixth of that.
+  ASSERT_TRUE(string(Song12(0, 0, 0, 0)));
+  Box b = ink();
+  ASSERT_FALSE(b.empty());
+  EXPECT_GE(b.left, 2);
+  EXPECT_LE(b.left, 4);
+  EXPECT_GE(b.top, 0);
+  EXPECT_LE(b.bottom, 18);
+  const int width = b.right - b.left;
+
+  clear();
+  ASSERT_TRUE(string(Song12(0, 0, kW, kH, kAlignFar, kAlignFar)));
+  b = ink();
+  EXPECT_NEAR(b.right, kW - 1 - 3, 2);
+  EXPECT_GE(b.bottom, kH - 6);
+  EXPECT_NEAR(b.right - b.left, width, 1);
+
+  clear();
+  ASSERT_TRUE(string(Song12(0, 0, kW, kH, kAlignCenter, kAlignCenter)));
+  b = ink();
+  EXPECT_NEAR((b.left + b.right) / 2.0, kW / 2.0, 2);
+  EXPECT_NEAR((b.top + b.bottom) / 2.0, kH / 2.0, 3);
+}
+
+TEST_F(TextContract, AnUnknownFaceDrawsNothingAndTheClipHolds) {
+  StringDraw unknown = Song12(0, 0, 0, 0);
+  const KCHAR noSuchFace[] = {'N', 'o', 'S', 'u', 'c', 'h', 'F', 'a', 'c', 'e', 0};
+  unknown.face = noSuchFace;
+  EXPECT_FALSE(string(unknown));
+  EXPECT_TRUE(ink().empty());
+
+  r().setClipRect(surface, KRECT{0, 0, 10, kH});
+  ASSERT_TRUE(string(Song12(0, 0, 0, 0)));
+  const Box b = ink();
+  ASSERT_FALSE(b.empty());
+  EXPECT_LE(b.right, 9);
+}
+
+TEST_F(TextContract, DrawTextMeasuresLinesAndCentresASingleLine) {
+  LogicalFont logical;
+  logical.height = -16;
+  logical.face[0] = kSongFace[0];
+  logical.face[1] = kSongFace[1];
+  Font font = r().createFont(logical);
+  r().selectFont(surface, font);
+  r().setTextColor(surface, 0x00FFFFFF);
+  const KCHAR two[] = {'A', 'b', '\n', 'c', 0};
+  KRECT calc{5, 5, 100, 30};
+  const int oneLine = textRendering().drawText(surface, kAbc, -1, calc, kDtCalcRect);
+  EXPECT_GE(oneLine, 16);
+  EXPECT_LE(oneLine, 19);
+  EXPECT_EQ(calc.bottom - calc.top, oneLine);
+  EXPECT_NEAR(calc.right - calc.left, 16 + 16 / 2 * 2, 3);  // two half-width letters and one full
+  EXPECT_TRUE(ink().empty());  // measuring draws nothing
+  KRECT calc2{5, 5, 100, 30};
+  EXPECT_EQ(textRendering().drawText(surface, two, -1, calc2, kDtCalcRect), 2 * oneLine);
+
+  KRECT box{0, 0, kW, kH};
+  textRendering().drawText(surface, kAbc, 3, box, kDtCenter | kDtVCenter | kDtSingleLine);
+  const Box b = ink();
+  ASSERT_FALSE(b.empty());
+  EXPECT_NEAR((b.left + b.right) / 2.0, kW / 2.0, 2);
+  EXPECT_NEAR((b.top + b.bottom) / 2.0, kH / 2.0, 3);
+  r().selectFont(surface, nullptr);
+  r().deleteFont(font);
+}

@@ -290,5 +290,18 @@ TEST_F(WindowingContractTest, MaximizeAndShowNormalPutTheWindowBack) {
   EXPECT_EQ(HighWord(size->lParam), 200);
 }
 
+TEST_F(WindowingContractTest, TheClipboardStartsWithoutTextAndCarriesUnicodeText) {
+  KString text;
+  EXPECT_FALSE(w().clipboardText(text));  // a clean driver: nothing on the clipboard
+  // Latin, Chinese and a character outside the Basic Multilingual Plane (a surrogate pair).
+  const KCHAR sample[] = {'D', ':', 0x7269, 0x6D41, 0xD83D, 0xDE00, 0};
+  ASSERT_TRUE(w().setClipboardText(sample));
+  ASSERT_TRUE(w().clipboardText(text));
+  EXPECT_EQ(text, KString(sample));
+  ASSERT_TRUE(w().setClipboardText(KString()));
+  ASSERT_TRUE(w().clipboardText(text));  // an empty text is still text
+  EXPECT_TRUE(text.empty());
+}
+
 }  // namespace
 }  // namespace kesto::testing

@@ -7,10 +7,21 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kesto/kesto.h"
 
 namespace kesto::testing {
+
+// What a window shows: width x height pixels 0xFFRRGGBB, rows top-down.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
+};
 
 class Driver {
  public:
@@ -44,8 +55,13 @@ class Driver {
   virtual void character(KHWND window, KCHAR ch) = 0;
 
   // ---- What is on screen ----
+  // The standard cursor shown now (a Win32 IDC_* number, platform::kCursor*), 0 for another.
+  virtual int cursorShape() = 0;
   virtual KCOLOR pixel(KHWND window, int x, int y) = 0;  // client point, 0xFFRRGGBB
   virtual bool savePng(KHWND window, const std::string& path) = 0;
+  // The whole client area in one read (on Windows one screen capture instead of one per pixel).
+  virtual bool capture(KHWND window, Picture& picture) = 0;
+  virtual bool savePng(const Picture& picture, const std::string& path) = 0;
 };
 
 }  // namespace kesto::testing

@@ -43,6 +43,7 @@ class HeadlessDriver final : public Driver {
   void keyUp(KHWND, int virtualKey) override { display_.injectKey(virtualKey, false); }
   void character(KHWND, KCHAR ch) override { display_.injectCharacter(ch); }
 
+  int cursorShape() override { return display_.cursorShape(); }
   KCOLOR pixel(KHWND window, int x, int y) override {
     const platform::headless::Framebuffer* pixels = platform::headless::framebuffer(window);
     if (!pixels || !pixels->contains(x, y)) return 0;
@@ -51,6 +52,22 @@ class HeadlessDriver final : public Driver {
   bool savePng(KHWND window, const std::string& path) override {
     const platform::headless::Framebuffer* pixels = platform::headless::framebuffer(window);
     return pixels && platform::headless::writePng(*pixels, path);
+  }
+  bool capture(KHWND window, Picture& picture) override {
+    const platform::headless::Framebuffer* pixels = platform::headless::framebuffer(window);
+    if (!pixels) return false;
+    picture.width = pixels->width;
+    picture.height = pixels->height;
+    picture.pixels = pixels->pixels;
+    for (std::uint32_t& p : picture.pixels) p |= 0xFF000000u;
+    return true;
+  }
+  bool savePng(const Picture& picture, const std::string& path) override {
+    platform::headless::Framebuffer pixels;
+    pixels.width = picture.width;
+    pixels.height = picture.height;
+    pixels.pixels = picture.pixels;
+    return platform::headless::writePng(pixels, path);
   }
 
  private:

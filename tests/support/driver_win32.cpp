@@ -2,6 +2,8 @@
 // makes time and input the driver's, and pixels read back from the screen.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "kesto/platform/backend.h"
 #include "kesto/platform/win32/testing/screen_capture.h"
 #include "kesto/platform/win32/testing/virtual_session.h"
@@ -44,6 +46,7 @@ class Win32Driver final : public Driver {
   void keyUp(KHWND, int virtualKey) override { session_.key(virtualKey, false); }
   void character(KHWND, KCHAR ch) override { session_.character(ch); }
 
+  int cursorShape() override { return session_.cursorShape(); }
   KCOLOR pixel(KHWND window, int x, int y) override {
     return platform::win32::capturePixel(window, x, y);
   }
@@ -51,6 +54,21 @@ class Win32Driver final : public Driver {
     platform::win32::ScreenImage image;
     return platform::win32::captureClient(window, image) &&
            platform::win32::savePng(image, path);
+  }
+  bool capture(KHWND window, Picture& picture) override {
+    platform::win32::ScreenImage image;
+    if (!platform::win32::captureClient(window, image)) return false;
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.pixels = std::move(image.pixels);
+    return true;
+  }
+  bool savePng(const Picture& picture, const std::string& path) override {
+    platform::win32::ScreenImage image;
+    image.width = picture.width;
+    image.height = picture.height;
+    image.pixels = picture.pixels;
+    return platform::win32::savePng(image, path);
   }
 
  private:

@@ -24,9 +24,7 @@
 #include <vector>
 
 #include "kesto/platform/headless/round_region.h"
-#include "kesto/platform/simulation/input_state.h"
-#include "kesto/platform/simulation/loop_clock.h"
-#include "kesto/platform/simulation/mouse_tracking.h"
+#include "kesto/platform/simulation/input_routing.h"
 #include "kesto/platform/simulation/scripted_input.h"
 #include "kesto/platform/simulation/virtual_clock.h"
 #include "kesto/platform/windowing.h"
@@ -72,7 +70,7 @@ class Display final : public Windowing {
   // The work area follows the desktop unless it was set.
   void setDesktopSize(int width, int height);
   void setWorkArea(const KRECT& area);
-  void setIdleBudget(std::uint32_t ms) { loopClock_.setIdleBudget(ms); }
+  void setIdleBudget(std::uint32_t ms) { router_.setIdleBudget(ms); }
   // Told why when a message loop had nothing left to wait for; every window is then destroyed.
   // Returns the handler it replaces.
   std::function<void(const std::string&)> setIdleFailureHandler(
@@ -216,9 +214,7 @@ class Display final : public Windowing {
   // ---- input (display_input.cpp) ----
   void queueInput(const ScriptedInput& input);
   // Turns taken input into the message it makes; false when it goes nowhere.
-  bool inputMessage(const ScriptedInput& input, Message& message);
-  void checkTracking();
-  void hoverDue();
+  void checkTracking() { router_.checkTracking(); }
 
   // ---- the queue (display_queue.cpp) ----
   // The next thing to hand out: posted messages, then input, then paints, then (after scripted
@@ -226,7 +222,7 @@ class Display final : public Windowing {
   // "until something comes", with the idle budget instead of a limit.
   Taken take(std::uint32_t limit, bool wait);
   bool takePaint(Message& message);
-  void failIdle(const std::string& why);
+  void failIdle(const std::string& text);
   // Dispatches everything the queue hands out up to `limit`, without waiting past it.
   void pumpUntil(std::uint32_t limit);
 
@@ -245,15 +241,30 @@ class Display final : public Windowing {
   bool workAreaSet_ = false;
 
   std::deque<Message> posted_;
-  std::deque<ScriptedInput> input_;
-  LoopClock loopClock_{clock_, kDefaultIdleBudgetMs};
   std::function<void(const std::string&)> idleFailure_;
 
-  KPOINT cursor_{};  // where the input taken so far left the cursor
-  InputState keys_;
-  int cursorShape_ = kCursorArrow;
+  // The display as the input router sees it (display_input.cpp).
+  class Port final : public InputPort {
+   public:
+    explicit Port(Display& display) : display_(display) {}
+    WindowHandle windowAt(KPOINT screen) override;
+    bool isLive(WindowHandle window) override;
+    bool isEnabled(WindowHandle window) override;
+    bool isForeground(WindowHandle window) override;
+    void activateByClick(WindowHandle window) override;
+    KPOINT clientOrigin(WindowHandle window) override;
+    WindowHandle focusWindow() override;
+    unsigned scanCode(int virtualKey) override;
+    LResult send(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) override;
+    void post(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) override;
+    void idleFailed(const std::string& text) override;
 
-  MouseTracking tracking_{clock_};
+   private:
+    Display& display_;
+  };
+  Port port_{*this};
+  InputRouter router_{clock_, port_, kDefaultIdleBudgetMs, "headless display", "Every window"};
+  int cursorShape_ = kCursorArrow;
 
   KString clipboard_;
   bool clipboardHasText_ = false;

@@ -1,24 +1,14 @@
-// Mouse and keyboard input of the headless display: the input queue, the messages input turns
-// into when it is taken, the cursor it leaves, typing by the US layout, and the posting of leave
-// and hover notification. The records, the key state and the tracking rules are the ones the
-// Windows test session uses too (kesto/platform/simulation/scripted_input.h, input_state.h,
-// mouse_tracking.h).
+// Mouse and keyboard input of the headless display: queueing a test's input, the display's side
+// of the input router (kesto/platform/simulation/input_routing.h, shared with the Windows test
+// session), typing by the US layout, and leave and hover requests.
 #include "kesto/platform/headless/display.h"
-#include "kesto/platform/simulation/input_state.h"
 #include "kesto/platform/simulation/key_translation.h"
 
 namespace kesto::platform::headless {
 
-namespace {
-
-constexpr unsigned kWmSetCursor = 0x0020;
-constexpr int kHitClient = 1;
-
-}  // namespace
-
 // ---- Queueing ----
 
-void Display::queueInput(const ScriptedInput& input) { input_.push_back(input); }
+void Display::queueInput(const ScriptedInput& input) { router_.queue(input); }
 
 void Display::injectMouseMove(KPOINT screen) { queueInput(ScriptedInput::move(screen)); }
 
@@ -38,66 +28,44 @@ void Display::injectCharacter(KCHAR ch) { queueInput(ScriptedInput::typed(ch)); 
 
 // ---- State ----
 
-short Display::keyState(int virtualKey) { return keys_.keyState(virtualKey); }
+short Display::keyState(int virtualKey) { return router_.keys().keyState(virtualKey); }
 
-KPOINT Display::cursorPos() { return cursor_; }
+KPOINT Display::cursorPos() { return router_.cursor(); }
 
-// ---- Taking input ----
+// ---- The router's port ----
 
-bool Display::inputMessage(const ScriptedInput& input, Message& message) {
-  switch (input.kind) {
-    case ScriptedInput::Kind::Move:
-    case ScriptedInput::Kind::Button:
-    case ScriptedInput::Kind::Wheel: {
-      const bool moved = !samePoint(cursor_, input.screen);
-      if (moved && input.kind != ScriptedInput::Kind::Move) {
-        // A real mouse moves before it presses: the move comes first, the press stays queued.
-        input_.push_front(input);
-        return inputMessage(ScriptedInput::move(input.screen), message);
-      }
-      cursor_ = input.screen;
-      const unsigned mouseMessage = noteMouseInput(input, keys_);
-      checkTracking();
-      const WindowHandle target = windowAt(cursor_);
-      // Nothing under the cursor, or a disabled window, which swallows the input.
-      if (!target || !find(target)->enabled) return false;
-      if (moved) tracking_.cursorMoved(target);
-      if (input.kind == ScriptedInput::Kind::Button && input.down && foreground_ != target) {
-        activate(target, true);
-        if (!find(target)) return false;
-      }
-      if (input.kind != ScriptedInput::Kind::Wheel) {
-        sendMessage(target, kWmSetCursor, target,
-                    static_cast<KLPARAM>(kHitClient | mouseMessage << 16));
-        if (!find(target)) return false;
-      }
-      const KRECT& rect = find(target)->rect;
-      message = keys_.mouseMessage(target, mouseMessage, cursor_, KPOINT{rect.left, rect.top},
-                                   input.delta);
-      return true;
-    }
-    case ScriptedInput::Kind::Key: {
-      const KeyMessage key =
-          keys_.keyStroke(input.virtualKey, input.down, scanCode(input.virtualKey));
-      const WindowHandle target = focus_;
-      if (!target || !find(target) || !find(target)->enabled) return false;
-      message = Message{target, key.message, static_cast<KWPARAM>(input.virtualKey), key.lParam};
-      return true;
-    }
-    case ScriptedInput::Kind::Character: {
-      const WindowHandle target = focus_;
-      if (!target || !find(target) || !find(target)->enabled) return false;
-      message = Message{target, WM_CHAR, static_cast<KWPARAM>(input.character), 1};
-      return true;
-    }
-  }
-  return false;
+WindowHandle Display::Port::windowAt(KPOINT screen) {
+  return static_cast<const Display&>(display_).windowAt(screen);
 }
+bool Display::Port::isLive(WindowHandle window) { return display_.find(window) != nullptr; }
+bool Display::Port::isEnabled(WindowHandle window) {
+  const Window* w = display_.find(window);
+  return w && w->enabled;
+}
+bool Display::Port::isForeground(WindowHandle window) { return display_.foreground_ == window; }
+void Display::Port::activateByClick(WindowHandle window) { display_.activate(window, true); }
+KPOINT Display::Port::clientOrigin(WindowHandle window) {
+  const Window* w = display_.find(window);
+  return w ? KPOINT{w->rect.left, w->rect.top} : KPOINT{0, 0};
+}
+WindowHandle Display::Port::focusWindow() { return display_.focus_; }
+unsigned Display::Port::scanCode(int virtualKey) { return platform::scanCode(virtualKey); }
+LResult Display::Port::send(WindowHandle window, unsigned message, KWPARAM wParam,
+                            KLPARAM lParam) {
+  return display_.sendMessage(window, message, wParam, lParam);
+}
+void Display::Port::post(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) {
+  display_.postMessage(window, message, wParam, lParam);
+}
+void Display::Port::idleFailed(const std::string& text) { display_.failIdle(text); }
+
+// ---- Typing ----
 
 void Display::translateMessage(const Message& message) {
   if (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown) return;
   const int virtualKey = static_cast<int>(message.wParam & 0xFF);
-  const KCHAR ch = typedCharacter(virtualKey, keys_.isDown(kVkShift), keys_.isDown(kVkControl));
+  const InputState& keys = router_.keys();
+  const KCHAR ch = typedCharacter(virtualKey, keys.isDown(kVkShift), keys.isDown(kVkControl));
   if (!ch) return;
   posted_.push_back(Message{message.window,
                             message.message == WM_KEYDOWN ? WM_CHAR : kWmSysChar,
@@ -107,25 +75,7 @@ void Display::translateMessage(const Message& message) {
 // ---- Leave and hover ----
 
 bool Display::trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) {
-  if (!find(window)) return false;
-  if (tracking_.track(window, flags, hoverMs, windowAt(cursor_))) {
-    postMessage(window, WM_MOUSELEAVE, 0, 0);
-  }
-  return true;
-}
-
-void Display::checkTracking() {
-  if (!tracking_.watching()) return;
-  const WindowHandle left = tracking_.cursorOver(windowAt(cursor_));
-  if (left && find(left)) postMessage(left, WM_MOUSELEAVE, 0, 0);
-}
-
-void Display::hoverDue() {
-  const WindowHandle target = tracking_.hoverDue(windowAt(cursor_));
-  if (!target) return;
-  const KRECT& rect = find(target)->rect;
-  postMessage(target, WM_MOUSEHOVER, keys_.mouseKeyFlags(),
-              packPoint(cursor_.x - rect.left, cursor_.y - rect.top));
+  return router_.trackMouseEvent(window, flags, hoverMs);
 }
 
 }  // namespace kesto::platform::headless

@@ -14,15 +14,15 @@ constexpr unsigned kWmEnterSizeMove = 0x0231, kWmExitSizeMove = 0x0232;
 
 LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
   const Window* window = find(handle);
-  if (!window || window->zoomed || window->minimized || !keys_.isDown(kVkLButton)) return 0;
+  if (!window || window->zoomed || window->minimized || !router_.keys().isDown(kVkLButton)) return 0;
   MinMaxInfo limits{};
   if (!queryMinMax(handle, limits)) return 0;
   sendMessage(handle, kWmEnterSizeMove, 0, 0);
   if (!find(handle)) return 0;
 
-  const SizeLoop loop(hitCode, cursor_, find(handle)->rect, limits);
+  const SizeLoop loop(hitCode, router_.cursor(), find(handle)->rect, limits);
 
-  while (find(handle) && keys_.isDown(kVkLButton)) {
+  while (find(handle) && router_.keys().isDown(kVkLButton)) {
     Taken taken = take(std::numeric_limits<std::uint32_t>::max(), true);
     if (taken.kind == Taken::Kind::Failed || taken.kind == Taken::Kind::Nothing) break;
     if (taken.kind == Taken::Kind::Posted && taken.message.message == kWmQuit) {
@@ -35,7 +35,7 @@ LResult Display::moveSizeLoop(WindowHandle handle, int hitCode) {
       dispatchMessage(taken.message);
       continue;
     }
-    const SizeLoop::Effect effect = loop.take(taken.input, keys_, cursor_);
+    const SizeLoop::Effect effect = loop.take(taken.input, router_.keys(), router_.cursor());
     if (effect.place) placeWindow(handle, effect.rect);
     if (effect.ends) break;
   }

@@ -75,11 +75,8 @@ Display::Taken Display::take(std::uint32_t limit, bool wait) {
       posted_.pop_front();
       return taken;
     }
-    if (!input_.empty()) {
+    if (router_.take(taken.input)) {
       taken.kind = Taken::Kind::Input;
-      taken.input = input_.front();
-      input_.pop_front();
-      loopClock_.noteActivity();
       return taken;
     }
     if (takePaint(taken.message)) {
@@ -87,20 +84,18 @@ Display::Taken Display::take(std::uint32_t limit, bool wait) {
       return taken;
     }
 
-    const LoopClock::Step step = loopClock_.step(limit, wait);
+    const LoopClock::Step step = router_.stepClock(limit, wait);
     switch (step.kind) {
       case LoopClock::Step::Kind::Nothing:
         return taken;
-      case LoopClock::Step::Kind::Failed:
-        failIdle(step.why);
+      case LoopClock::Step::Kind::Failed:  // reported by the router
         taken.kind = Taken::Kind::Failed;
         return taken;
       case LoopClock::Step::Kind::Ran:
         if (!wait) continue;
         taken.kind = Taken::Kind::Ran;
         return taken;
-      case LoopClock::Step::Kind::Hover:
-        hoverDue();
+      case LoopClock::Step::Kind::Hover:  // handled by the router
         continue;
       case LoopClock::Step::Kind::Timer:
         if (!find(step.window)) continue;
@@ -111,8 +106,7 @@ Display::Taken Display::take(std::uint32_t limit, bool wait) {
   }
 }
 
-void Display::failIdle(const std::string& why) {
-  const std::string text = loopClock_.failure(why, "headless display", "Every window");
+void Display::failIdle(const std::string& text) {
   if (idleFailure_) {
     idleFailure_(text);
   } else {
@@ -137,7 +131,7 @@ int Display::getMessage(Message& message) {
         message = taken.message;
         return message.message == kWmQuit ? 0 : 1;
       case Taken::Kind::Input:
-        if (inputMessage(taken.input, message)) return 1;
+        if (router_.toMessage(taken.input, message)) return 1;
         break;
       case Taken::Kind::Paint:
       case Taken::Kind::Timer:
@@ -170,7 +164,7 @@ void Display::pumpUntil(std::uint32_t limit) {
         message = taken.message;
         break;
       case Taken::Kind::Input:
-        if (!inputMessage(taken.input, message)) continue;
+        if (!router_.toMessage(taken.input, message)) continue;
         break;
       case Taken::Kind::Paint:
       case Taken::Kind::Timer:

@@ -35,7 +35,7 @@ Display::Display() {
   desktop_ = KRECT{0, 0, kDefaultWidth, kDefaultHeight};
   workArea_ = desktop_;
   nextHandle_ = kFirstHandle;
-  cursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
+  router_.reset(KPOINT{kDefaultWidth - 1, kDefaultHeight - 1});
 }
 
 // The framebuffers free themselves at exit; the windows need no messages then.
@@ -218,7 +218,7 @@ bool Display::destroyWindow(WindowHandle handle) {
 void Display::freeWindow(WindowHandle handle) {
   clock_.killWindowTimers(handle);
   std::erase_if(posted_, [&](const Message& m) { return m.window == handle; });
-  tracking_.forget(handle);
+  router_.windowGone(handle);
   if (foreground_ == handle) foreground_ = 0;
   if (focus_ == handle) focus_ = 0;
   std::erase(zOrder_, handle);
@@ -684,18 +684,14 @@ void Display::reset() {
   zOrder_.clear();
   releaseAllFramebuffers();
   posted_.clear();
-  input_.clear();
   clock_.reset();
   nextHandle_ = kFirstHandle;
   foreground_ = focus_ = 0;
   desktop_ = KRECT{0, 0, kDefaultWidth, kDefaultHeight};
   workArea_ = desktop_;
   workAreaSet_ = false;
-  loopClock_.reset();
-  cursor_ = KPOINT{kDefaultWidth - 1, kDefaultHeight - 1};
-  keys_.clear();
+  router_.reset(KPOINT{kDefaultWidth - 1, kDefaultHeight - 1});
   cursorShape_ = kCursorArrow;
-  tracking_.reset();
   clipboard_.clear();
   clipboardHasText_ = false;
 }

@@ -432,17 +432,19 @@ TEST(HeadlessRendering, StartupsAreCounted) {
   }
 }
 
-// The Song face is measured in the CJK face that stands in for it on the Windows test machine,
-// with GDI's sizes: these are the widths GetCharWidthW gives there.
+// The Song face is measured in the face that stands in for it on the Windows test machine, AR PL
+// UMing CN, with GDI's sizes: these are the widths GetCharWidthW gives there (a full-width
+// character two half-width cells).
 TEST(HeadlessRendering, CharWidthsMatchTheSongFaceOfTheWindowsTestMachine) {
   struct Case {
     int height;
     KCHAR character;
     int width;
   };
-  const Case cases[] = {{15, u'A', 7},     {15, u'i', 3},  {15, u'W', 10}, {15, 0x4E2D, 12},
-                        {-15, u'A', 8},    {-15, 0x4E2D, 15}, {24, u'W', 16}, {24, 0x7269, 19},
-                        {0, u'A', 7},      {0, 0x4E2D, 13}, {100, u'i', 19}};
+  const Case cases[] = {{12, u'a', 5},  {12, u'W', 6},  {12, 0x5B89, 12}, {16, u'a', 7},
+                        {16, u'W', 8},  {16, 0x5B89, 16}, {-12, u'a', 6}, {-12, 0x5B89, 12},
+                        {-13, u'a', 6}, {-13, u'I', 7}, {-13, 0x5B89, 14}, {-21, u'a', 11},
+                        {-21, 0x5B89, 22}};
   for (const Case& c : cases) {
     LogicalFont logical;
     logical.height = c.height;

@@ -1,37 +1,45 @@
 #!/usr/bin/env bash
 # Every function the public header declares is exported by an executable that links the toolkit:
-# stdcall functions under their decorated names (name@argument-bytes, every argument 32 bits
-# wide), cdecl ones plainly and only so.
-# Usage: exports_test.sh OBJDUMP HEADER EXECUTABLE
+# stdcall functions under their decorated names, name@bytes, where bytes is 4 for each argument
+# (every argument is 32 bits wide on 32-bit Windows); cdecl ones under their plain names only.
+# Names given after the executable must be among the exports exactly as written (_Button,
+# _Check@32), so that a function missing from the header is noticed too.
+# Usage: exports_test.sh OBJDUMP HEADER EXECUTABLE [EXPORT...]
 set -euo pipefail
 objdump=$1 header=$2 exe=$3
+shift 3
 
 exports=$("$objdump" -p "$exe" | sed -n '/Ordinal\/Name Pointer/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p')
-# "convention name argument-bytes" for each declaration, comments taken out first.
-declared=$(perl -e '
-  local $/; my $h = <STDIN>;
-  $h =~ s{/\*.*?\*/}{}gs; $h =~ s{//[^\n]*}{}g; $h =~ s/\s+/ /g;
-  while ($h =~ /KESTO_EXPORT\s[^;(#]*?KESTO_(API|CDECL)\s*\**\s*(\w+)\s*\(([^)]*)\)/g) {
-    my ($convention, $name, $params) = ($1, $2, $3);
-    $params =~ s/^\s+|\s+$//g;
-    my $count = ($params eq "" || $params eq "void") ? 0 : scalar(split /,/, $params);
-    print(($convention eq "CDECL" ? "cdecl" : "stdcall"), " $name ", 4 * $count, "\n");
-  }' <"$header")
+# One line per declaration: convention, name, number of arguments.
+declared=$(tr '\n' ' ' <"$header" | grep -oE 'KESTO_EXPORT[^;#]*KESTO_(API|CDECL)[^;(]*\([^)]*\)' |
+           sed -E 's/\s+/ /g' |
+           awk '{
+             convention = ($0 ~ /KESTO_CDECL/) ? "cdecl" : "stdcall"
+             head = $0; sub(/\(.*/, "", head); n = split(head, words, /[ *]+/); name = words[n]
+             args = $0; sub(/^[^(]*\(/, "", args); sub(/\)$/, "", args)
+             count = (args ~ /^ *(void)? *$/) ? 0 : split(args, parts, ",")
+             print convention, name, count
+           }')
 
 missing=0
 count=0
-while read -r convention name bytes; do
+while read -r convention name arguments; do
   count=$((count + 1))
   if [ "$convention" = cdecl ]; then
     grep -qx "$name" <<<"$exports" || { echo "not exported: $name"; missing=$((missing + 1)); }
     if grep -qE "^$name@[0-9]+$" <<<"$exports"; then
-      echo "exported with a decoration although cdecl: $name"; missing=$((missing + 1))
+      echo "cdecl function exported with a stdcall decoration: $name"; missing=$((missing + 1))
     fi
   else
-    grep -qx "$name@$bytes" <<<"$exports" ||
-      { echo "not exported as $name@$bytes"; missing=$((missing + 1)); }
+    grep -qx "$name@$((arguments * 4))" <<<"$exports" ||
+      { echo "not exported as $name@$((arguments * 4)):" $(grep -E "^$name(@|$)" <<<"$exports" || echo none)
+        missing=$((missing + 1)); }
   fi
 done <<<"$declared"
 
-echo "$count functions declared, $missing missing"
+for name in "$@"; do
+  grep -qx "$name" <<<"$exports" || { echo "not exported: $name"; missing=$((missing + 1)); }
+done
+
+echo "$count functions declared, $# named, $missing missing"
 [ "$count" -gt 0 ] && [ "$missing" -eq 0 ]

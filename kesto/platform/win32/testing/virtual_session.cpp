@@ -63,12 +63,13 @@ void VirtualSession::reset() {
   for (int guard = 0; guard < 100000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
     if (msg.message == WM_PAINT) DispatchMessageW(&msg);
   }
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
   clock_.reset();
-  loopClock_.reset();
-  input_.clear();
-  queuedCursor_ = cursor_ = KPOINT{kParkX, kParkY};
-  keys_.clear();
-  tracking_.reset();
+  queuedCursor_ = KPOINT{kParkX, kParkY};
+  router_.reset(queuedCursor_);
 }
 
 void VirtualSession::destroyToolkitWindows() {
@@ -92,30 +93,23 @@ VirtualSession::Taken VirtualSession::take(std::uint32_t limit, bool wait, Messa
       message = fromMsg(msg);
       return Taken::Message;
     }
-    if (!input_.empty()) {
-      input = input_.front();
-      input_.pop_front();
-      loopClock_.noteActivity();
-      return Taken::Input;
-    }
+    if (router_.take(input)) return Taken::Input;
     if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_TIMER || isDeviceInput(msg.message)) continue;
       message = fromMsg(msg);
       return Taken::Message;
     }
 
-    const LoopClock::Step step = loopClock_.step(limit, wait);
+    const LoopClock::Step step = router_.stepClock(limit, wait);
     switch (step.kind) {
       case LoopClock::Step::Kind::Nothing:
         return Taken::Nothing;
-      case LoopClock::Step::Kind::Failed:
-        failIdle(step.why);
+      case LoopClock::Step::Kind::Failed:  // reported by the router
         return Taken::Failed;
       case LoopClock::Step::Kind::Ran:
         if (wait) return Taken::Ran;
         continue;
-      case LoopClock::Step::Kind::Hover:
-        hoverDue();
+      case LoopClock::Step::Kind::Hover:  // posted by the router
         continue;
       case LoopClock::Step::Kind::Timer:
         if (!IsWindow(hwnd(step.window))) {
@@ -128,8 +122,7 @@ VirtualSession::Taken VirtualSession::take(std::uint32_t limit, bool wait, Messa
   }
 }
 
-void VirtualSession::failIdle(const std::string& why) {
-  const std::string text = loopClock_.failure(why, "test session", "Every toolkit window");
+void VirtualSession::failIdle(const std::string& text) {
   if (failureHook_)
     failureHook_(text);
   else
@@ -144,7 +137,7 @@ int VirtualSession::getMessage(Message& message) {
       case Taken::Message:
         return message.message == WM_QUIT ? 0 : 1;
       case Taken::Input:
-        if (inputMessage(input, message)) return 1;
+        if (router_.toMessage(input, message)) return 1;
         break;
       case Taken::Ran:
         // The loop gets its turn to see what the action changed (its window may be gone).
@@ -172,7 +165,7 @@ void VirtualSession::pumpUntil(std::uint32_t limit) {
         if (message.message == WM_QUIT) continue;  // nobody here to quit
         break;
       case Taken::Input:
-        if (!inputMessage(input, message)) continue;
+        if (!router_.toMessage(input, message)) continue;
         break;
     }
     translateMessage(message);
@@ -197,8 +190,6 @@ KPOINT VirtualSession::clientToScreen(WindowHandle window, int x, int y) {
   return KPOINT{r.left + x, r.top + y};
 }
 
-void VirtualSession::queueInput(const ScriptedInput& input) { input_.push_back(input); }
-
 void VirtualSession::mouseMove(WindowHandle window, int x, int y) {
   queuedCursor_ = clientToScreen(window, x, y);
   queueInput(ScriptedInput::move(queuedCursor_));
@@ -222,7 +213,9 @@ void VirtualSession::key(int virtualKey, bool down) {
 
 void VirtualSession::character(KCHAR ch) { queueInput(ScriptedInput::typed(ch)); }
 
-WindowHandle VirtualSession::windowAt(KPOINT screen) {
+// ---- The router's port: the real window system ----
+
+WindowHandle VirtualSession::Port::windowAt(KPOINT screen) {
   const POINT point{screen.x, screen.y};
   const DWORD thread = GetCurrentThreadId();
   for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT)) {
@@ -240,51 +233,33 @@ WindowHandle VirtualSession::windowAt(KPOINT screen) {
   return 0;
 }
 
-bool VirtualSession::inputMessage(const ScriptedInput& input, Message& message) {
-  switch (input.kind) {
-    case ScriptedInput::Kind::Move:
-    case ScriptedInput::Kind::Button:
-    case ScriptedInput::Kind::Wheel: {
-      const bool moved = !samePoint(cursor_, input.screen);
-      cursor_ = input.screen;
-      const unsigned mouseMessage = noteMouseInput(input, keys_);
-      checkTracking();
-      const WindowHandle target = windowAt(cursor_);
-      // Nothing under the cursor, or a disabled window, which swallows the input.
-      if (!target || !IsWindowEnabled(hwnd(target))) return false;
-      if (moved) tracking_.cursorMoved(target);
-      if (input.kind == ScriptedInput::Kind::Button && input.down &&
-          GetForegroundWindow() != hwnd(target)) {
-        SetForegroundWindow(hwnd(target));  // a click activates the window
-        if (!IsWindow(hwnd(target))) return false;
-      }
-      if (input.kind != ScriptedInput::Kind::Wheel) {
-        SendMessageW(hwnd(target), WM_SETCURSOR, static_cast<WPARAM>(target),
-                     MAKELPARAM(HTCLIENT, mouseMessage));
-        if (!IsWindow(hwnd(target))) return false;
-      }
-      message = keys_.mouseMessage(target, mouseMessage, cursor_, clientToScreen(target, 0, 0),
-                                   input.delta);
-      return true;
-    }
-    case ScriptedInput::Kind::Key: {
-      const KeyMessage key = keys_.keyStroke(
-          input.virtualKey, input.down, MapVirtualKeyW(input.virtualKey, MAPVK_VK_TO_VSC));
-      HWND target = GetFocus();
-      if (!target || !IsWindowEnabled(target)) return false;
-      message = Message{handle(target), key.message, static_cast<KWPARAM>(input.virtualKey),
-                        key.lParam};
-      return true;
-    }
-    case ScriptedInput::Kind::Character: {
-      HWND target = GetFocus();
-      if (!target || !IsWindowEnabled(target)) return false;
-      message = Message{handle(target), WM_CHAR, static_cast<KWPARAM>(input.character), 1};
-      return true;
-    }
-  }
-  return false;
+bool VirtualSession::Port::isLive(WindowHandle window) { return IsWindow(hwnd(window)); }
+bool VirtualSession::Port::isEnabled(WindowHandle window) {
+  return IsWindowEnabled(hwnd(window));
 }
+bool VirtualSession::Port::isForeground(WindowHandle window) {
+  return GetForegroundWindow() == hwnd(window);
+}
+void VirtualSession::Port::activateByClick(WindowHandle window) {
+  SetForegroundWindow(hwnd(window));  // a click activates the window
+}
+KPOINT VirtualSession::Port::clientOrigin(WindowHandle window) {
+  return session_.clientToScreen(window, 0, 0);
+}
+WindowHandle VirtualSession::Port::focusWindow() { return handle(GetFocus()); }
+unsigned VirtualSession::Port::scanCode(int virtualKey) {
+  return MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC);
+}
+LResult VirtualSession::Port::send(WindowHandle window, unsigned message, KWPARAM wParam,
+                                   KLPARAM lParam) {
+  return SendMessageW(hwnd(window), message, static_cast<WPARAM>(wParam),
+                      static_cast<LPARAM>(lParam));
+}
+void VirtualSession::Port::post(WindowHandle window, unsigned message, KWPARAM wParam,
+                                KLPARAM lParam) {
+  PostMessageW(hwnd(window), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+}
+void VirtualSession::Port::idleFailed(const std::string& text) { session_.failIdle(text); }
 
 // What the key types is read from the keyboard layout with the session's own key state, not the
 // real keyboard's.
@@ -293,8 +268,8 @@ void VirtualSession::translateMessage(const Message& message) {
   const UINT virtualKey = static_cast<UINT>(message.wParam & 0xFF);
   BYTE state[256] = {};
   for (int k : {VK_SHIFT, VK_CONTROL, VK_MENU})
-    if (keys_.isDown(k)) state[k] = 0x80;
-  if (keys_.isToggled(VK_CAPITAL)) state[VK_CAPITAL] = 0x01;
+    if (router_.keys().isDown(k)) state[k] = 0x80;
+  if (router_.keys().isToggled(VK_CAPITAL)) state[VK_CAPITAL] = 0x01;
   WCHAR typed[4] = {};
   const int count = ToUnicode(virtualKey, MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC), state,
                               typed, 4, 0);
@@ -311,31 +286,15 @@ LResult VirtualSession::dispatchMessage(const Message& message) {
 // ---- Leave and hover ------------------------------------------------------------------------
 
 bool VirtualSession::trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) {
-  if (!real_.isWindow(window)) return false;
-  if (tracking_.track(window, flags, hoverMs, windowAt(cursor_)))
-    PostMessageW(hwnd(window), WM_MOUSELEAVE, 0, 0);
-  return true;
-}
-
-void VirtualSession::checkTracking() {
-  if (!tracking_.watching()) return;
-  const WindowHandle left = tracking_.cursorOver(windowAt(cursor_));
-  if (left && IsWindow(hwnd(left))) PostMessageW(hwnd(left), WM_MOUSELEAVE, 0, 0);
-}
-
-void VirtualSession::hoverDue() {
-  const WindowHandle target = tracking_.hoverDue(windowAt(cursor_));
-  if (!target) return;
-  const KPOINT origin = clientToScreen(target, 0, 0);
-  PostMessageW(hwnd(target), WM_MOUSEHOVER, keys_.mouseKeyFlags(),
-               packPoint(cursor_.x - origin.x, cursor_.y - origin.y));
+  return router_.trackMouseEvent(window, flags, hoverMs);
 }
 
 // ---- The system's move and size loops -------------------------------------------------------
 
 LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
   const HWND target = hwnd(window);
-  if (!IsWindow(target) || IsZoomed(target) || IsIconic(target) || !keys_.isDown(VK_LBUTTON))
+  if (!IsWindow(target) || IsZoomed(target) || IsIconic(target) ||
+      !router_.keys().isDown(VK_LBUTTON))
     return 0;
   MinMaxInfo limits{};
   limits.maxSize = KPOINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -348,10 +307,10 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
 
   RECT rect{};
   GetWindowRect(target, &rect);
-  const SizeLoop loop(hitCode, cursor_, KRECT{rect.left, rect.top, rect.right, rect.bottom},
+  const SizeLoop loop(hitCode, router_.cursor(), KRECT{rect.left, rect.top, rect.right, rect.bottom},
                       limits);
 
-  while (IsWindow(target) && keys_.isDown(VK_LBUTTON)) {
+  while (IsWindow(target) && router_.keys().isDown(VK_LBUTTON)) {
     Message message;
     ScriptedInput input;
     const Taken taken = take(kForever, true, message, input);
@@ -366,13 +325,13 @@ LResult VirtualSession::moveSizeLoop(WindowHandle window, int hitCode) {
       dispatchMessage(message);
       continue;
     }
-    const SizeLoop::Effect effect = loop.take(input, keys_, cursor_);
+    const SizeLoop::Effect effect = loop.take(input, router_.keys(), router_.cursor());
     if (effect.place) placeWindow(target, effect.rect);
     if (effect.ends) break;
   }
 
   if (IsWindow(target)) SendMessageW(target, WM_EXITSIZEMOVE, 0, 0);
-  checkTracking();
+  router_.checkTracking();
   return 0;
 }
 
@@ -391,7 +350,7 @@ WindowHandle VirtualSession::createWindow(const KCHAR* title, std::uint32_t styl
 bool VirtualSession::destroyWindow(WindowHandle window) {
   const bool destroyed = real_.destroyWindow(window);
   clock_.killWindowTimers(window);
-  if (tracking_.forget(window)) tracking_.cancelHover();
+  router_.windowGone(window);
   return destroyed;
 }
 bool VirtualSession::isWindow(WindowHandle window) { return real_.isWindow(window); }
@@ -480,11 +439,19 @@ void VirtualSession::setWindowRoundRegion(WindowHandle window, int right, int bo
 }
 void VirtualSession::validate(WindowHandle window) { real_.validate(window); }
 
-short VirtualSession::keyState(int virtualKey) { return keys_.keyState(virtualKey); }
-KPOINT VirtualSession::cursorPos() { return cursor_; }
+short VirtualSession::keyState(int virtualKey) { return router_.keys().keyState(virtualKey); }
+KPOINT VirtualSession::cursorPos() { return router_.cursor(); }
 WindowHandle VirtualSession::focus() { return real_.focus(); }
 WindowHandle VirtualSession::setFocus(WindowHandle window) { return real_.setFocus(window); }
 void VirtualSession::setCursor(int standardCursor) { real_.setCursor(standardCursor); }
+int VirtualSession::cursorShape() {
+  const HCURSOR shown = GetCursor();
+  for (int id : {kCursorArrow, kCursorSizeNWSE, kCursorSizeNESW, kCursorSizeWE, kCursorSizeNS,
+                 kCursorHand}) {
+    if (shown && shown == LoadCursorW(nullptr, MAKEINTRESOURCEW(id))) return id;
+  }
+  return 0;
+}
 bool VirtualSession::setClipboardText(const KString& text) { return real_.setClipboardText(text); }
 bool VirtualSession::clipboardText(KString& text) { return real_.clipboardText(text); }
 

@@ -20,10 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "kesto/platform/simulation/input_state.h"
-#include "kesto/platform/simulation/loop_clock.h"
-#include "kesto/platform/simulation/mouse_tracking.h"
-#include "kesto/platform/simulation/scripted_input.h"
+#include "kesto/platform/simulation/input_routing.h"
 #include "kesto/platform/simulation/virtual_clock.h"
 #include "kesto/platform/windowing.h"
 
@@ -42,7 +39,8 @@ class VirtualSession final : public Windowing {
   void setFailureHook(std::function<void(const std::string&)> hook) { failureHook_ = std::move(hook); }
 
   // Parks the real cursor in a far corner, destroys the thread's toolkit windows, empties the
-  // queue and forgets the clock, the script and all input state.
+  // queue and the clipboard (as a new headless display starts) and forgets the clock, the script
+  // and all input state.
   void reset();
 
   // Dispatches everything due until the clock has moved forward by ms.
@@ -59,6 +57,8 @@ class VirtualSession final : public Windowing {
   void key(int virtualKey, bool down);  // to the focus window
   void character(KCHAR ch);             // WM_CHAR to the focus window
   KPOINT clientToScreen(WindowHandle window, int x, int y);
+  // The standard cursor (IDC_* number) the thread shows now (GetCursor), 0 for any other.
+  int cursorShape();
 
   // ---- Windowing ----
   KMODULE executableModule() override;
@@ -125,29 +125,40 @@ class VirtualSession final : public Windowing {
   // goes as far as the idle budget allows and fails beyond it; otherwise it stops at `limit`.
   Taken take(std::uint32_t limit, bool wait, Message& message, ScriptedInput& input);
   void pumpUntil(std::uint32_t limit);
-  void failIdle(const std::string& why);
+  void failIdle(const std::string& text);
   void destroyToolkitWindows();
 
-  void queueInput(const ScriptedInput& input);
-  // The message input turns into as it is taken; false when no window gets it.
-  bool inputMessage(const ScriptedInput& input, Message& message);
-  // The topmost shown toolkit window of this thread whose region holds the screen point.
-  WindowHandle windowAt(KPOINT screen);
-  void checkTracking();
-  void hoverDue();
+  void queueInput(const ScriptedInput& input) { router_.queue(input); }
+
+  // The real window system as the input router sees it.
+  class Port final : public InputPort {
+   public:
+    explicit Port(VirtualSession& session) : session_(session) {}
+    // The topmost shown toolkit window of this thread whose region holds the screen point.
+    WindowHandle windowAt(KPOINT screen) override;
+    bool isLive(WindowHandle window) override;
+    bool isEnabled(WindowHandle window) override;
+    bool isForeground(WindowHandle window) override;
+    void activateByClick(WindowHandle window) override;
+    KPOINT clientOrigin(WindowHandle window) override;
+    WindowHandle focusWindow() override;
+    unsigned scanCode(int virtualKey) override;
+    LResult send(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) override;
+    void post(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) override;
+    void idleFailed(const std::string& text) override;
+
+   private:
+    VirtualSession& session_;
+  };
 
   LResult moveSizeLoop(WindowHandle window, int hitCode);
 
   Windowing& real_;
   VirtualClock clock_;
   std::function<void(const std::string&)> failureHook_;
-  LoopClock loopClock_{clock_, kIdleBudgetMs};
-
-  std::deque<ScriptedInput> input_;
+  Port port_{*this};
+  InputRouter router_{clock_, port_, kIdleBudgetMs, "test session", "Every toolkit window"};
   KPOINT queuedCursor_{};  // where the queued input leaves the cursor
-  KPOINT cursor_{};        // where the input taken so far left it
-  InputState keys_;
-  MouseTracking tracking_{clock_};
 };
 
 }  // namespace kesto::platform::win32

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/core/ui_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 namespace kesto::testing {
 

@@ -1,27 +1,20 @@
-// Windows, elements and a message log for the element, paint, input, timer and caption tests.
-// Every callback made here records what it receives; a test may add an action that runs inside
-// the callback for one message (to destroy, redraw or answer nonzero there).
+// The fixture of tests that build windows, elements and controls: a started toolkit, windows and
+// elements whose callbacks record every message in one log, actions that run inside a callback
+// for one message (to destroy, redraw or answer nonzero there), and one paint tick. Control
+// tests give their controls Callback() as the application callback to have them recorded too.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
-#include "tests/core/toolkit_fixture.h"
+#include "tests/support/message_log.h"
+#include "tests/support/toolkit_fixture.h"
 
 namespace kesto::testing {
-
-struct Event {
-  HGUI self;
-  unsigned message;
-  KWPARAM wParam;
-  KLPARAM lParam;
-  bool operator==(const Event&) const = default;
-};
 
 class UiTest : public ToolkitTest {
  protected:
@@ -67,20 +60,11 @@ class UiTest : public ToolkitTest {
 
   // The messages of `self` (all objects when 0) that are in `which` (all when empty).
   std::vector<unsigned> Messages(HGUI self, std::vector<unsigned> which = {}) const {
-    std::vector<unsigned> out;
-    for (const Event& e : log_)
-      if ((!self || e.self == self) &&
-          (which.empty() || std::find(which.begin(), which.end(), e.message) != which.end()))
-        out.push_back(e.message);
-    return out;
+    return log_.Messages(self, which);
   }
-  std::vector<Event> Events(unsigned message) const {
-    std::vector<Event> out;
-    for (const Event& e : log_)
-      if (e.message == message) out.push_back(e);
-    return out;
-  }
-  void ClearLog() { log_.clear(); }
+  std::vector<Event> Events(unsigned message) const { return log_.Events(message); }
+  const MessageLog& Log() const { return log_; }
+  void ClearLog() { log_.Clear(); }
 
   // The recording callback, for objects made without the helpers above.
   static KCALLBACK Callback() { return &Record; }
@@ -101,7 +85,7 @@ class UiTest : public ToolkitTest {
   static int KESTO_API Record(HGUI self, unsigned message, KWPARAM wParam, KLPARAM lParam) {
     UiTest* t = current_;
     if (!t) return 0;
-    t->log_.push_back({self, message, wParam, lParam});
+    t->log_.Add({self, message, wParam, lParam});
     for (const Action& a : t->actions_) {
       if (a.self == self && a.message == message) {
         const std::function<int()> run = a.run;  // the action may add or clear actions
@@ -121,7 +105,7 @@ class UiTest : public ToolkitTest {
   }
 
   static inline UiTest* current_ = nullptr;
-  std::vector<Event> log_;
+  MessageLog log_;
   std::vector<Action> actions_;
   std::vector<Color> colors_;
 };

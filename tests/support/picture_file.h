@@ -1,5 +1,5 @@
-// Reference pictures of the scene tests: width, height and run-length coded 0xAARRGGBB pixels
-// in a small binary file ("KSC1", then little-endian 32-bit words: width, height, and pairs of
+// Reference pictures of the screenshot checks (screenshot.h): width, height and run-length coded
+// 0xAARRGGBB pixels in a small binary file ("KSC1", then little-endian 32-bit words: width, height, and pairs of
 // run length and colour).
 #pragma once
 
@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/driver.h"
+
 namespace kesto::testing {
 
-struct ScenePicture {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;  // rows top-down
-};
 
 inline void PutWord(std::ofstream& out, std::uint32_t v) {
   const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8),
@@ -28,7 +26,7 @@ inline bool GetWord(std::ifstream& in, std::uint32_t& v) {
   return true;
 }
 
-inline bool WriteScene(const std::string& path, const ScenePicture& p) {
+inline bool WritePicture(const std::string& path, const Picture& p) {
   std::ofstream out(path, std::ios::binary);
   out.write("KSC1", 4);
   PutWord(out, static_cast<std::uint32_t>(p.width));
@@ -43,7 +41,7 @@ inline bool WriteScene(const std::string& path, const ScenePicture& p) {
   return static_cast<bool>(out);
 }
 
-inline bool ReadScene(const std::string& path, ScenePicture& p) {
+inline bool ReadPicture(const std::string& path, Picture& p) {
   std::ifstream in(path, std::ios::binary);
   char magic[4];
   std::uint32_t w = 0, h = 0;

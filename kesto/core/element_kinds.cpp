@@ -1,0 +1,76 @@
+// The table of element kinds, one row per kind number. Adding a control: its folder under
+// kesto/controls/<name>/ defines `extern const ElementKind k<Name>Kind`, declared in its header,
+// and its row here points at it in place of the header-only row.
+#include "kesto/core/element_kinds.h"
+
+#include <cstdlib>
+
+#include "kesto/controls/button/button.h"
+#include "kesto/controls/check/check.h"
+#include "kesto/controls/edit/edit.h"
+#include "kesto/controls/lable/lable.h"
+#include "kesto/controls/static/static.h"
+#include "kesto/core/registry.h"
+
+namespace kesto {
+
+namespace {
+
+// Kinds whose control is not built yet: the header alone, with the flags the core relies on.
+constexpr ElementKind Unbuilt(int kind, const char* name, unsigned flags = 0,
+                              std::size_t size = sizeof(ElementRecord)) {
+  return ElementKind{kind, name, size, nullptr, nullptr, flags, nullptr, nullptr, nullptr};
+}
+
+const ElementKind kElementKind{KIND_ELEMENT, "Element", sizeof(ElementRecord),
+                               &DefaultElementPaint, nullptr, 0, nullptr, nullptr, nullptr};
+constexpr ElementKind kSliderKind =
+    Unbuilt(KIND_SLIDER, "Slider", kKindScrollsOwner, sizeof(SliderHeader));
+constexpr ElementKind kListKind = Unbuilt(KIND_LIST, "List");
+constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
+constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
+constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox");
+constexpr ElementKind kSliderBarKind = Unbuilt(KIND_SLIDERBAR, "SliderBar");
+constexpr ElementKind kMonthCalKind = Unbuilt(KIND_MONTHCAL, "MonthCal");
+
+// Indexed by kind number; 6 to 8 are no kind.
+const ElementKind* const kKinds[] = {
+    &kElementKind,   // 0
+    &kButtonKind,    // 1
+    &kSliderKind,    // 2
+    &kEditKind,      // 3
+    &kCheckKind,     // 4
+    &kListKind,      // 5
+    nullptr,         // 6
+    nullptr,         // 7
+    nullptr,         // 8
+    &kComboBoxKind,  // 9
+    &kDateTimeKind,  // 10
+    &kStaticKind,    // 11
+    &kLableKind,     // 12
+    &kFreeBoxKind,   // 13
+    &kSliderBarKind, // 14
+    &kMonthCalKind,  // 15
+};
+
+}  // namespace
+
+const ElementKind* FindElementKind(int kind) {
+  constexpr int count = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
+  return kind >= 0 && kind < count ? kKinds[kind] : nullptr;
+}
+
+const ElementKind* KindOf(HGUI h) {
+  const ElementRecord* e = LookupElement(h);
+  return e ? FindElementKind(e->kind) : nullptr;
+}
+
+ElementRecord* NewElementRecord(int kind) {
+  const ElementKind* k = FindElementKind(kind);
+  if (!k || k->recordSize < sizeof(ElementRecord)) return nullptr;
+  auto* record = static_cast<ElementRecord*>(std::calloc(1, k->recordSize));
+  if (record) record->kind = kind;
+  return record;
+}
+
+}  // namespace kesto

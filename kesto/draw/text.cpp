@@ -1,0 +1,118 @@
+// Text drawing: _DrawText (GDI's DrawTextExW in the element's own font and colour) and _TextOut
+// and _TextOutEx (GDI+ strings in a named face and size), on a draw surface (offsets, clip,
+// world transform for GDI+) or, for the GDI+ two, into an image.
+//
+// Lengths: -1 means up to the terminating zero. A length past the terminating zero is cut there
+// (the text is never read beyond it), a length of 0 draws nothing, and other negative lengths
+// draw nothing. A face name longer than 31 characters names no face: nothing is drawn.
+#include "kesto/core/element_lookup.h"
+#include "kesto/draw/draw_target.h"
+
+namespace pf = kesto::platform;
+using kesto::DrawTarget;
+
+namespace {
+
+constexpr int kMaxFaceLength = 31;
+
+// The characters of `text` that are drawn for `length`: up to the terminating zero for -1, at
+// most `length` and never past the terminating zero otherwise; -1 when nothing is drawn.
+int DrawnLength(const KCHAR* text, int length) {
+  if (length < -1) return -1;
+  int n = 0;
+  while ((length == -1 || n < length) && text[n] != 0) ++n;
+  return n;
+}
+
+bool UsableFace(const KCHAR* face) {
+  if (!face) return false;
+  int n = 0;
+  while (n <= kMaxFaceLength && face[n] != 0) ++n;
+  return n <= kMaxFaceLength && n > 0;
+}
+
+// One GDI+ string on the target; the layout rectangle is on the target's coordinates already.
+void DrawString(DrawTarget& t, const KCHAR* text, int length, const KCHAR* face, int size,
+                KCOLOR color, int style, pf::StringDraw& s) {
+  const int n = DrawnLength(text, length);
+  if (n <= 0 || !UsableFace(face) || size <= 0) return;
+  s.text = text;
+  s.length = n;
+  s.face = face;
+  s.points = static_cast<float>(size);
+  s.style = style;
+  s.color = color;
+  pf::textRendering().drawString(t.canvas, s);
+}
+
+}  // namespace
+
+extern "C" {
+
+int KESTO_API _DrawText(HGUI draw, KRECT* rect, const KCHAR* text, int length,
+                        unsigned int format) {
+  if (!kesto::Toolkit().started || !rect || !text) return 0;
+  kesto::DrawSurface* d = kesto::LookupDraw(draw);
+  if (!d || !kesto::LookupElement(d->target)) return 0;
+  // The text is the caller's and stays as it is.
+  format &= ~pf::kDtModifyString;
+  int n = length;
+  if (length != -1) {
+    n = DrawnLength(text, length);
+    if (n < 0) n = 0;
+  }
+  KRECT r{rect->left + d->offsetX, rect->top + d->offsetY, rect->right + d->offsetX,
+          rect->bottom + d->offsetY};
+  pf::textRendering().drawText(d->surface, text, n, r, format);
+  if (format & pf::kDtCalcRect)
+    *rect = KRECT{r.left - d->offsetX, r.top - d->offsetY, r.right - d->offsetX,
+                  r.bottom - d->offsetY};
+  return 1;
+}
+
+int KESTO_API _TextOut(HGUI target, int x, int y, const KCHAR* text, int length,
+                       const KCHAR* face, int size, KCOLOR color, int style) {
+  if (!kesto::Toolkit().started || !text) return 0;
+  DrawTarget t(target);
+  if (!t.ok()) return 1;
+  pf::StringDraw s;
+  s.x = static_cast<float>(x + t.ox);
+  s.y = static_cast<float>(y + t.oy);
+  DrawString(t, text, length, face, size, color, style, s);
+  return 1;
+}
+
+int KESTO_API _TextOutEx(HGUI target, const KRECT* rect, const KCHAR* text, int length,
+                         unsigned int flags, const KCHAR* face, int size, KCOLOR color,
+                         int style) {
+  if (!kesto::Toolkit().started || !text || !rect) return 0;
+  DrawTarget t(target);
+  if (!t.ok()) return 0;
+  pf::StringDraw s;
+  s.withFormat = true;
+  int top = rect->top;
+  int height = rect->bottom - rect->top;
+  if (flags & 0x01) s.align = pf::kAlignFar;
+  if (flags & 0x04) s.align = pf::kAlignCenter;
+  if (flags & 0x10) {
+    const int lineHeight = size + size / 3;
+    if (flags & 0x02) {
+      top = rect->bottom - lineHeight;
+    } else if (flags & 0x08) {
+      top = rect->top + ((rect->bottom - rect->top - lineHeight) >> 1);
+    }
+    height = lineHeight;
+  } else if (flags & 0x02) {
+    s.lineAlign = pf::kAlignFar;
+  } else if (flags & 0x08) {
+    s.lineAlign = pf::kAlignCenter;
+  }
+  s.x = static_cast<float>(rect->left + t.ox);
+  s.y = static_cast<float>(top + t.oy);
+  s.width = static_cast<float>(rect->right - rect->left);
+  s.height = static_cast<float>(height);
+  DrawString(t, text, length, face, size, color, style, s);
+  return 1;
+}
+
+}  // extern "C"
