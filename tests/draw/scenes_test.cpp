@@ -131,7 +131,7 @@ TEST_F(ScenesTest, ARoundedFramedWindowAndTheSkinDemo) {
 
 // Pictures of tests/image/fixtures.
 HGUI Picture(const char* name) {
-  const std::string path = std::string(KESTO_SCENES_DIR) + "/../../image/fixtures/" + name;
+  const std::string path = std::string(KESTO_IMAGE_FIXTURES) + "/" + name;
   const std::basic_string<KCHAR> wide(path.begin(), path.end());
   const HGUI image = _ImageFile(wide.c_str());
   EXPECT_NE(image, 0u) << name;
@@ -202,7 +202,7 @@ TEST_F(ScenesTest, TheImageGallery) {
   Check("image_gallery", gallery);
   if (const char* dir = std::getenv("KESTO_PICTURES")) {
     EXPECT_TRUE(driver().savePng(Hwnd(gallery), std::string(dir) + "/image_gallery_" +
-                                                    KESTO_BACKEND_NAME + ".png"));
+                                                    BackendName() + ".png"));
   }
 }
 
