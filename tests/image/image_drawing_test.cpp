@@ -168,6 +168,14 @@ TEST_F(ImageDrawingTest, PrimitivesDrawIntoImagesWithoutOffsets) {
   EXPECT_TRUE(Near(ImagePixel(image, 14, 0), 0x80FF0000, 2));
   EXPECT_GT(ImagePixel(image, 10, 0) >> 24, 0xB0u);
   EXPECT_EQ(ImagePixel(image, 14, 5), 0u);
+  // Text too: a dark letter on the transparent part leaves opaque dark pixels there.
+  const HGUI text = _CreateImage(24, 24);
+  const KCHAR song[] = {0x5B8B, 0x4F53, 0};
+  EXPECT_EQ(_TextOut(text, 2, 2, KTEXT("W"), -1, song, 12, 0xFF000000, 0), 1);
+  int inked = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) inked += (ImagePixel(text, x, y) >> 24) > 0x80;
+  EXPECT_GT(inked, 5);
   // What was drawn into the image shows where the image is drawn.
   PaintWith([&](HGUI d) { _DrawImage(d, image, 30, 30); });
   EXPECT_EQ(At(33, 33), 0xFF3060A0u);
