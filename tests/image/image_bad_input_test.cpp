@@ -2,6 +2,7 @@
 // pictures, and headers that claim more pixels than may be decoded. Every one gives 0, leaks
 // nothing and writes nothing out of bounds (the native suite runs under AddressSanitizer); the
 // huge ones are refused before anything large is allocated.
+#include <cstdio>
 #include <cstring>
 
 #include "tests/image/image_fixture.h"
@@ -188,13 +189,16 @@ TEST_F(ImageBadInputTest, TruncatedCorruptedAndForeignFilesGiveNoImage) {
   for (const char* good : {"chart_24x18.png", "frames4.gif", "photo_40x30.jpg",
                            "picture_20x10.bmp", "icon16.ico", "picture_20x10.tif"}) {
     // The same bytes written the same way load: the cases below fail for what was done to them.
-    const HGUI image = _ImageFile(K(WriteBytes("image_test_good.bin", Fixture(good))).c_str());
+    const std::string file = WriteBytes("image_test_good.bin", Fixture(good));
+    const HGUI image = _ImageFile(K(file).c_str());
     EXPECT_NE(image, 0u) << good;
     _ReleaseImage(image);
+    std::remove(file.c_str());
   }
   for (const Case& c : BadPictures()) {
     const std::string file = WriteBytes("image_test_bad.bin", c.bytes);
     EXPECT_EQ(_ImageFile(K(file).c_str()), 0u) << c.name;
+    std::remove(file.c_str());
   }
   EXPECT_EQ(_ImageFile(KTEXT(".")), 0u);  // a directory
   EXPECT_EQ(_ImageFile(KTEXT("image_test_no_such_file.png")), 0u);
@@ -205,6 +209,7 @@ TEST_F(ImageBadInputTest, HeadersClaimingTooManyPixelsAreRefused) {
   for (const Case& c : HugePictures()) {
     const std::string file = WriteBytes("image_test_huge.bin", c.bytes);
     EXPECT_EQ(_ImageFile(K(file).c_str()), 0u) << c.name;
+    std::remove(file.c_str());
   }
 }
 
