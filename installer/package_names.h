@@ -1,13 +1,35 @@
-// Which names a package may use: a package writes only inside the installation directory.
+// Which names a package may use. A package writes only inside the installation directory, and a
+// name is judged in the form in which the file functions use it: after the conversion from the
+// ANSI code page, where "\", "/" and "X:" are read. The bytes of a name field never hold a zero.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace installer {
 
-// True for a relative name that stays inside the directory it is resolved against: not empty,
-// no drive ("C:"), no leading "\" or "/" (root, UNC, device paths), and no component that
-// climbs (".." and the forms Windows trims to it, such as "..." or ".. ").
-bool IsSafePackageName(std::string_view name);
+enum class NameFault {
+  kNone,
+  kEmpty,
+  kZeroByte,       // a zero inside the field: the name would end there
+  kNotInCodePage,  // the bytes are not text in the code page
+  kAbsolute,       // a drive ("C:"), or a leading "\" or "/" (root, UNC and device paths)
+  kClimbs,         // a component that climbs: "..", and the forms Windows trims to it
+  kDevice,         // a component that names a device: "CON", "nul.txt", "COM1 ", "LPT9.log"
+};
+
+// Judges a name as the file functions use it (UTF-16, after the code-page conversion).
+NameFault JudgeUsedName(std::u16string_view name);
+
+// Judges the bytes of a name field as this host's conversion from `codePage` gives them.
+NameFault JudgeNameBytes(std::string_view bytes, unsigned codePage);
+
+// True when `codePage` is one this host knows and maps every ASCII byte (1 to 127) to the same
+// character and back. Package names need it: in a code page such as 500 (EBCDIC) other bytes
+// become "\", "/", ":" and ".", and the name a packager reads is not the one the system uses.
+bool CodePageKeepsAscii(unsigned codePage);
+
+// What the fault means, to finish "the name ..." in a message.
+const char* DescribeNameFault(NameFault fault);
 
 }  // namespace installer

@@ -45,6 +45,7 @@ PackageStream::NameRead PackageStream::ReadName(char (&name)[kNameBufferSize]) {
   auto length = static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | b[1] << 8));
   if (length < 0 || length > kMaxNameLength) return NameRead::OutOfRange;
   if (!ReadExact(name, static_cast<std::uint32_t>(length))) return NameRead::Truncated;
+  if (std::memchr(name, 0, static_cast<std::size_t>(length)) != nullptr) return NameRead::ZeroByte;
   return NameRead::Ok;
 }
 

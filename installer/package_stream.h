@@ -27,9 +27,10 @@ class PackageStream {
   bool ReadU32(std::uint32_t* value);
   bool ReadI32(std::int32_t* value);
 
-  enum class NameRead { Ok, Truncated, OutOfRange };
+  enum class NameRead { Ok, Truncated, OutOfRange, ZeroByte };
   // A name field: a signed 16-bit length, then that many bytes into the zero-filled buffer. A
-  // length outside 0..259 reads nothing further.
+  // length outside 0..259 reads nothing further. A field holding a zero byte is malformed: read
+  // as a string it would be another, shorter name.
   NameRead ReadName(char (&name)[kNameBufferSize]);
 
   // Reads and drops `size` bytes; false when the file ends first.

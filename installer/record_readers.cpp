@@ -15,9 +15,12 @@ namespace installer {
 namespace {
 
 // Reads a name field that names a file the package writes; false (stop here) when it is cut
-// short, out of range, or leaves the installation directory.
+// short, out of range or holds a zero byte, or when the name, in the form the file functions
+// use it after the code-page conversion, is not one the package may write.
 bool ReadTargetName(PackageStream& stream, char (&name)[kNameBufferSize]) {
-  return stream.ReadName(name) == PackageStream::NameRead::Ok && IsSafePackageName(name);
+  if (stream.ReadName(name) != PackageStream::NameRead::Ok) return false;
+  std::u16string used;
+  return stream.system().ConvertAnsiName(name, &used) && JudgeUsedName(used) == NameFault::kNone;
 }
 
 // A data block of `length` bytes plus a terminating zero, or null when it cannot be had. The
@@ -118,11 +121,17 @@ int UnpackFileDirsRecord(PackageStream& stream) {
   }
   if (dataSize <= 0) return 1;
 
-  // What is left goes down by what was asked for, so the copy always takes ceil(size / 4096)
-  // chunks; a chunk that comes or goes short leaves the file incomplete, noted, not stopped.
+  // What is left goes down by what was asked for, so the copy takes ceil(size / 4096) chunks;
+  // a chunk that comes or goes short leaves the file incomplete, noted, not stopped. Once the
+  // package has no bytes left the remaining chunks could only come empty: the copy ends there,
+  // with the same file and the same result.
   char chunk[kCopyChunkSize];
   auto left = static_cast<std::uint32_t>(dataSize);
   while (left > 0) {
+    if (stream.remaining() == 0) {
+      stream.MarkNotApplied();
+      break;
+    }
     std::uint32_t ask = std::min(left, kCopyChunkSize);
     std::uint32_t got = 0;
     if (!stream.ReadOnce(chunk, ask, &got) || got != ask) stream.MarkNotApplied();

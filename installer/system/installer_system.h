@@ -63,6 +63,13 @@ class InstallerSystem {
   virtual ~InstallerSystem() = default;
 
   // --- ANSI file functions ---
+  // A relative name (no drive, no leading separator) never crosses a symbolic link, junction or
+  // other reparse point: the layer refuses the call rather than follow one, so a package cannot
+  // reach outside its folder through a link planted in it. Absolute names are used as given.
+  //
+  // The name as these functions use it: its bytes converted from the ANSI code page to UTF-16.
+  // False when they are not text in that code page (such a name is refused).
+  virtual bool ConvertAnsiName(const char* name, std::u16string* used) = 0;
   // Opens an existing file for reading, no sharing.
   virtual std::unique_ptr<SystemFile> OpenForReadA(const char* name) = 0;
   // Creates a file for writing, replacing any file of that name, no sharing.

@@ -3,8 +3,13 @@
 // Files and directories are real. Paths in Windows form are mapped to the host: a drive letter
 // names a host folder (Z: is "/" as under Wine; more can be added), "\" and "/" both separate,
 // and a relative name resolves against the layer's own current directory (the process's working
-// directory is never changed). ANSI names are converted from the layer's code page (936 unless
-// set) to UTF-8, so a Chinese name in a package arrives as the same Chinese name.
+// directory is never changed). A relative name is walked from there one component at a time
+// with O_NOFOLLOW and never crosses a symbolic link, nor follows one in its last component.
+// ANSI names are converted from the layer's code page (936 unless set) to UTF-8, so a Chinese
+// name in a package arrives as the same Chinese name.
+//
+// Every file is opened unshared, as Windows opens it with no sharing: while the layer holds it
+// open, opening it again, deleting it, editing it as an INI file or updating its resources fails.
 //
 // INI entries are written into real files with the layout WritePrivateProfileStringA gives. An
 // INI name without a directory part goes where Windows puts it, the Windows directory; its
@@ -24,6 +29,9 @@
 #include "installer/system/installer_system.h"
 
 namespace installer {
+
+class HostPlace;
+class OpenFileTable;
 
 struct ResourceUpdateRecord {
   std::string target;  // the name as the package gave it (ANSI bytes)
@@ -81,6 +89,7 @@ class PosixSystem final : public InstallerSystem {
   int comInitializations() const { return comInitializations_; }
   int comUninitializations() const { return comUninitializations_; }
 
+  bool ConvertAnsiName(const char* name, std::u16string* used) override;
   std::unique_ptr<SystemFile> OpenForReadA(const char* name) override;
   std::unique_ptr<SystemFile> CreateAlwaysA(const char* name) override;
   std::unique_ptr<SystemFile> OpenAlwaysTruncatedA(const char* name) override;
@@ -111,9 +120,17 @@ class PosixSystem final : public InstallerSystem {
   std::string Resolve(const std::string& windowsPathUtf8) const;
   std::optional<std::string> AnsiToUtf8(const char* name) const;
   std::u16string ToWindowsForm(const std::string& hostPath) const;
+  // Where a Windows-form name (UTF-8, or ANSI) lies: a relative one below the current
+  // directory without crossing a link, any other as the path names it.
+  bool Place(const std::string& windowsPathUtf8, HostPlace* place) const;
+  bool PlaceA(const char* name, HostPlace* place) const;
+  std::unique_ptr<SystemFile> OpenPlaced(bool placed, const HostPlace& place, int flags);
+  bool RemovePlaced(bool placed, const HostPlace& place);
+  bool MakeDirectoryPlaced(bool placed, const HostPlace& place);
 
   Options options_;
   std::string currentDirectory_;  // host path, absolute, without a trailing "/" unless "/"
+  std::shared_ptr<OpenFileTable> openFiles_;
   std::vector<std::uint8_t> packageBytes_;
   std::string packageFile_;
   bool packageFromFile_ = false;

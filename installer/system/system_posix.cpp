@@ -14,11 +14,12 @@
 #include <system_error>
 
 #include "installer/system/host_text.h"
+#include "installer/system/ini_text.h"
+#include "installer/system/posix_file.h"
 #include "installer/system/posix_system.h"
 
 namespace installer {
 namespace {
-
 
 std::string Normalize(const std::string& hostPath) {
   std::string s = std::filesystem::path(hostPath).lexically_normal().string();
@@ -31,231 +32,38 @@ std::string HomeFolder() {
   return home && *home ? home : "/tmp";
 }
 
-bool WriteAll(int fd, const void* data, std::size_t size) {
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    ssize_t n = ::write(fd, p, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
+// A Windows-form path ("/"-separated) that resolves against the current directory: no drive
+// letter and no leading separator.
+bool IsRelative(const std::string& p) {
+  if (p.empty() || p[0] == '/') return false;
+  return !(p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0])));
 }
 
-// A file of the host. Files are read and written through a buffer of their own, so that the
-// unpacker's 4096-byte chunks cost no system call each; a file opened for writing is written
-// out when its buffer fills and when it is closed.
-class PosixFile final : public SystemFile {
- public:
-  explicit PosixFile(int fd) : fd_(fd) {}
-  ~PosixFile() override { Close(); }
-
-  bool Close() override {
-    if (fd_ < 0) return true;
-    bool ok = Flush();
-    ok = ::close(fd_) == 0 && ok;
-    fd_ = -1;
-    return ok;
-  }
-
-  bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) override {
-    *got = 0;
-    char* out = static_cast<char*>(buffer);
-    while (*got < size) {
-      if (begin_ == end_) {
-        if (size - *got >= sizeof buffer_) {  // a large read goes straight to the file
-          ssize_t n = ::read(fd_, out + *got, size - *got);
-          if (n < 0 && errno == EINTR) continue;
-          if (n < 0) return false;
-          if (n == 0) break;
-          *got += static_cast<std::uint32_t>(n);
-          continue;
-        }
-        ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        begin_ = 0;
-        end_ = static_cast<std::size_t>(n);
-      }
-      std::size_t take = std::min<std::size_t>(end_ - begin_, size - *got);
-      std::memcpy(out + *got, buffer_ + begin_, take);
-      begin_ += take;
-      *got += static_cast<std::uint32_t>(take);
-    }
-    return true;
-  }
-
-  bool Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override {
-    *written = 0;
-    if (pending_ + size > sizeof buffer_ && !Flush()) return false;
-    if (size >= sizeof buffer_) {
-      if (!WriteAll(fd_, buffer, size)) return false;
-    } else {
-      std::memcpy(buffer_ + pending_, buffer, size);
-      pending_ += size;
-    }
-    *written = size;
-    return true;
-  }
-
-  bool Size(std::uint64_t* size) override {
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) return false;
-    *size = static_cast<std::uint64_t>(st.st_size);
-    return true;
-  }
-
- private:
-  bool Flush() {
-    bool ok = pending_ == 0 || WriteAll(fd_, buffer_, pending_);
-    pending_ = 0;
-    return ok;
-  }
-
-  int fd_;
-  std::size_t begin_ = 0;    // read buffer: the bytes not yet taken
-  std::size_t end_ = 0;
-  std::size_t pending_ = 0;  // write buffer: the bytes not yet written out
-  char buffer_[64 * 1024];
-};
-
-std::unique_ptr<SystemFile> OpenHost(const std::string& hostPath, int flags) {
-  if (hostPath.empty()) return nullptr;
-  int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  return std::make_unique<PosixFile>(fd);
-}
-
-// --- INI files, edited the way WritePrivateProfileStringA edits them ---
-
-std::string Trim(const std::string& s) {
-  std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  std::size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x < 0x80 && y < 0x80) {
-      if (std::tolower(x) != std::tolower(y)) return false;
-    } else if (x != y) {
-      return false;
-    }
-  }
-  return true;
-}
-
-struct IniLine {
-  std::string text;        // without its line end
-  std::string terminator;  // "\r\n", "\n" or "" for a last line without one
-};
-
-bool ReadHostFile(const std::string& path, std::string* out) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT;  // a missing file is an empty one
-  char buffer[4096];
-  while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    out->append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return true;
-}
-
-bool EditIni(const std::string& hostPath, const std::string& section, const std::string& key,
-             const std::string& value) {
+// Edits the INI file at `place` the way WritePrivateProfileStringA does; a missing file is
+// an empty one and is created.
+bool EditIni(const HostPlace& place, const std::shared_ptr<OpenFileTable>& openFiles,
+             const std::string& section, const std::string& key, const std::string& value) {
+  if (place.dir() < 0 || openFiles->HoldsPlace(place)) return false;
   std::string content;
-  if (!ReadHostFile(hostPath, &content)) return false;
-  std::vector<IniLine> lines;
-  std::size_t pos = 0;
-  while (pos < content.size()) {
-    std::size_t nl = content.find('\n', pos);
-    IniLine line;
-    if (nl == std::string::npos) {
-      line.text = content.substr(pos);
-      pos = content.size();
-    } else {
-      line.text = content.substr(pos, nl - pos);
-      line.terminator = std::string(1, '\n');
-      pos = nl + 1;
-    }
-    if (!line.text.empty() && line.text.back() == '\r') {
-      line.text.pop_back();
-      line.terminator = "\r" + line.terminator;
-    }
-    lines.push_back(std::move(line));
+  struct stat st;
+  if (::fstatat(place.dir(), place.leaf(), &st, place.noFollowAtFlag()) == 0) {
+    std::unique_ptr<SystemFile> in = OpenUnshared(place, O_RDONLY, openFiles);
+    if (!in) return false;
+    char buffer[4096];
+    std::uint32_t got = 0;
+    do {
+      if (!in->Read(buffer, sizeof buffer, &got)) return false;
+      content.append(buffer, got);
+    } while (got > 0);
+  } else if (errno != ENOENT) {
+    return false;
   }
-
-  auto sectionOf = [](const std::string& text, std::string* name) {
-    std::string t = Trim(text);
-    if (t.empty() || t[0] != '[') return false;
-    std::size_t close = t.find(']');
-    *name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-    return true;
-  };
-
-  std::size_t sectionLine = lines.size();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string name;
-    if (sectionOf(lines[i].text, &name) && SameName(name, section)) {
-      sectionLine = i;
-      break;
-    }
-  }
-
-  if (sectionLine == lines.size()) {
-    if (!lines.empty() && lines.back().terminator.empty()) lines.back().terminator = "\r\n";
-    lines.push_back({"[" + section + "]", "\r\n"});
-    lines.push_back({key + "=" + value, "\r\n"});
-  } else {
-    std::size_t end = sectionLine + 1;
-    std::size_t lastContent = sectionLine;
-    bool replaced = false;
-    for (; end < lines.size(); ++end) {
-      std::string name;
-      if (sectionOf(lines[end].text, &name)) break;
-      const std::string& text = lines[end].text;
-      if (!Trim(text).empty()) lastContent = end;
-      std::size_t eq = text.find('=');
-      if (eq != std::string::npos && SameName(Trim(text.substr(0, eq)), key)) {
-        lines[end].text = Trim(text.substr(0, eq)) + "=" + value;
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) {
-      if (lines[lastContent].terminator.empty()) lines[lastContent].terminator = "\r\n";
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastContent) + 1,
-                   {key + "=" + value, "\r\n"});
-    }
-  }
-
-  std::string result;
-  for (const IniLine& line : lines) result += line.text + line.terminator;
-  int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, result.data(), result.size());
-  ::close(fd);
-  return ok;
+  const std::string result = EditedIniText(content, section, key, value);
+  std::unique_ptr<SystemFile> out = OpenUnshared(place, O_WRONLY | O_CREAT | O_TRUNC, openFiles);
+  if (!out) return false;
+  std::uint32_t written = 0;
+  bool ok = out->Write(result.data(), static_cast<std::uint32_t>(result.size()), &written);
+  return out->Close() && ok;
 }
 
 // --- the shell link object: what is set on it is recorded when it is saved ---
@@ -311,7 +119,8 @@ class PosixLink final : public ShellLink {
 
 PosixSystem::PosixSystem() : PosixSystem(Options{}) {}
 
-PosixSystem::PosixSystem(Options options) : options_(std::move(options)) {
+PosixSystem::PosixSystem(Options options)
+    : options_(std::move(options)), openFiles_(std::make_shared<OpenFileTable>()) {
   if (!options_.drives.count('Z')) options_.drives['Z'] = std::string(1, '/');
   for (auto& [letter, root] : options_.drives) root = Normalize(root);
   std::string home = HomeFolder();
@@ -402,36 +211,79 @@ std::string PosixSystem::HostPathA(const char* name) const {
   return utf8 ? Resolve(*utf8) : "";
 }
 
+bool PosixSystem::Place(const std::string& windowsPath, HostPlace* place) const {
+  std::string p = windowsPath;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  if (IsRelative(p)) return place->PlaceBelow(currentDirectory_, p);
+  std::string host = Resolve(windowsPath);
+  return !host.empty() && place->PlaceAbsolute(host);
+}
+
+bool PosixSystem::PlaceA(const char* name, HostPlace* place) const {
+  auto utf8 = AnsiToUtf8(name);
+  return utf8 && Place(*utf8, place);
+}
+
+std::unique_ptr<SystemFile> PosixSystem::OpenPlaced(bool placed, const HostPlace& place,
+                                                    int flags) {
+  return placed ? OpenUnshared(place, flags, openFiles_) : nullptr;
+}
+
+bool PosixSystem::RemovePlaced(bool placed, const HostPlace& place) {
+  // A file open with no sharing cannot be deleted; a link is deleted itself, never its target.
+  return placed && !openFiles_->HoldsPlace(place) && *place.leaf() != '\0' &&
+         ::unlinkat(place.dir(), place.leaf(), 0) == 0;
+}
+
+bool PosixSystem::MakeDirectoryPlaced(bool placed, const HostPlace& place) {
+  return placed && *place.leaf() != '\0' && ::mkdirat(place.dir(), place.leaf(), 0777) == 0;
+}
+
+bool PosixSystem::ConvertAnsiName(const char* name, std::u16string* used) {
+  auto utf8 = AnsiToUtf8(name);
+  if (!utf8) return false;
+  *used = Utf8ToUtf16(*utf8);
+  return true;
+}
+
 std::unique_ptr<SystemFile> PosixSystem::OpenForReadA(const char* name) {
-  return OpenHost(HostPathA(name), O_RDONLY);
+  HostPlace place;
+  return OpenPlaced(PlaceA(name, &place), place, O_RDONLY);
 }
 
 std::unique_ptr<SystemFile> PosixSystem::CreateAlwaysA(const char* name) {
-  return OpenHost(HostPathA(name), O_WRONLY | O_CREAT | O_TRUNC);
+  HostPlace place;
+  return OpenPlaced(PlaceA(name, &place), place, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 std::unique_ptr<SystemFile> PosixSystem::OpenAlwaysTruncatedA(const char* name) {
-  return OpenHost(HostPathA(name), O_WRONLY | O_CREAT | O_TRUNC);
+  HostPlace place;
+  return OpenPlaced(PlaceA(name, &place), place, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 bool PosixSystem::RemoveFileA(const char* name) {
-  std::string path = HostPathA(name);
-  return !path.empty() && ::unlink(path.c_str()) == 0;
+  HostPlace place;
+  return RemovePlaced(PlaceA(name, &place), place);
 }
 
 bool PosixSystem::MakeDirectoryA(const char* name) {
-  std::string path = HostPathA(name);
-  return !path.empty() && ::mkdir(path.c_str(), 0777) == 0;
+  HostPlace place;
+  return MakeDirectoryPlaced(PlaceA(name, &place), place);
 }
 
 bool PosixSystem::WriteResourceA(const char* target, const char* type, std::uint16_t id,
                                  std::uint16_t language, const void* data, std::uint32_t size) {
-  std::string path = HostPathA(target);
+  // BeginUpdateResource needs the file, and cannot have it while it is open unshared.
+  HostPlace place;
   struct stat st;
-  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (!PlaceA(target, &place) || *place.leaf() == '\0' ||
+      ::fstatat(place.dir(), place.leaf(), &st, place.noFollowAtFlag()) != 0 ||
+      !S_ISREG(st.st_mode) || openFiles_->IsOpen(st.st_dev, st.st_ino)) {
+    return false;
+  }
   ResourceUpdateRecord record;
   record.target = target;
-  record.hostTarget = path;
+  record.hostTarget = HostPathA(target);
   record.type = type;
   record.id = id;
   record.language = language;
@@ -444,20 +296,20 @@ bool PosixSystem::WriteResourceA(const char* target, const char* type, std::uint
 bool PosixSystem::WriteIniEntryA(const char* section, const char* key, const char* value,
                                  const char* file) {
   if (!section || !key || !value || !file) return false;
-  std::string name(file);
-  std::string path;
-  if (name.find_first_of("\\/") == std::string::npos &&
-      !(name.size() >= 2 && name[1] == ':')) {
+  auto name = AnsiToUtf8(file);
+  if (!name || name->empty()) return false;
+  HostPlace place;
+  bool placed = false;
+  if (name->find_first_of("\\/") == std::string::npos &&
+      !(name->size() >= 2 && (*name)[1] == ':')) {
     // No directory part: the Windows directory.
-    auto utf8 = AnsiToUtf8(file);
-    if (!utf8 || utf8->empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(options_.windowsFolder, ec);
-    path = options_.windowsFolder + "/" + *utf8;
+    placed = place.PlaceAbsolute(options_.windowsFolder + "/" + *name);
   } else {
-    path = HostPathA(file);
+    placed = Place(*name, &place);
   }
-  return !path.empty() && EditIni(path, section, key, value);
+  return placed && EditIni(place, openFiles_, section, key, value);
 }
 
 bool PosixSystem::AcquirePackage(const std::uint8_t** data, std::uint32_t* size) {
@@ -493,8 +345,8 @@ void PosixSystem::ReleasePackage() {
 }
 
 bool PosixSystem::MakeDirectoryW(const std::u16string& path) {
-  std::string host = HostPath(path);
-  return !host.empty() && ::mkdir(host.c_str(), 0777) == 0;
+  HostPlace place;
+  return MakeDirectoryPlaced(Place(Utf16ToUtf8(path), &place), place);
 }
 
 bool PosixSystem::ChangeCurrentDirectory(const std::u16string& path) {
@@ -511,12 +363,13 @@ bool PosixSystem::QueryCurrentDirectory(std::u16string* path) {
 }
 
 std::unique_ptr<SystemFile> PosixSystem::OpenAlwaysW(const std::u16string& path) {
-  return OpenHost(HostPath(path), O_WRONLY | O_CREAT);
+  HostPlace place;
+  return OpenPlaced(Place(Utf16ToUtf8(path), &place), place, O_WRONLY | O_CREAT);
 }
 
 bool PosixSystem::RemoveFileW(const std::u16string& path) {
-  std::string host = HostPath(path);
-  return !host.empty() && ::unlink(host.c_str()) == 0;
+  HostPlace place;
+  return RemovePlaced(Place(Utf16ToUtf8(path), &place), place);
 }
 
 int PosixSystem::ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "installer/system/installer_system.h"
+#include "installer/system/win32_links.h"
 
 namespace installer {
 namespace {
@@ -59,6 +60,29 @@ std::unique_ptr<SystemFile> Wrap(HANDLE handle) {
   return std::make_unique<Win32File>(handle);
 }
 
+// CreateFileA for the ANSI file functions, with the link checks above for a relative name.
+HANDLE OpenA(const char* name, DWORD access, DWORD disposition) {
+  if (!IsRelativeA(name)) {
+    return CreateFileA(name, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  if (!CrossesNoLinkA(name, LastPart::kMustNotBeLink)) return INVALID_HANDLE_VALUE;
+  return RefuseReparsePoint(CreateFileA(name, access, 0, nullptr, disposition,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                        nullptr));
+}
+
+HANDLE OpenW(const std::u16string& path, DWORD access, DWORD disposition) {
+  const std::wstring name(W(path));
+  if (!IsRelative(name)) {
+    return CreateFileW(name.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+  }
+  if (!CrossesNoLink(name, LastPart::kMustNotBeLink)) return INVALID_HANDLE_VALUE;
+  return RefuseReparsePoint(CreateFileW(name.c_str(), access, 0, nullptr, disposition,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                        nullptr));
+}
+
 class Win32LinkFile final : public ShellLinkFile {
  public:
   explicit Win32LinkFile(IPersistFile* file) : file_(file) {}
@@ -104,26 +128,32 @@ class Win32System final : public InstallerSystem {
  public:
   ~Win32System() override { ReleasePackage(); }
 
+  bool ConvertAnsiName(const char* name, std::u16string* used) override {
+    std::wstring wide;
+    if (!ToWide(name, &wide)) return false;
+    used->assign(reinterpret_cast<const char16_t*>(wide.c_str()), wide.size());
+    return true;
+  }
   std::unique_ptr<SystemFile> OpenForReadA(const char* name) override {
-    return Wrap(CreateFileA(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                            nullptr));
+    return Wrap(OpenA(name, GENERIC_READ, OPEN_EXISTING));
   }
   std::unique_ptr<SystemFile> CreateAlwaysA(const char* name) override {
-    return Wrap(CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    return Wrap(OpenA(name, GENERIC_WRITE, CREATE_ALWAYS));
   }
   std::unique_ptr<SystemFile> OpenAlwaysTruncatedA(const char* name) override {
-    HANDLE h = CreateFileA(name, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+    HANDLE h = OpenA(name, GENERIC_WRITE, OPEN_ALWAYS);
     if (h != INVALID_HANDLE_VALUE) SetEndOfFile(h);  // at offset 0: the old contents go
     return Wrap(h);
   }
-  bool RemoveFileA(const char* name) override { return DeleteFileA(name) != FALSE; }
+  bool RemoveFileA(const char* name) override {
+    return CrossesNoLinkA(name, LastPart::kMayBeALink) && DeleteFileA(name) != FALSE;
+  }
   bool MakeDirectoryA(const char* name) override {
-    return CreateDirectoryA(name, nullptr) != FALSE;
+    return CrossesNoLinkA(name, LastPart::kNotChecked) && CreateDirectoryA(name, nullptr) != FALSE;
   }
   bool WriteResourceA(const char* target, const char* type, std::uint16_t id,
                       std::uint16_t language, const void* data, std::uint32_t size) override {
+    if (!CrossesNoLinkA(target, LastPart::kMustNotBeLink)) return false;
     HANDLE update = BeginUpdateResourceA(target, FALSE);
     if (!update) return false;
     BOOL written = UpdateResourceA(update, type, MAKEINTRESOURCEA(id), language,
@@ -133,7 +163,13 @@ class Win32System final : public InstallerSystem {
   }
   bool WriteIniEntryA(const char* section, const char* key, const char* value,
                       const char* file) override {
-    return WritePrivateProfileStringA(section, key, value, file) != FALSE;
+    // A name without a folder part goes to the Windows directory: there is nothing below the
+    // installation folder to check.
+    std::wstring name;
+    bool bare = ToWide(file, &name) && name.find_first_of(L"\\/") == std::wstring::npos &&
+                !(name.size() >= 2 && name[1] == L':');
+    return (bare || CrossesNoLinkA(file, LastPart::kMustNotBeLink)) &&
+           WritePrivateProfileStringA(section, key, value, file) != FALSE;
   }
 
   bool AcquirePackage(const std::uint8_t** data, std::uint32_t* size) override {
@@ -159,7 +195,7 @@ class Win32System final : public InstallerSystem {
   }
 
   bool MakeDirectoryW(const std::u16string& path) override {
-    return CreateDirectoryW(W(path), nullptr) != FALSE;
+    return CrossesNoLink(W(path), LastPart::kNotChecked) && CreateDirectoryW(W(path), nullptr) != FALSE;
   }
   bool ChangeCurrentDirectory(const std::u16string& path) override {
     return SetCurrentDirectoryW(W(path)) != FALSE;
@@ -174,10 +210,11 @@ class Win32System final : public InstallerSystem {
     return true;
   }
   std::unique_ptr<SystemFile> OpenAlwaysW(const std::u16string& path) override {
-    return Wrap(CreateFileW(W(path), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    return Wrap(OpenW(path, GENERIC_WRITE, OPEN_ALWAYS));
   }
-  bool RemoveFileW(const std::u16string& path) override { return DeleteFileW(W(path)) != FALSE; }
+  bool RemoveFileW(const std::u16string& path) override {
+    return CrossesNoLink(W(path), LastPart::kMayBeALink) && DeleteFileW(W(path)) != FALSE;
+  }
 
   int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override {
     BOOL usedDefault = FALSE;

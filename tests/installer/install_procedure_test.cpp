@@ -195,6 +195,20 @@ TEST_F(Install, APackageThatDoesNotInstallWholeFailsAndMakesNoShortcuts) {
   EXPECT_EQ(InstallFromPackage(system_, In("third"), true, true), INSTALL_FAILED);
 }
 
+// The temporary package is open, unshared, while it is unpacked: a record named like it can
+// neither replace nor cut it, on Windows as natively, and the install fails.
+TEST_F(Install, ARecordNamedLikeTheTemporaryPackageCannotReplaceIt) {
+  const PackageBytes packages[] = {
+      PackageBytes::Header(2).FileDirs(kMainProgram, true, "MZ").File("tmppack.wkp", "x"),
+      PackageBytes::Header(2).FileDirs(kMainProgram, true, "MZ").FileDirs("tmppack.wkp", false, ""),
+  };
+  for (const PackageBytes& package : packages) {
+    system_.package = package.bytes();
+    EXPECT_EQ(InstallFromPackage(system_, In("Program Files"), false, false), INSTALL_FAILED);
+    EXPECT_FALSE(dir_.Exists("Program Files/tmppack.wkp"));
+  }
+}
+
 TEST_F(Install, EachCompletedInstallSetsTheProgramPath) {
   ASSERT_EQ(InstallFromPackage(system_, In("one"), false, false), INSTALL_DONE);
   ASSERT_EQ(InstallFromPackage(system_, In("two"), false, false), INSTALL_DONE);

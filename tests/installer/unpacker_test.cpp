@@ -176,6 +176,28 @@ std::vector<UnpackCase> Cases() {
        UNPACK_STOPPED, {}, {}, {"n"}, {}, {"WriteResourceA"}});
   add({"RefusedIniFile", P::Header(2).Ini("C:\\evil.ini", "S", "K", "V").File("n", "n"),
        UNPACK_STOPPED, {}, {}, {"n"}, {}, {"WriteIniEntryA"}});
+  // A zero byte in a name field is malformed: read as a string it would be another name.
+  add({"NameWithAZeroByteStops",
+       P::Header(2).File(std::string("..\0abc", 6), "x").File("after.txt", "a"), UNPACK_STOPPED,
+       {}, {}, {"after.txt"}, {}, {"CreateAlwaysA", "RemoveFileA"}});
+  add({"ANameIsNotCutAtAZeroByte", P::Header(1).File(std::string("ok.txt\0..\\..\\x", 14), "x"),
+       UNPACK_STOPPED, {}, {}, {"ok.txt"}, {}, {"CreateAlwaysA", "RemoveFileA"}});
+  add({"SectionWithAZeroByteStops",
+       P::Header(1).Ini(".\\cfg.ini", std::string("S\0x", 3), "K", "V"), UNPACK_STOPPED, {}, {},
+       {"cfg.ini"}, {}, {"WriteIniEntryA"}});
+
+  // --- a component that names a device would open it on Windows: refused on both sides ---
+  for (std::string device : {std::string("CON"), std::string("nul.txt"), std::string("AUX .log"),
+                             std::string("sub\\COM1\\x.txt"), std::string("lpt9.")}) {
+    std::string label = "RefusedDeviceName_" + std::to_string(cases.size());
+    add({label, P::Header(2).File(device, "x").File("after.txt", "a"), UNPACK_STOPPED, {}, {},
+         {"after.txt"}, {}, {"CreateAlwaysA", "RemoveFileA"}});
+  }
+  add({"RefusedDeviceFolder", P::Header(1).FileDirs("COM1\\x.txt", true, "x"), UNPACK_STOPPED,
+       {}, {}, {"COM1"}, {}, {"MakeDirectoryA", "OpenAlwaysTruncatedA"}});
+  add({"RefusedDeviceIniFile", P::Header(2).Ini(".\\PRN.ini", "S", "K", "V").File("n", "n"),
+       UNPACK_STOPPED, {}, {}, {"n"}, {}, {"WriteIniEntryA"}});
+
   add({"DotInANameIsFine", P::Header(1).FileDirs(".\\d.x\\..f.txt", true, "x"), UNPACK_COMPLETE,
        {}, {{"d.x/..f.txt", "x"}}, {}, {}, {}});
 
@@ -258,6 +280,23 @@ TEST(Unpack, ARecordHeaderWhoseReadFailsIsPassedOverAndReadAgain) {
   EXPECT_EQ(installer::UnpackPackage(system, "pkg.wkp"), UNPACK_INCOMPLETE);
   EXPECT_EQ(dir.Read("a.txt"), "a");
   EXPECT_EQ(dir.Read("b.txt"), "b");
+}
+
+// A kind-5 record may declare more data than the package holds: the copy ends with the
+// package instead of asking for the missing chunks one by one, and the unpack is incomplete.
+TEST(Unpack, AFileDirsRecordLongerThanThePackageEndsWithIt) {
+  TestDir dir;
+  const PackageBytes package =
+      PackageBytes::Header(1).RecordHeader(0, 5).Name("a").U32(0).U32(0x7FFFFFFF).Raw("xyz");
+  dir.Write("pkg.wkp", package.str());
+  auto real = MakeRealSystem(dir);
+  RecordingSystem system(*real);
+  system.logReads = true;
+  system.ChangeCurrentDirectory(dir.system());
+  EXPECT_EQ(installer::UnpackPackage(system, "pkg.wkp"), UNPACK_INCOMPLETE);
+  EXPECT_EQ(dir.Read("a"), "xyz");
+  // The package header, the record header, the name's length and bytes, two fields, one chunk.
+  EXPECT_LE(system.Count("read "), 8);
 }
 
 }  // namespace

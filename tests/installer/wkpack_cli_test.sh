@@ -156,5 +156,48 @@ check "  and writes nothing outside its folder" test ! -e ex/x.txt -a ! -e x.txt
 check "extract of a malformed package fails" run 1 extract missing-record.wkp ex/m
 check "  after writing the records before the problem" cmp -s ex/m/a.txt <(printf xyz)
 
+# --- hostile packages: verify and extract judge every name alike ---
+hex() { printf "$(sed 's/../\\x&/g' <<<"$1")"; }
+# "../x" in code page 500 (EBCDIC): a code page in which ASCII is not ASCII is refused.
+hex 574b500001000000000000000100000004004b4b61a703000000455343 >cp500.wkp
+mkdir -p cp/dir
+check "verify refuses code page 500" run 2 verify cp500.wkp --codepage 500
+check "  and says why" has 'ASCII stays ASCII'
+check "extract refuses code page 500" run 2 extract cp500.wkp cp/dir --codepage 500
+check "  and writes nothing beside its folder" test ! -e cp/x
+check "create refuses code page 500" run 2 create bad.wkp --codepage 500 --root src src
+# A zero byte inside a name: malformed for both, and the message is not cut at it.
+hex 574b500001000000000000000100000006002e2e0061626303000000455343 >zero.wkp
+check "verify refuses a name with a zero byte" verify_error zero zero.wkp 16 'name holds a zero byte'
+check "  and shows the whole name" has '"..\x00abc"'
+check "extract stops at it" run 1 extract zero.wkp zero-dir
+{ header 1; le32 0; le32 1; le16 14; printf 'ok.txt\x00..\\..\\x'; le32 3; printf 'ESC'; } >cut.wkp
+check "verify refuses a name cut by a zero byte" verify_error cut cut.wkp 16 'name holds a zero byte'
+check "  and shows all of it" has 'ok.txt\x00..\..\x'
+check "extract does not write its first part" run 1 extract cut.wkp cut-dir
+check "  as ok.txt" test ! -e cut-dir/ok.txt
+# A device name as a component.
+{ header 1; file_record 'logs\CON.txt' abc; } >device.wkp
+check "verify refuses a device name" verify_error device device.wkp 16 'unsafe name'
+check "  saying so" has 'it names a device'
+check "extract stops at it" run 1 extract device.wkp device-dir
+check "  making nothing" test ! -e device-dir/logs
+# Links planted inside DIR are not followed.
+mkdir -p links/dir links/outside
+printf 'sentinel' >links/outside/sentinel.txt
+ln -s ../outside links/dir/link
+ln -s ../outside/sentinel.txt links/dir/evil.txt
+{ header 1; file_record 'link\pwned.txt' abc; } >through-link.wkp
+check "extract through a folder link fails" run 1 extract through-link.wkp links/dir
+check "  writing nothing outside" test ! -e links/outside/pwned.txt
+{ header 1; le32 0; le32 5; le16 18; printf 'link\\new\\pwned.txt'; le32 1; le32 3; printf 'abc'; } >through-link-dirs.wkp
+check "extract with folders through a folder link fails" run 1 extract through-link-dirs.wkp links/dir
+check "  making nothing outside" test ! -e links/outside/new
+hex 574b500001000000000000000500000008006576696c2e747874000000000300000050574e >evil.wkp
+check "extract onto a file link fails" run 1 extract evil.wkp links/dir
+check "  leaving its target as it was" cmp -s links/outside/sentinel.txt <(printf sentinel)
+check "extract --help says where bare INI names go" run 0 extract --help
+check "  the Windows directory, outside DIR" has 'the Windows directory, outside DIR'
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

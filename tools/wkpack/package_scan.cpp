@@ -14,12 +14,14 @@ namespace {
 
 using installer::kMaxNameLength;
 
+// A name for a message: UTF-8 when the code page allows, with control bytes (a zero among them)
+// written as \xNN so that the message is never cut or garbled; all other bytes as \xNN when not.
 std::string Printable(const std::string& bytes, unsigned codePage) {
   std::string utf8;
-  if (installer::CodePageToUtf8(bytes, codePage, &utf8)) return utf8;
+  bool text = installer::CodePageToUtf8(bytes, codePage, &utf8);
   std::string out;
-  for (unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7F) {
+  for (unsigned char c : text ? utf8 : bytes) {
+    if ((c >= 0x20 && c < 0x7F) || (text && c >= 0x80)) {
       out += static_cast<char>(c);
     } else {
       char hex[8];
@@ -60,8 +62,9 @@ class Reader {
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[3])) << 24;
     return std::nullopt;
   }
-  // A name field; `minimum` is 1 for names the format requires, 0 where it allows empty.
-  std::optional<Broken> Name(std::string* out, const char* what, int minimum) {
+  // A name field; `minimum` is 1 for names the format requires, 0 where it allows empty. A
+  // zero byte inside is malformed: the installer would read a shorter name, and stops.
+  std::optional<Broken> Name(std::string* out, const char* what, int minimum, unsigned codePage) {
     std::string b;
     std::uint64_t at = offset_;
     if (auto e = Bytes(&b, 2, what)) return e;
@@ -73,7 +76,13 @@ class Reader {
                         std::to_string(kMaxNameLength) + ")",
                     at};
     }
-    return Bytes(out, static_cast<std::uint64_t>(length), what);
+    if (auto e = Bytes(out, static_cast<std::uint64_t>(length), what)) return e;
+    if (out->find('\0') != std::string::npos) {
+      return Broken{std::string("name holds a zero byte: ") + what + " \"" +
+                        Printable(*out, codePage) + "\"",
+                    at};
+    }
+    return std::nullopt;
   }
   std::optional<Broken> Skip(std::uint64_t n, const char* what) {
     if (n > left()) return Truncated(n, what);
@@ -102,22 +111,39 @@ void Flag(ScannedRecord* r, const std::string& what, std::uint64_t offset) {
   }
 }
 
+// The name a record writes, judged as the installer judges it: in the form the file functions
+// use it, after the conversion from the code page. A refused name stops the installer at this
+// record before it applies anything of it.
 void CheckName(ScannedRecord* r, const std::string& name, std::uint64_t offset,
                unsigned codePage) {
-  if (!installer::IsSafePackageName(name)) {
+  installer::NameFault fault = installer::JudgeNameBytes(name, codePage);
+  if (fault != installer::NameFault::kNone) {
     Flag(r,
-         "unsafe name \"" + Printable(name, codePage) +
-             "\": it is empty, absolute or climbs out of the installation directory",
+         "unsafe name \"" + Printable(name, codePage) + "\": it " +
+             installer::DescribeNameFault(fault) +
+             (fault == installer::NameFault::kNotInCodePage ? " " + std::to_string(codePage)
+                                                            : std::string()),
          offset);
+    r->refused = true;
   }
+}
+
+// Reads the name a record writes; a name field the installer cannot read refuses the record.
+std::optional<Broken> TargetName(Reader& in, ScannedRecord* r, std::string* name, const char* what,
+                                 unsigned codePage) {
+  std::uint64_t at = in.offset();
+  if (auto e = in.Name(name, what, 1, codePage)) {
+    r->refused = true;
+    return e;
+  }
+  r->name = Printable(*name, codePage);
+  CheckName(r, *name, at, codePage);
+  return std::nullopt;
 }
 
 std::optional<Broken> ScanFile(Reader& in, ScannedRecord* r, unsigned codePage, bool dirs) {
   std::string name;
-  std::uint64_t nameAt = in.offset();
-  if (auto e = in.Name(&name, "file name", 1)) return e;
-  r->name = Printable(name, codePage);
-  CheckName(r, name, nameAt, codePage);
+  if (auto e = TargetName(in, r, &name, "file name", codePage)) return e;
   if (dirs) {
     std::uint32_t createDirectories = 0;
     if (auto e = in.U32(&createDirectories, "createDirectories")) return e;
@@ -130,17 +156,17 @@ std::optional<Broken> ScanFile(Reader& in, ScannedRecord* r, unsigned codePage, 
     r->detail += r->detail.empty() ? "empty" : ", empty";
     return std::nullopt;
   }
-  if (!dirs && size == 0) Flag(r, "zero-size kind-1 record: the installer stops here", sizeAt);
+  if (!dirs && size == 0) {
+    Flag(r, "zero-size kind-1 record: the installer stops here", sizeAt);
+    r->refused = true;
+  }
   r->size = size;
   return in.Skip(size, "file data");
 }
 
 std::optional<Broken> ScanResources(Reader& in, ScannedRecord* r, unsigned codePage) {
   std::string target;
-  std::uint64_t at = in.offset();
-  if (auto e = in.Name(&target, "resource target", 1)) return e;
-  r->name = Printable(target, codePage);
-  CheckName(r, target, at, codePage);
+  if (auto e = TargetName(in, r, &target, "resource target", codePage)) return e;
   std::uint32_t count = 0;
   if (auto e = in.U32(&count, "entry count")) return e;
   auto entries = static_cast<std::int32_t>(count);
@@ -151,7 +177,7 @@ std::optional<Broken> ScanResources(Reader& in, ScannedRecord* r, unsigned codeP
     std::string type;
     std::uint32_t length = 0;
     if (auto e = in.U32(&id, "resource id")) return e;
-    if (auto e = in.Name(&type, "resource type", 1)) return e;
+    if (auto e = in.Name(&type, "resource type", 0, codePage)) return e;
     if (auto e = in.U32(&length, "resource data length")) return e;
     if (length > 0 && (id == 0 || id > 0xFFFF)) {
       Flag(r, "resource id out of range: " + std::to_string(id) + " (1 to 65535)", entryAt);
@@ -166,10 +192,7 @@ std::optional<Broken> ScanResources(Reader& in, ScannedRecord* r, unsigned codeP
 
 std::optional<Broken> ScanIni(Reader& in, ScannedRecord* r, unsigned codePage) {
   std::string file;
-  std::uint64_t at = in.offset();
-  if (auto e = in.Name(&file, "INI file name", 1)) return e;
-  r->name = Printable(file, codePage);
-  CheckName(r, file, at, codePage);
+  if (auto e = TargetName(in, r, &file, "INI file name", codePage)) return e;
   std::uint32_t count = 0;
   if (auto e = in.U32(&count, "entry count")) return e;
   auto entries = static_cast<std::int32_t>(count);
@@ -180,8 +203,8 @@ std::optional<Broken> ScanIni(Reader& in, ScannedRecord* r, unsigned codePage) {
     std::string key;
     std::string value;
     std::uint32_t length = 0;
-    if (auto e = in.Name(&section, "INI section", 1)) return e;
-    if (auto e = in.Name(&key, "INI key", 1)) return e;
+    if (auto e = in.Name(&section, "INI section", 0, codePage)) return e;
+    if (auto e = in.Name(&key, "INI key", 0, codePage)) return e;
     if (auto e = in.U32(&length, "INI value length")) return e;
     if (auto e = in.Bytes(&value, length, "INI value")) return e;
     std::string line = "[";
@@ -280,6 +303,7 @@ ScanResult ScanPackage(const std::string& path, unsigned codePage, bool stopAtFi
     }
   }
   if (reader.left() > 0) {
+    result.trailingBytes = reader.left();
     fail("trailing bytes: " + std::to_string(reader.left()) + " bytes after the last record",
          reader.offset());
   }

@@ -19,6 +19,9 @@ struct ScannedRecord {
   std::vector<std::string> entries;  // one line per kind-2 entry
   std::string problem;       // what is wrong with this record, if anything
   std::uint64_t problemOffset = 0;
+  // The installer applies nothing of this record and stops at it: the name it writes is
+  // refused or unreadable, or it is a kind-1 record of size 0.
+  bool refused = false;
 };
 
 struct ScanResult {
@@ -27,6 +30,9 @@ struct ScanResult {
   std::string problem;  // the first problem found; empty for a well-formed, safe package
   std::uint64_t problemOffset = 0;
   bool openFailed = false;
+  // Bytes after the last record. The installer never reads them; when they are the only
+  // problem it applies the package whole.
+  std::uint64_t trailingBytes = 0;
 };
 
 // Scans `path`. `onRecord` is called for every record read (including the one with a problem).

@@ -38,6 +38,17 @@ std::string ToCodePage(const std::string& utf8, unsigned codePage, const char* w
   return out;
 }
 
+// A name the package writes must be one the installer writes: judged as the file functions
+// use it, after the conversion from the code page.
+void CheckName(const std::string& name, unsigned codePage, const char* what,
+               const std::string& display) {
+  installer::NameFault fault = installer::JudgeNameBytes(name, codePage);
+  if (fault != installer::NameFault::kNone) {
+    throw Fail{std::string(what) + " \"" + display + "\" " + installer::DescribeNameFault(fault) +
+               ": the installer writes only relative names inside its folder"};
+  }
+}
+
 // A package name from a relative path: each component converted on its own, so that no byte
 // of a two-byte character can be taken for a separator, then joined with "\".
 std::string PackageName(const fs::path& relative, unsigned codePage) {
@@ -60,9 +71,7 @@ std::string PackageName(const fs::path& relative, unsigned codePage) {
     throw Fail{"the name \"" + Utf8Of(relative) + "\" is " + std::to_string(name.size()) +
                " bytes in code page " + std::to_string(codePage) + "; at most 259 fit"};
   }
-  if (!installer::IsSafePackageName(name)) {
-    throw Fail{"the name \"" + Utf8Of(relative) + "\" is not a safe relative name"};
-  }
+  CheckName(name, codePage, "the name", Utf8Of(relative));
   return name;
 }
 
@@ -232,9 +241,7 @@ bool CreatePackage(const CreateOptions& options, std::string* error,
       std::string t = e.target;
       std::replace(t.begin(), t.end(), '/', '\\');
       std::string target = ToCodePage(t, cp, "the resource target");
-      if (!installer::IsSafePackageName(target)) {
-        throw Fail{"the resource target \"" + e.target + "\" is not a safe relative name"};
-      }
+      CheckName(target, cp, "the resource target", e.target);
       if (e.id == 0 || e.id > 0xFFFF) {
         throw Fail{"the resource id " + std::to_string(e.id) + " is outside 1 to 65535"};
       }
@@ -263,9 +270,7 @@ bool CreatePackage(const CreateOptions& options, std::string* error,
       std::string f = e.file;
       std::replace(f.begin(), f.end(), '/', '\\');
       std::string file = ToCodePage(f, cp, "the INI file");
-      if (!installer::IsSafePackageName(file)) {
-        throw Fail{"the INI file \"" + e.file + "\" is not a safe relative name"};
-      }
+      CheckName(file, cp, "the INI file", e.file);
       ToCodePage(e.section, cp, "the INI section");
       ToCodePage(e.key, cp, "the INI key");
       std::string value;

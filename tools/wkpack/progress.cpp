@@ -9,24 +9,18 @@ namespace {
 
 constexpr std::uint64_t kLargePackage = 16ull << 20;  // smaller ones finish before a line helps
 
-class CountedFile final : public installer::SystemFile {
+class CountedFile final : public installer::ForwardingFile {
  public:
   CountedFile(std::unique_ptr<installer::SystemFile> real, std::uint64_t total, Progress& progress)
-      : real_(std::move(real)), total_(total), progress_(progress) {}
+      : ForwardingFile(std::move(real)), total_(total), progress_(progress) {}
   bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) override {
-    bool ok = real_->Read(buffer, size, got);
+    bool ok = ForwardingFile::Read(buffer, size, got);
     done_ += *got;
     progress_.Update(done_, total_);
     return ok;
   }
-  bool Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override {
-    return real_->Write(buffer, size, written);
-  }
-  bool Size(std::uint64_t* size) override { return real_->Size(size); }
-  bool Close() override { return real_->Close(); }
 
  private:
-  std::unique_ptr<installer::SystemFile> real_;
   std::uint64_t total_;
   std::uint64_t done_ = 0;
   Progress& progress_;
@@ -54,7 +48,7 @@ void Progress::Finish() {
 }
 
 std::unique_ptr<installer::SystemFile> ProgressSystem::OpenForReadA(const char* name) {
-  auto file = real_.OpenForReadA(name);
+  auto file = ForwardingSystem::OpenForReadA(name);
   if (!file) return nullptr;
   return std::make_unique<CountedFile>(std::move(file), total_, progress_);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/package_names.h"
 #include "installer/system/host_text.h"
 #include "installer/system/installer_system.h"
 #include "installer/unpacker.h"
@@ -31,7 +32,7 @@ const char kUsageText[] =
     "  create OUT.wkp [options] PATH...   make a package of files and folders\n"
     "  list PKG                           one line a record\n"
     "  verify PKG                         check that a package is well-formed and safe\n"
-    "  extract PKG DIR                    apply a package inside DIR, as the installer does\n"
+    "  extract PKG DIR                    apply a package in DIR, as the installer does\n"
     "Run 'wkpack COMMAND --help' for the options of a command.\n";
 
 const char kCreateHelp[] =
@@ -59,7 +60,10 @@ const char kVerifyHelp[] =
 
 const char kExtractHelp[] =
     "usage: wkpack extract PKG DIR [--codepage N]\n"
-    "Applies PKG inside DIR (made when missing) with the installer's unpacker.\n"
+    "Applies PKG with the installer's unpacker: its files, and INI files named with a folder\n"
+    "part, land inside DIR (made when missing). An INI file named without a folder part goes\n"
+    "where Windows puts it, the Windows directory, outside DIR (natively its stand-in,\n"
+    "$HOME/.local/share/kesto-windows).\n"
     "--codepage sets the names' code page on platforms without one of their own (default 936;\n"
     "on Windows the system's ANSI code page is used).\n";
 
@@ -90,7 +94,12 @@ bool ParseNumber(const std::string& text, unsigned long* value) {
   return text.size() <= 9;
 }
 
-// Takes "--codepage N" out of `args`; false on a bad value.
+const char kBadCodePage[] =
+    "--codepage needs a code page this system knows in which ASCII stays ASCII (936, 1252, "
+    "65001, ...): in others, such as 500, bytes of a name turn into \"\\\", \"/\" or \":\"";
+
+// Takes "--codepage N" out of `args`; false on a bad value. Only code pages that keep ASCII as
+// it is are taken: the installer's names are judged and used in that form.
 bool TakeCodePage(std::vector<std::string>* args, unsigned* codePage) {
   for (std::size_t i = 0; i < args->size(); ++i) {
     if ((*args)[i] != "--codepage") continue;
@@ -98,8 +107,7 @@ bool TakeCodePage(std::vector<std::string>* args, unsigned* codePage) {
     if (i + 1 >= args->size() || !ParseNumber((*args)[i + 1], &n) || n == 0 || n > 65535) {
       return false;
     }
-    std::string probe;
-    if (!installer::Utf8ToCodePage("A", static_cast<unsigned>(n), &probe)) return false;
+    if (!installer::CodePageKeepsAscii(static_cast<unsigned>(n))) return false;
     *codePage = static_cast<unsigned>(n);
     args->erase(args->begin() + static_cast<std::ptrdiff_t>(i),
                 args->begin() + static_cast<std::ptrdiff_t>(i) + 2);
@@ -113,7 +121,7 @@ int Create(std::vector<std::string> args) {
   CreateOptions options;
   options.root = fs::current_path();
   if (!TakeCodePage(&args, &options.codePage)) {
-    return CommandUsage("--codepage needs a code page this system knows", kCreateHelp);
+    return CommandUsage(kBadCodePage, kCreateHelp);
   }
   std::vector<std::string> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -169,7 +177,7 @@ int Create(std::vector<std::string> args) {
 int List(std::vector<std::string> args) {
   if (WantsHelp(args)) return std::fputs(kListHelp, stdout), kOk;
   unsigned codePage = installer::HostAnsiCodePage();
-  if (!TakeCodePage(&args, &codePage)) return CommandUsage("bad --codepage", kListHelp);
+  if (!TakeCodePage(&args, &codePage)) return CommandUsage(kBadCodePage, kListHelp);
   if (args.size() != 1) return CommandUsage("list needs PKG", kListHelp);
   ScanResult result = ScanPackage(args[0], codePage, false, [](const ScannedRecord& r) {
     std::string line = std::to_string(r.offset) + "\t" + std::to_string(r.kind) + "/" +
@@ -196,7 +204,7 @@ int List(std::vector<std::string> args) {
 int Verify(std::vector<std::string> args) {
   if (WantsHelp(args)) return std::fputs(kVerifyHelp, stdout), kOk;
   unsigned codePage = installer::HostAnsiCodePage();
-  if (!TakeCodePage(&args, &codePage)) return CommandUsage("bad --codepage", kVerifyHelp);
+  if (!TakeCodePage(&args, &codePage)) return CommandUsage(kBadCodePage, kVerifyHelp);
   if (args.size() != 1) return CommandUsage("verify needs PKG", kVerifyHelp);
   ScanResult result = ScanPackage(args[0], codePage, true, [](const ScannedRecord&) {});
   if (result.openFailed) {
@@ -216,7 +224,7 @@ int Verify(std::vector<std::string> args) {
 int Extract(std::vector<std::string> args) {
   if (WantsHelp(args)) return std::fputs(kExtractHelp, stdout), kOk;
   unsigned codePage = installer::HostAnsiCodePage();
-  if (!TakeCodePage(&args, &codePage)) return CommandUsage("bad --codepage", kExtractHelp);
+  if (!TakeCodePage(&args, &codePage)) return CommandUsage(kBadCodePage, kExtractHelp);
   if (args.size() != 2) return CommandUsage("extract needs PKG and DIR", kExtractHelp);
   const fs::path package = fs::absolute(PathOf(args[0]));
   const fs::path dir = fs::absolute(PathOf(args[1]));

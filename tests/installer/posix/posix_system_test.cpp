@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "installer/install_procedure.h"
+#include "installer/system/host_text.h"
 #include "installer/system/posix_system.h"
 #include "installer/unpacker.h"
 #include "tests/installer/support/package_bytes.h"
@@ -75,6 +76,51 @@ TEST(PosixSystem, EditsAnIniFileInPlace) {
   EXPECT_TRUE(system.WriteIniEntryA("C", "w", "5", ".\\cfg.ini"));  // a new section at the end
   EXPECT_EQ(dir.Read("cfg.ini"),
             "; comment\r\n[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=4\r\n[C]\r\nw=5\r\n");
+}
+
+TEST(PosixSystem, KeepsAnOpenFileUnsharedAsWindowsDoes) {
+  TestDir dir;
+  installer::PosixSystem system(OptionsFor(dir));
+  dir.Write("f.txt", "old");
+  {
+    std::unique_ptr<installer::SystemFile> held = system.OpenForReadA("f.txt");
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(system.OpenForReadA("f.txt"));
+    EXPECT_FALSE(system.CreateAlwaysA("f.txt"));
+    EXPECT_FALSE(system.OpenAlwaysTruncatedA("f.txt"));
+    EXPECT_FALSE(system.RemoveFileA("f.txt"));
+    EXPECT_FALSE(system.WriteIniEntryA("S", "K", "V", ".\\f.txt"));
+    EXPECT_FALSE(system.WriteResourceA("f.txt", "T", 1, 2052, "d", 2));
+    EXPECT_FALSE(system.OpenAlwaysW(dir.system() + u"\\f.txt"));
+    EXPECT_EQ(dir.Read("f.txt"), "old");  // not cut by the refused opens
+  }
+  EXPECT_TRUE(system.OpenAlwaysTruncatedA("f.txt"));  // once it is closed
+  EXPECT_TRUE(system.RemoveFileA("f.txt"));
+}
+
+TEST(PosixSystem, NamesAreJudgedInTheirCodePageForm) {
+  // In code page 500 (EBCDIC) the bytes 4B 4B 61 A7 are "../x", and E9 7A 61 ... "Z:/some/path":
+  // the unpacker refuses them as it sees them after the conversion, and writes nothing.
+  std::string probe;
+  if (!installer::CodePageToUtf8("A", 500, &probe)) GTEST_SKIP() << "no code page 500 here";
+  TestDir dir;
+  std::filesystem::create_directories(dir.host() / "inst");
+  installer::PosixSystem::Options options = OptionsFor(dir);
+  options.codePage = 500;
+  options.drives['Z'] = (dir.host() / "drive_z").string();  // so that Z: stays in the test
+  std::filesystem::create_directories(dir.host() / "drive_z");
+  options.currentDirectory = (dir.host() / "inst").string();
+  installer::PosixSystem system(options);
+  std::string packagePath;
+  ASSERT_TRUE(installer::Utf8ToCodePage("pkg.wkp", 500, &packagePath));
+  for (const std::string& name :
+       {std::string("\x4B\x4B\x61\xA7"),
+        std::string("\xE9\x7A\x61\xA2\x96\x94\x85\x61\x97\x81\xA3\x88")}) {
+    dir.Write("inst/pkg.wkp", PackageBytes::Header(1).File(name, "ESC").str());
+    EXPECT_EQ(installer::UnpackPackage(system, packagePath.c_str()), installer::UNPACK_STOPPED);
+  }
+  EXPECT_FALSE(dir.Exists("x"));
+  EXPECT_FALSE(dir.Exists("drive_z/some/path"));
 }
 
 }  // namespace

@@ -193,6 +193,9 @@ std::unique_ptr<installer::SystemFile> RecordingSystem::Wrap(
   return std::make_unique<RecordingFile>(std::move(file), &log, reads, failRead);
 }
 
+bool RecordingSystem::ConvertAnsiName(const char* name, std::u16string* used) {
+  return real_.ConvertAnsiName(name, used);  // not a file operation: not logged
+}
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenForReadA(const char* name) {
   log.push_back("OpenForReadA " + Quote(name));
   return Wrap(real_.OpenForReadA(name), logReads, failRead);

@@ -64,6 +64,7 @@ class RecordingSystem final : public installer::InstallerSystem {
   int Find(const std::string& prefix) const;
   int Count(const std::string& prefix) const;
 
+  bool ConvertAnsiName(const char* name, std::u16string* used) override;
   std::unique_ptr<installer::SystemFile> OpenForReadA(const char* name) override;
   std::unique_ptr<installer::SystemFile> CreateAlwaysA(const char* name) override;
   std::unique_ptr<installer::SystemFile> OpenAlwaysTruncatedA(const char* name) override;

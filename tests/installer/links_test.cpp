@@ -1,0 +1,123 @@
+// Links planted below the installation folder are never followed: a package cannot write, cut
+// or delete anything outside the folder through a link to a folder or to a file. Each case
+// unpacks into "inst" of a link layout (support/link_layout.h), where "link" names the folder
+// "outside" and "evil.txt" names "outside/sentinel.txt", and then finds "outside" as it was.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "installer/unpacker.h"
+#include "tests/installer/support/link_layout.h"
+#include "tests/installer/support/package_bytes.h"
+#include "tests/installer/support/test_system.h"
+
+namespace installer_test {
+namespace {
+
+using installer::UNPACK_COMPLETE;
+using installer::UNPACK_STOPPED;
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class LinksBelowTheFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto layout = MakeLinkLayout(scratch_.host());
+    if (!layout) GTEST_SKIP() << "this host gives no symbolic links";
+    base_ = *layout;
+    system_ = MakeRealSystem(scratch_);
+    ASSERT_TRUE(system_->ChangeCurrentDirectory(installer::SystemPathOf(base_ / "inst")));
+  }
+
+  int Unpack(const PackageBytes& package) {
+    std::ofstream(base_ / "pkg.wkp", std::ios::binary | std::ios::trunc) << package.str();
+    return installer::UnpackPackage(*system_, "..\\pkg.wkp");
+  }
+
+  // Everything in "outside", by name, with its contents.
+  std::map<std::string, std::string> Outside() const {
+    std::map<std::string, std::string> found;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(base_ / "outside")) {
+      std::string name = e.path().lexically_relative(base_ / "outside").generic_string();
+      found[name] = e.is_regular_file() ? Contents(e.path()) : "(folder)";
+    }
+    return found;
+  }
+
+  TestDir scratch_;
+  std::filesystem::path base_;
+  std::unique_ptr<installer::InstallerSystem> system_;
+};
+
+const std::map<std::string, std::string> kUntouched = {{"sentinel.txt", "sentinel"}};
+
+struct LinkCase {
+  const char* label;
+  PackageBytes package;
+  int result;
+};
+
+TEST_F(LinksBelowTheFolder, NothingOutsideIsWrittenCutOrDeleted) {
+  using P = PackageBytes;
+  const std::vector<LinkCase> cases = {
+      {"a file through the folder link", P::Header(1).File("link\\pwned.txt", "x"),
+       UNPACK_STOPPED},
+      {"a file replacing one through the folder link",
+       P::Header(1).File("link\\sentinel.txt", "x"), UNPACK_STOPPED},
+      {"a file with its folders through the folder link",
+       P::Header(1).FileDirs("link\\new\\pwned.txt", true, "x"), UNPACK_STOPPED},
+      {"a kind-5 file through the folder link",
+       P::Header(1).FileDirs("link\\sentinel.txt", false, "x"), UNPACK_STOPPED},
+      // INI writes are not looked at: the unpack goes on, the entry is not written.
+      {"an INI file through the folder link", P::Header(1).Ini("link\\x.ini", "S", "K", "V"),
+       UNPACK_COMPLETE},
+      {"a kind-5 record on the file link", P::Header(1).FileDirs("evil.txt", false, "PWN"),
+       UNPACK_STOPPED},
+      {"an INI entry on the file link", P::Header(1).Ini(".\\evil.txt", "S", "K", "V"),
+       UNPACK_COMPLETE},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Unpack(c.package), c.result);
+    EXPECT_EQ(Outside(), kUntouched);
+    EXPECT_TRUE(ShowsAsLink(base_ / "inst" / "link"));
+  }
+  // A resource update through the link is refused as well.
+  EXPECT_FALSE(system_->WriteResourceA("link\\sentinel.txt", "T", 1, 2052, "d", 2));
+  EXPECT_EQ(Outside(), kUntouched);
+}
+
+TEST_F(LinksBelowTheFolder, AKindOneRecordReplacesAFileLinkItself) {
+  // Kind 1 deletes the old name first: the link goes, its target stays, a new file is made.
+  // Wine would delete what the link names, not the link, so there the record is refused.
+  const bool linkShows = ShowsAsLink(base_ / "inst" / "evil.txt");
+  const int result = Unpack(PackageBytes::Header(1).File("evil.txt", "new"));
+  if (linkShows) {
+    EXPECT_EQ(result, UNPACK_COMPLETE);
+    EXPECT_EQ(Contents(base_ / "inst" / "evil.txt"), "new");
+    EXPECT_FALSE(ShowsAsLink(base_ / "inst" / "evil.txt"));
+  } else {
+    EXPECT_EQ(result, UNPACK_STOPPED);
+  }
+  EXPECT_EQ(Outside(), kUntouched);
+}
+
+TEST_F(LinksBelowTheFolder, TheFolderItselfMayBeReachedThroughALink) {
+  // Only what lies below the current directory is walked without links; the folder the user
+  // chose is used as named, here through "chosen".
+  ASSERT_TRUE(system_->ChangeCurrentDirectory(installer::SystemPathOf(base_ / "chosen")));
+  EXPECT_EQ(Unpack(PackageBytes::Header(1).FileDirs("d\\a.txt", true, "in")), UNPACK_COMPLETE);
+  EXPECT_EQ(Contents(base_ / "inst" / "d" / "a.txt"), "in");
+}
+
+}  // namespace
+}  // namespace installer_test

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Makes the link layouts of the installer's link tests for the Windows suite under Wine, which
+# cannot make links itself (see tests/installer/support/link_layout.h).
+# Usage: make_link_layouts.sh FOLDER COUNT
+set -euo pipefail
+folder=$1
+count=$2
+rm -rf "$folder"
+for ((i = 0; i < count; i++)); do
+  mkdir -p "$folder/$i/inst" "$folder/$i/outside"
+  printf 'sentinel' >"$folder/$i/outside/sentinel.txt"
+  ln -s ../outside "$folder/$i/inst/link"
+  ln -s ../outside/sentinel.txt "$folder/$i/inst/evil.txt"
+  ln -s inst "$folder/$i/chosen"
+done
