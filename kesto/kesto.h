@@ -504,6 +504,18 @@ KESTO_EXPORT HGUI KESTO_API _Edit(int x, int y, int width, int height, HGUI pare
 /* Pixels from the start of the edit's text to its caret; 0 for anything but an edit. */
 KESTO_EXPORT int KESTO_API _GetCaretPos(HGUI edit);
 
+/* ---- Controls: MessageBox ------------------------------------------------------------------ */
+
+/* The system's message box, drawn by the toolkit: a modal dialog centred on `owner` (a window, a
+ * platform window or 0 for the screen), which is disabled while it is open. flags as the
+ * system's: bits 0-3 the buttons (MB_OK 0 to MB_CANCELTRYCONTINUE 6), 4-7 the icon (0x10 hand,
+ * 0x20 question, 0x30 exclamation, 0x40 asterisk, 0x80 application), 8-11 the default button.
+ * Left and Right move the focus, Enter and Space press the focused button. Returns the pressed
+ * button's code (IDOK 1 ... IDCONTINUE 11), or 0 when the box was closed otherwise (the close
+ * button of an MB_OK box) or could not be shown. A null caption shows "Kesto". */
+KESTO_EXPORT int KESTO_API _MessageBox(HGUI owner, const KCHAR *text, const KCHAR *caption,
+                                       unsigned int flags);
+
 #ifdef __cplusplus
 }
 #endif

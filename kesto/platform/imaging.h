@@ -20,9 +20,6 @@ namespace kesto::platform {
 struct PictureObject;  // GDI+ image (GpImage): a bitmap, perhaps with frames
 using Picture = PictureObject*;
 
-// An icon handle (HICON on Windows); 0 is none.
-using IconHandle = std::uintptr_t;
-
 // A rectangle by its corner and size; either size may be negative, which mirrors.
 struct PictureRect {
   int x = 0, y = 0, width = 0, height = 0;

@@ -97,6 +97,9 @@ class Rendering {
   virtual void blitToWindow(WindowHandle window, int x, int y, Surface surface) = 0;
   // One pixel as 0xAARRGGBB (the alpha byte is whatever the DIB holds); for tests and capture.
   virtual KCOLOR surfacePixel(Surface surface, int x, int y) = 0;
+  // DrawIcon(surface DC, x, y, icon): the icon at its natural size (32 x 32) with its top-left
+  // corner at (x, y), blended by its alpha, inside the DC's clip. Nothing for icon 0.
+  virtual void drawIcon(Surface surface, int x, int y, IconHandle icon) = 0;
 
   // ---- Regions (pixel sets) ----
   virtual Region createRectRegion(int left, int top, int right, int bottom) = 0;

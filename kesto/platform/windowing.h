@@ -15,6 +15,8 @@ namespace kesto::platform {
 using WindowHandle = KHWND;
 using LResult = std::intptr_t;
 using KString = std::basic_string<KCHAR>;
+// An icon handle (HICON on Windows); 0 is none.
+using IconHandle = std::uintptr_t;
 
 // The toolkit's window procedure. WM_CREATE arrives with lParam = the creation value given to
 // createWindow (not a CREATESTRUCT); WM_GETMINMAXINFO with lParam = MinMaxInfo*.
@@ -59,6 +61,10 @@ inline constexpr int kVkLButton = 0x01, kVkRButton = 0x02, kVkTab = 0x09, kVkRet
 // Standard cursors (Win32 IDC_* numbers).
 inline constexpr int kCursorArrow = 32512, kCursorSizeNWSE = 32642, kCursorSizeNESW = 32643,
                      kCursorSizeWE = 32644, kCursorSizeNS = 32645, kCursorHand = 32649;
+
+// The system's icons (Win32 IDI_* numbers).
+inline constexpr int kIconApplication = 32512, kIconHand = 32513, kIconQuestion = 32514,
+                     kIconExclamation = 32515, kIconAsterisk = 32516;
 
 // Non-client hit codes used to start the system's move and size loops.
 inline constexpr int kHitCaption = 2, kHitLeft = 10, kHitRight = 11, kHitTop = 12,
@@ -150,6 +156,13 @@ class Windowing {
   virtual WindowHandle focus() = 0;
   virtual WindowHandle setFocus(WindowHandle window) = 0;  // returns the previous focus
   virtual void setCursor(int standardCursor) = 0;
+
+  // ---- System icons and sounds ----
+  // LoadIconW(NULL, id) for a system icon (kIcon*); 0 when there is no such icon. System icons
+  // are shared: they stay valid for the whole process and are never destroyed.
+  virtual IconHandle loadSystemIcon(int id) = 0;
+  // MessageBeep(type): the system's sound for the message box type (MB_* bits), if it has one.
+  virtual bool messageBeep(unsigned type) = 0;
 
   // ---- Clipboard (CF_UNICODETEXT) ----
   virtual bool setClipboardText(const KString& text) = 0;

@@ -75,6 +75,13 @@ TEST_F(ImageObjectsTest, AnIconMadeFromAnImageGivesTheImageBack) {
   EXPECT_TRUE(Near(ImagePixel(image, 8, 8), ImagePixel(source, 8, 8), 2));
   EXPECT_EQ(ImagePixel(image, 0, 0) >> 24, 0u);  // the transparent corner stays transparent
   EXPECT_EQ(_ImageIcon(0), 0u);
+
+  // The system's icons are icons too: a picture of 32 x 32, mostly opaque.
+  const HGUI system = _ImageIcon(platform::windowing().loadSystemIcon(platform::kIconHand));
+  ASSERT_NE(system, 0u);
+  EXPECT_EQ(_GetWidth(system), 32);
+  EXPECT_EQ(_GetHeight(system), 32);
+  EXPECT_EQ(ImagePixel(system, 16, 16) >> 24, 0xFFu);
 }
 
 TEST_F(ImageObjectsTest, ACaptureCopiesWhatTheWindowShows) {

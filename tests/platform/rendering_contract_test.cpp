@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kesto/platform/rendering.h"
+#include "kesto/platform/windowing.h"
 #include "tests/platform/color_near.h"
 
 namespace {
@@ -618,6 +619,51 @@ TEST_F(RenderingContract, WideCharactersAreWiderThanNarrowOnes) {
   EXPECT_GT(wide, narrow);
   EXPECT_LE(wide, 16);
   r().deleteFont(font);
+}
+
+// ---- Icons: DrawIcon on the surface's device context ----
+
+TEST_F(RenderingContract, AnIconCoversItsSquareInsideTheClip) {
+  Surface big = r().createSurface(44, 44);
+  ASSERT_NE(big, nullptr);
+  auto clear = [&] {
+    Canvas c = r().canvasOnSurface(big);
+    r().fillRectangle(c, Brush::solid(kBackground), 0, 0, 44, 44);
+    r().deleteCanvas(c);
+  };
+  // Changed pixels: how many, and whether any lies outside the columns [left, right) and the
+  // rows [top, bottom).
+  auto changes = [&](int left, int top, int right, int bottom, bool& outside) {
+    int count = 0;
+    outside = false;
+    for (int y = 0; y < 44; ++y)
+      for (int x = 0; x < 44; ++x)
+        if ((r().surfacePixel(big, x, y) & 0xFFFFFF) != (kBackground & 0xFFFFFF)) {
+          ++count;
+          outside = outside || x < left || x >= right || y < top || y >= bottom;
+        }
+    return count;
+  };
+  const IconHandle icon = windowing().loadSystemIcon(kIconHand);
+  ASSERT_NE(icon, 0u);
+  bool outside = false;
+
+  clear();
+  r().drawIcon(big, 6, 5, icon);
+  EXPECT_GT(changes(6, 5, 38, 37, outside), 300);  // the 32 x 32 square, most of it painted
+  EXPECT_FALSE(outside);
+  EXPECT_NE(r().surfacePixel(big, 22, 21) & 0xFFFFFF, kBackground & 0xFFFFFF);  // its centre
+
+  clear();
+  r().setClipRect(big, KRECT{0, 0, 22, 44});
+  r().drawIcon(big, 6, 5, icon);
+  EXPECT_GT(changes(6, 5, 22, 37, outside), 100);
+  EXPECT_FALSE(outside);
+
+  clear();
+  r().drawIcon(big, 6, 5, 0);
+  EXPECT_EQ(changes(0, 0, 44, 44, outside), 0);
+  r().deleteSurface(big);
 }
 
 }  // namespace

@@ -303,5 +303,21 @@ TEST_F(WindowingContractTest, TheClipboardStartsWithoutTextAndCarriesUnicodeText
   EXPECT_TRUE(text.empty());
 }
 
+TEST_F(WindowingContractTest, SystemIconsAreSharedAndBeepsAreHeardByTheDriver) {
+  for (int id : {kIconApplication, kIconHand, kIconQuestion, kIconExclamation, kIconAsterisk}) {
+    SCOPED_TRACE(id);
+    const IconHandle icon = w().loadSystemIcon(id);
+    EXPECT_NE(icon, 0u);
+    EXPECT_EQ(w().loadSystemIcon(id), icon);  // one shared icon, not a new one each time
+  }
+  EXPECT_EQ(w().loadSystemIcon(32600), 0u);  // no system icon has that number
+
+  EXPECT_TRUE(w().messageBeep(0x30));
+  EXPECT_TRUE(w().messageBeep(0));
+  EXPECT_EQ(driver().beeps(), (std::vector<unsigned>{0x30, 0}));
+  driver().reset();
+  EXPECT_TRUE(driver().beeps().empty());
+}
+
 }  // namespace
 }  // namespace kesto::testing

@@ -54,6 +54,10 @@ class Driver {
   virtual void keyUp(KHWND window, int virtualKey) = 0;
   virtual void character(KHWND window, KCHAR ch) = 0;
 
+  // ---- What is heard ----
+  // The MessageBeep types asked for since the last reset, in order; no sound is made.
+  virtual std::vector<unsigned> beeps() = 0;
+
   // ---- What is on screen ----
   // The standard cursor shown now (a Win32 IDC_* number, platform::kCursor*), 0 for another.
   virtual int cursorShape() = 0;

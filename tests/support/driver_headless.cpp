@@ -43,6 +43,8 @@ class HeadlessDriver final : public Driver {
   void keyUp(KHWND, int virtualKey) override { display_.injectKey(virtualKey, false); }
   void character(KHWND, KCHAR ch) override { display_.injectCharacter(ch); }
 
+  std::vector<unsigned> beeps() override { return display_.beeps(); }
+
   int cursorShape() override { return display_.cursorShape(); }
   KCOLOR pixel(KHWND window, int x, int y) override {
     const platform::headless::Framebuffer* pixels = platform::headless::framebuffer(window);

@@ -46,6 +46,8 @@ class Win32Driver final : public Driver {
   void keyUp(KHWND, int virtualKey) override { session_.key(virtualKey, false); }
   void character(KHWND, KCHAR ch) override { session_.character(ch); }
 
+  std::vector<unsigned> beeps() override { return session_.beeps(); }
+
   int cursorShape() override { return session_.cursorShape(); }
   KCOLOR pixel(KHWND window, int x, int y) override {
     return platform::win32::capturePixel(window, x, y);

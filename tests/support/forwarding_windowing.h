@@ -119,6 +119,8 @@ class ForwardingWindowing : public platform::Windowing {
   WindowHandle focus() override { return inner_.focus(); }
   WindowHandle setFocus(WindowHandle window) override { return inner_.setFocus(window); }
   void setCursor(int standardCursor) override { inner_.setCursor(standardCursor); }
+  platform::IconHandle loadSystemIcon(int id) override { return inner_.loadSystemIcon(id); }
+  bool messageBeep(unsigned type) override { return inner_.messageBeep(type); }
   bool setClipboardText(const KString& text) override { return inner_.setClipboardText(text); }
   bool clipboardText(KString& text) override { return inner_.clipboardText(text); }
 

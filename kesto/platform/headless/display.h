@@ -101,6 +101,8 @@ class Display final : public Windowing {
   WindowHandle windowAt(KPOINT screen) const;  // topmost shown window whose region holds it
   WindowHandle foreground() const { return foreground_; }
   int cursorShape() const { return cursorShape_; }
+  // The MessageBeep types asked for since the last reset, in order (the display makes no sound).
+  const std::vector<unsigned>& beeps() const { return beeps_; }
 
   // ---- Windowing ----
   KMODULE executableModule() override;
@@ -155,6 +157,8 @@ class Display final : public Windowing {
   WindowHandle focus() override;
   WindowHandle setFocus(WindowHandle window) override;
   void setCursor(int standardCursor) override;
+  IconHandle loadSystemIcon(int id) override;
+  bool messageBeep(unsigned type) override;
   bool setClipboardText(const KString& text) override;
   bool clipboardText(KString& text) override;
 
@@ -268,6 +272,7 @@ class Display final : public Windowing {
 
   KString clipboard_;
   bool clipboardHasText_ = false;
+  std::vector<unsigned> beeps_;
 };
 
 // The one display of the process; also the default windowing of the headless build.

@@ -16,6 +16,7 @@
 #include "kesto/platform/headless/picture_objects.h"
 #include "kesto/platform/headless/pixel_colors.h"
 #include "kesto/platform/headless/rendering_headless.h"
+#include "kesto/platform/headless/system_icons.h"
 #include "kesto/platform/picture_format.h"
 
 namespace kesto::platform {
@@ -116,18 +117,24 @@ class HeadlessImaging final : public Imaging {
     return headless::decodePicture(data, size);
   }
 
+  // An icon made here, or one of the display's system icons.
   Picture fromIcon(IconHandle icon) override {
-    const IconObject* source = FindIcon(icon);
-    if (!source) return nullptr;
-    Picture picture = headless::blankPicture(source->width, source->height);
+    int width = headless::kSystemIconSize, height = headless::kSystemIconSize;
+    const std::uint32_t* pixels = headless::systemIconPixels(icon);
+    if (const IconObject* made = FindIcon(icon)) {
+      width = made->width;
+      height = made->height;
+      pixels = made->pixels.data();
+    }
+    if (!pixels) return nullptr;
+    Picture picture = headless::blankPicture(width, height);
     if (!picture) return nullptr;
     cairo_surface_t* image = picture->pixels.image;
     cairo_surface_flush(image);
-    for (int y = 0; y < source->height; ++y) {
+    for (int y = 0; y < height; ++y) {
       std::uint32_t* out = Row(image, y);
-      for (int x = 0; x < source->width; ++x)
-        out[x] = headless::premultipliedColor(
-            source->pixels[static_cast<std::size_t>(y) * source->width + x]);
+      for (int x = 0; x < width; ++x)
+        out[x] = headless::premultipliedColor(pixels[static_cast<std::size_t>(y) * width + x]);
     }
     cairo_surface_mark_dirty(image);
     return picture;

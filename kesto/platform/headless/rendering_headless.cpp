@@ -23,6 +23,7 @@
 #include "kesto/platform/headless/pixel_shapes.h"
 #include "kesto/platform/headless/rendering_headless.h"
 #include "kesto/platform/headless/rendering_objects.h"
+#include "kesto/platform/headless/system_icons.h"
 
 namespace kesto::platform {
 
@@ -370,6 +371,26 @@ class HeadlessRendering final : public Rendering {
 
   KCOLOR surfacePixel(Surface surface, int x, int y) override {
     return surface ? readPixel(surface->image, surface->width, surface->height, x, y) : 0;
+  }
+
+  // The stand-in icons are drawn as GDI+ draws a bitmap one to one: over what is there, inside
+  // the clip. GDI's DrawIcon knows no world transform, and a new canvas has none.
+  void drawIcon(Surface surface, int x, int y, IconHandle icon) override {
+    const std::uint32_t* pixels = headless::systemIconPixels(icon);
+    if (!surface || !pixels) return;
+    constexpr int n = headless::kSystemIconSize;
+    Bitmap bitmap = createBitmap(n, n);
+    if (!bitmap) return;
+    cairo_surface_flush(bitmap->image);
+    for (int row = 0; row < n; ++row)
+      for (int column = 0; column < n; ++column)
+        *pixelAddress(bitmap->image, column, row) = headless::premultipliedColor(pixels[row * n + column]);
+    cairo_surface_mark_dirty(bitmap->image);
+    if (Canvas canvas = canvasOnSurface(surface)) {
+      drawBitmap(canvas, bitmap, x, y, n, n);
+      deleteCanvas(canvas);
+    }
+    deleteBitmap(bitmap);
   }
 
   // ---- Regions ----

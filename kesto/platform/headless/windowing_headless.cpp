@@ -694,6 +694,7 @@ void Display::reset() {
   cursorShape_ = kCursorArrow;
   clipboard_.clear();
   clipboardHasText_ = false;
+  beeps_.clear();
 }
 
 }  // namespace kesto::platform::headless

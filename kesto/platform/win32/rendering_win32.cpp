@@ -128,6 +128,10 @@ class Win32Rendering final : public Rendering {
     return surface ? reinterpret_cast<std::uintptr_t>(surface->dc) : 0;
   }
 
+  void drawIcon(Surface surface, int x, int y, IconHandle icon) override {
+    if (surface && icon) DrawIcon(surface->dc, x, y, reinterpret_cast<HICON>(icon));
+  }
+
   void setClipRect(Surface surface, const KRECT& rect) override {
     HRGN region = CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
     SelectClipRgn(surface->dc, region);  // the DC keeps a copy

@@ -230,6 +230,11 @@ class Win32Windowing final : public Windowing {
     SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(standardCursor)));
   }
 
+  IconHandle loadSystemIcon(int id) override {
+    return reinterpret_cast<IconHandle>(LoadIconW(nullptr, MAKEINTRESOURCEW(id)));
+  }
+  bool messageBeep(unsigned type) override { return MessageBeep(type) != 0; }
+
   bool setClipboardText(const KString& text) override {
     // EmptyClipboard makes the window that opened the clipboard its owner; without one,
     // SetClipboardData fails. A message-only window serves for the one call.

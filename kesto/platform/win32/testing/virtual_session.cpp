@@ -68,6 +68,7 @@ void VirtualSession::reset() {
     CloseClipboard();
   }
   clock_.reset();
+  beeps_.clear();
   queuedCursor_ = KPOINT{kParkX, kParkY};
   router_.reset(queuedCursor_);
 }
@@ -452,6 +453,13 @@ int VirtualSession::cursorShape() {
   }
   return 0;
 }
+IconHandle VirtualSession::loadSystemIcon(int id) { return real_.loadSystemIcon(id); }
+// Tests make no sound; they look at what was asked for.
+bool VirtualSession::messageBeep(unsigned type) {
+  beeps_.push_back(type);
+  return true;
+}
+
 bool VirtualSession::setClipboardText(const KString& text) { return real_.setClipboardText(text); }
 bool VirtualSession::clipboardText(KString& text) { return real_.clipboardText(text); }
 

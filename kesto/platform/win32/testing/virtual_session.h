@@ -8,6 +8,7 @@
 //    the posted messages, as Windows takes device input, and turns it into the message of the
 //    window under the cursor (keys and characters: of the focus window). The key state, the
 //    cursor position, leave and hover notification follow that input, not the real devices;
+//  - sound: MessageBeep is recorded (beeps()) and not played;
 //  - the system's move and size loops (WM_NCLBUTTONDOWN with a caption or border hit code), which
 //    would wait for real mouse input, are run on the queued input instead.
 // A message loop that would wait for nothing (no posted message, no input, no scripted action,
@@ -19,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kesto/platform/simulation/input_routing.h"
 #include "kesto/platform/simulation/virtual_clock.h"
@@ -59,6 +61,8 @@ class VirtualSession final : public Windowing {
   KPOINT clientToScreen(WindowHandle window, int x, int y);
   // The standard cursor (IDC_* number) the thread shows now (GetCursor), 0 for any other.
   int cursorShape();
+  // The MessageBeep types asked for since the last reset, in order.
+  const std::vector<unsigned>& beeps() const { return beeps_; }
 
   // ---- Windowing ----
   KMODULE executableModule() override;
@@ -113,6 +117,8 @@ class VirtualSession final : public Windowing {
   WindowHandle focus() override;
   WindowHandle setFocus(WindowHandle window) override;
   void setCursor(int standardCursor) override;
+  IconHandle loadSystemIcon(int id) override;
+  bool messageBeep(unsigned type) override;
   bool setClipboardText(const KString& text) override;
   bool clipboardText(KString& text) override;
 
@@ -159,6 +165,7 @@ class VirtualSession final : public Windowing {
   Port port_{*this};
   InputRouter router_{clock_, port_, kIdleBudgetMs, "test session", "Every toolkit window"};
   KPOINT queuedCursor_{};  // where the queued input leaves the cursor
+  std::vector<unsigned> beeps_;
 };
 
 }  // namespace kesto::platform::win32

@@ -1,0 +1,127 @@
+// Every message box scene (tests/controls/message_box_scene.h), each compared with its
+// reference picture in tests/draw/scenes/ while the box is open: exact on the headless backend,
+// which made them, and at least 98 % of the pixels within 8 per channel under Wine.
+//
+// KESTO_RECORD_SCREENSHOTS=missing (or all) records the references natively; KESTO_PICTURES=<dir>
+// also saves all the boxes on one sheet as <dir>/message_box_<backend>.png.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/controls/message_box_fixture.h"
+#include "tests/controls/message_box_scene.h"
+#include "tests/support/screenshot.h"
+
+namespace kesto::testing {
+namespace {
+
+using message_box_scene::Scene;
+
+// Scenes that do not reach 98 % under Wine, each with the share it does reach, and why:
+//  - icon: Wine's system icons are shaded pictures (a glossy red disc, a blue disc with a light
+//    rim, an orange triangle, a window with a gradient title bar) and the headless stand-ins are
+//    flat shapes in about their colours, so most of the icon's 32 x 32 pixels differ: 1.1 to
+//    2.1 % of a box's pixels;
+//  - Talvo: as in the static text's scene, Wine's GDI+ advances "Talvo" at 12 points by a pixel
+//    more than the headless layout, and the Chinese that follows it moves with it;
+//  - 10 points: the installer's theme draws at 10 points, where the two layouts round glyph
+//    advances apart along the whole line;
+//  - brackets: the labels with an accelerator ("终止(A)", ...) at 11 points, whose brackets and
+//    letter move by a pixel.
+struct KnownShare {
+  const char* picture;
+  double share;
+};
+constexpr KnownShare kKnownShares[] = {
+    {"message_box_installer_error", 0.94},       // icon, 10 points (94.8 %)
+    {"message_box_ok", 0.95},                    // icon, Talvo (95.9 %)
+    {"message_box_ok_cancel", 0.965},            // icon (97.3 %)
+    {"message_box_abort_retry_ignore", 0.955},   // icon, brackets (96.2 %)
+    {"message_box_yes_no", 0.97},                // Talvo, brackets (97.6 %)
+    {"message_box_retry_cancel", 0.97},          // icon, brackets (97.5 %)
+    {"message_box_cancel_try_continue", 0.97},   // icon, brackets (97.6 %)
+    {"message_box_hovered", 0.96},               // icon, Talvo, brackets (96.6 %)
+};
+
+double RequiredShare(const char* picture) {
+  for (const KnownShare& k : kKnownShares)
+    if (std::strcmp(k.picture, picture) == 0) return k.share;
+  return kRequiredShare;
+}
+
+// The sheet of the documentation: the boxes in two columns, 12 pixels apart, on white.
+Picture Sheet(const std::vector<Picture>& boxes) {
+  constexpr int kGap = 12, kColumns = 2;
+  std::vector<int> columnWidth(kColumns, 0), rowHeight;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    int& width = columnWidth[i % kColumns];
+    width = std::max(width, boxes[i].width);
+    if (i % kColumns == 0) rowHeight.push_back(0);
+    rowHeight.back() = std::max(rowHeight.back(), boxes[i].height);
+  }
+  Picture sheet;
+  sheet.width = kGap;
+  for (int w : columnWidth) sheet.width += w + kGap;
+  sheet.height = kGap;
+  for (int h : rowHeight) sheet.height += h + kGap;
+  sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, 0xFFFFFFFFu);
+  int top = kGap;
+  for (std::size_t row = 0; row < rowHeight.size(); ++row) {
+    int left = kGap;
+    for (std::size_t column = 0; column < kColumns; ++column) {
+      const std::size_t i = row * kColumns + column;
+      if (i < boxes.size()) {
+        const Picture& box = boxes[i];
+        for (int y = 0; y < box.height; ++y)
+          std::copy_n(&box.pixels[static_cast<std::size_t>(y) * box.width], box.width,
+                      &sheet.pixels[static_cast<std::size_t>(top + y) * sheet.width + left]);
+      }
+      left += columnWidth[column] + kGap;
+    }
+    top += rowHeight[row] + kGap;
+  }
+  return sheet;
+}
+
+class MessageBoxScenesTest : public MessageBoxTest {};
+
+TEST_F(MessageBoxScenesTest, EveryButtonSetAndIcon) {
+  std::vector<Picture> boxes;
+  for (int i = 0; i < message_box_scene::kSceneCount; ++i) {
+    const Scene scene = static_cast<Scene>(i);
+    const message_box_scene::Look& look = message_box_scene::Of(scene);
+    SCOPED_TRACE(look.picture);
+    bool shown = false;
+    Schedule({[&](HGUI box) {
+                if (!box || look.pointer == message_box_scene::kNoPointer) return;
+                QueueMove(box, message_box_scene::PointerAt(scene, box));
+                if (look.pointer == message_box_scene::kPress)
+                  QueuePress(box, message_box_scene::PointerAt(scene, box));
+              },
+              [&](HGUI box) {
+                ASSERT_NE(box, 0u);
+                shown = true;
+                ExpectScreenshot(box, std::string("draw/scenes/") + look.picture,
+                                 RequiredShare(look.picture));
+                Picture picture;
+                if (driver().capture(_GetHWND(box), picture)) boxes.push_back(picture);
+                if (look.pointer == message_box_scene::kPress)
+                  QueueRelease(box, message_box_scene::PointerAt(scene, box));
+                else
+                  QueueKey(kVkEnter);
+              }});
+    message_box_scene::Open(0, scene);
+    EndScript();
+    driver().runUntilIdle();
+    EXPECT_TRUE(shown);
+  }
+  if (const char* dir = std::getenv("KESTO_PICTURES")) {
+    EXPECT_TRUE(driver().savePng(Sheet(boxes), std::string(dir) + "/message_box_" +
+                                                   BackendName() + ".png"));
+  }
+}
+
+}  // namespace
+}  // namespace kesto::testing
