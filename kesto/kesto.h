@@ -477,7 +477,7 @@ KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent
 KESTO_EXPORT HGUI KESTO_API _Lable(int x, int y, const KCHAR *text, HGUI parent, int id,
                                    int size);
 
-/* ---- Controls: Edit ------------------------------------------------------------------------- */
+/* ---- Controls: Edit ------------------------------------------------------------------------ */
 
 /* Style bits of _Edit. Digits only wins over password: such an edit shows what is typed. */
 enum {
@@ -515,6 +515,32 @@ KESTO_EXPORT int KESTO_API _GetCaretPos(HGUI edit);
  * button of an MB_OK box) or could not be shown. A null caption shows "Kesto". */
 KESTO_EXPORT int KESTO_API _MessageBox(HGUI owner, const KCHAR *text, const KCHAR *caption,
                                        unsigned int flags);
+
+/* ---- Controls: Slider, the scroll bar ------------------------------------------------------ */
+
+/* A scroll bar that scrolls `owner` (a window or element) by writing the owner's scrollY
+ * (vertical) or scrollX (horizontal): arrow buttons, a track and a thumb. With owner == parent it
+ * is the parent's own scroll bar and stays in place while the content moves. 0 when the owner is
+ * neither a window nor an element. Call _SetSliderMaxPos next. WM_APP_SCROLL (wParam step,
+ * lParam thumb position) moves it; it posts WM_APP_SCROLL_END_V / _H to its parent each time the
+ * thumb arrives at the bottom or right end. */
+KESTO_EXPORT HGUI KESTO_API _Slider(int x, int y, int width, int height, HGUI parent, HGUI owner,
+                                    int id, int vertical);
+/* The scroll range: by how many pixels the owner's content exceeds its view (0 or more). Resizes
+ * the thumb; the owner's offset is not changed. */
+KESTO_EXPORT int KESTO_API _SetSliderMaxPos(HGUI slider, int maxPos);
+
+/* ---- Controls: SliderBar, the value slider ------------------------------------------------- */
+
+/* A thin track with an 8-pixel knob; bars 16 pixels or more across become 15. It reports
+ * WM_APP_SLIDERBAR_POS (wParam value, lParam its id) to its parent when pressed or dragged. The
+ * range starts as the bar's length; the knob starts at value 0 (left, or bottom). */
+KESTO_EXPORT HGUI KESTO_API _SliderBar(int x, int y, int width, int height, HGUI parent, int id,
+                                       int vertical);
+/* The value at the far end (the knob does not move). */
+KESTO_EXPORT int KESTO_API _SetSliderRange(HGUI bar, int range);
+/* Moves the knob to a value, kept between 0 and the range; no notification, no redraw. */
+KESTO_EXPORT int KESTO_API _SetSliderBarPos(HGUI bar, int value);
 
 #ifdef __cplusplus
 }

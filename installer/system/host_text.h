@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "kesto/platform/common/utf8.h"
+
 namespace installer {
 
 // Converts UTF-8 text to the 8-bit code page `codePage` (936, 1252, 65001, ...). False when the
@@ -15,8 +17,8 @@ bool Utf8ToCodePage(std::string_view utf8, unsigned codePage, std::string* out);
 bool CodePageToUtf8(std::string_view text, unsigned codePage, std::string* out);
 
 // UTF-16 to UTF-8 and back; ill-formed input becomes U+FFFD, a zero character ends the text.
-std::string Utf16ToUtf8(const std::u16string& text);
-std::u16string Utf8ToUtf16(const std::string& text);
+using kesto::platform::Utf16ToUtf8;
+using kesto::platform::Utf8ToUtf16;
 
 // The code page the ANSI file functions of this build use: the system's on Windows, the
 // stand-in's default (936) natively.

@@ -9,6 +9,8 @@
 #include "kesto/controls/check/check.h"
 #include "kesto/controls/edit/edit.h"
 #include "kesto/controls/lable/lable.h"
+#include "kesto/controls/slider/slider.h"
+#include "kesto/controls/slider_bar/slider_bar.h"
 #include "kesto/controls/static/static.h"
 #include "kesto/core/registry.h"
 
@@ -24,13 +26,10 @@ constexpr ElementKind Unbuilt(int kind, const char* name, unsigned flags = 0,
 
 const ElementKind kElementKind{KIND_ELEMENT, "Element", sizeof(ElementRecord),
                                &DefaultElementPaint, nullptr, 0, nullptr, nullptr, nullptr};
-constexpr ElementKind kSliderKind =
-    Unbuilt(KIND_SLIDER, "Slider", kKindScrollsOwner, sizeof(SliderHeader));
 constexpr ElementKind kListKind = Unbuilt(KIND_LIST, "List");
 constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
 constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox");
-constexpr ElementKind kSliderBarKind = Unbuilt(KIND_SLIDERBAR, "SliderBar");
 constexpr ElementKind kMonthCalKind = Unbuilt(KIND_MONTHCAL, "MonthCal");
 
 // Indexed by kind number; 6 to 8 are no kind.

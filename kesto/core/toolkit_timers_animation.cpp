@@ -43,9 +43,13 @@ void ElementAnimationTick(WindowRecord* w, HGUI element) {
     case kTickFreeBoxRepeat:
       DeliverMessage(element, kTickFreeBoxRepeat, 0, 0);
       break;
+    case kTickSliderDrag:
+      // The Slider's drag and arrow repeat is the control's own code, run straight rather than
+      // delivered, so that neither the application nor a disabled flag keeps it from ending.
+      if (e->classCallback) e->classCallback(element, kTickSliderDrag, 0, 0);
+      break;
     default:
-      // The Slider's drag and the FreeBox's flash run code of their controls, wired in here when
-      // those controls arrive.
+      // The FreeBox's flash runs code of its control, wired in here when it arrives.
       break;
   }
 }

@@ -1,11 +1,7 @@
-// UTF-16 and UTF-8 conversions of the host side: paths and texts between the installer's wide
-// strings and the file system's UTF-8. Ill-formed input becomes U+FFFD; a zero character ends the
-// text.
-#include <string>
+// UTF-16 and UTF-8 conversions (utf8.h).
+#include "kesto/platform/common/utf8.h"
 
-#include "installer/system/host_text.h"
-
-namespace installer {
+namespace kesto::platform {
 
 std::string Utf16ToUtf8(const std::u16string& text) {
   std::string out;
@@ -63,4 +59,4 @@ std::u16string Utf8ToUtf16(const std::string& text) {
   return out;
 }
 
-}  // namespace installer
+}  // namespace kesto::platform
