@@ -257,6 +257,10 @@ KESTO_EXPORT int KESTO_API _DialogBox(int width, int height, HGUI owner, unsigne
                                       KCALLBACK callback, KLPARAM param);
 KESTO_EXPORT int KESTO_API _EndDialog(HGUI dialog, int value);
 KESTO_EXPORT int KESTO_API _SetMiniSize(HGUI window, int width, int height);
+/* The window's big icon is made from the image's current frame; an image of several frames
+ * animates on the window's icon timer, once or (loop nonzero) for ever. The window holds the
+ * image (see _ReleaseImage) until another icon is set or the window goes. */
+KESTO_EXPORT int KESTO_API _SetIcon(HGUI window, HGUI image, int loop);
 
 /* ---- Messages ------------------------------------------------------------------------------ */
 
@@ -317,6 +321,76 @@ KESTO_EXPORT int KESTO_API _SetOffsetX(HGUI draw, int value);
 KESTO_EXPORT int KESTO_API _SetOffsetY(HGUI draw, int value);
 KESTO_EXPORT int KESTO_API _ResetBitmap(HGUI draw);
 KESTO_EXPORT int KESTO_API _Rotate(HGUI draw, float dx, float dy, float angle, int keep);
+
+/* ---- Images -------------------------------------------------------------------------------- */
+
+/* A resource name or type given as a small integer identifier (MAKEINTRESOURCE). */
+#define KESTO_RESOURCE_ID(n) ((const KCHAR *)(uintptr_t)(n))
+
+/* Pictures from a file (PNG, JPEG, GIF, BMP, ICO, TIFF), from a module resource (a null module is
+ * the one given to _Kesto, by default the executable), from an icon handle (HICON on Windows),
+ * blank and transparent (32-bit ARGB), or captured from what a window or element shows now.
+ * 0 when nothing could be made; pictures that claim a side of 100000 pixels or more are refused. */
+KESTO_EXPORT HGUI KESTO_API _ImageFile(const KCHAR *path);
+KESTO_EXPORT HGUI KESTO_API _ImageResource(KMODULE module, const KCHAR *name, const KCHAR *type);
+KESTO_EXPORT HGUI KESTO_API _ImageIcon(uintptr_t icon);
+KESTO_EXPORT HGUI KESTO_API _CreateImage(int width, int height);
+KESTO_EXPORT HGUI KESTO_API _CreateImageFromHGUI(HGUI h);
+/* Objects that keep an image (image lists, window icons, ...) hold it: an image handed to H
+ * holders is freed by the H-th release, from whichever side it comes; one never handed to a
+ * holder by the first. 1 when the handle was an image. */
+KESTO_EXPORT int KESTO_API _ReleaseImage(HGUI image);
+
+/* Drawing on a draw surface, in its current coordinates (offsets added, world transform
+ * applied); 0 when draw is not a draw surface or image not an image. A negative size mirrors. */
+KESTO_EXPORT int KESTO_CDECL _DrawImage(HGUI draw, HGUI image, int x, int y);
+KESTO_EXPORT int KESTO_CDECL _DrawImageEx(HGUI draw, HGUI image, int x, int y, int width,
+                                          int height);
+/* The source rectangle unscaled at (x, y). */
+KESTO_EXPORT int KESTO_CDECL _DrawImageEx2(HGUI draw, HGUI image, int x, int y, int srcX,
+                                           int srcY, int srcWidth, int srcHeight);
+/* The source rectangle scaled into dest, its alpha multiplied by alpha / 255. */
+KESTO_EXPORT int KESTO_CDECL _DrawImageEx3(HGUI draw, HGUI image, const KRECT *dest, int srcX,
+                                           int srcY, int srcWidth, int srcHeight, int alpha);
+/* One frame (clamped to the frames there are), which stays the image's current frame. Returns
+ * the frame's delay in milliseconds (its hundredths of a second times 8), 0 when it has none,
+ * or -1 for an image of one frame. */
+KESTO_EXPORT int KESTO_CDECL _DrawAnimate(HGUI draw, HGUI image, int x, int y, int frame);
+KESTO_EXPORT int KESTO_CDECL _DrawAnimateEx(HGUI draw, HGUI image, int x, int y, int width,
+                                            int height, int frame);
+
+/* Frames: their number (1 for a still picture), selecting one, and one's delay times 8 (0 for an
+ * index outside the frames or an image of one frame). */
+KESTO_EXPORT int KESTO_API _GetImageCount(HGUI image);
+KESTO_EXPORT int KESTO_API _SetImageFrame(HGUI image, int index);
+KESTO_EXPORT int KESTO_API _GetImageFrameTimer(HGUI image, int index);
+
+/* Gives every pixel whose alpha is not 0 the colour's red, green and blue; alpha stays. */
+KESTO_EXPORT int KESTO_API _FillColor(HGUI image, KCOLOR color);
+/* Copies width x height pixels to (x, y) of the image from (srcX, srcY) of a draw surface, in the
+ * surface's current coordinates; copied pixels are opaque. */
+KESTO_EXPORT int KESTO_API _DrawToImage(HGUI image, int x, int y, int width, int height,
+                                        HGUI draw, int srcX, int srcY);
+/* Prints the image on one page of the printer (CreateDCW's driver, device and port); always 0. */
+KESTO_EXPORT int KESTO_API _PrintImage(const KCHAR *driver, const KCHAR *device,
+                                       const KCHAR *port, const KCHAR *documentName, HGUI image);
+/* Saves the image with the encoder of that MIME type, matched exactly: image/png, image/jpeg,
+ * image/bmp, image/gif or image/tiff. 1 once an encoder was found and the save started. */
+KESTO_EXPORT int KESTO_API _SeaveImage(const KCHAR *path, HGUI image, const KCHAR *mime);
+
+/* ---- Image lists --------------------------------------------------------------------------- */
+
+/* An ordered list of placed images: each entry an image (held by the list), the rectangle it is
+ * drawn in (before the surface offsets) and a value the draw functions return. An entry whose
+ * image was freed elsewhere removes itself when it is next drawn. */
+KESTO_EXPORT HGUI KESTO_API _ImageList(void);
+KESTO_EXPORT int KESTO_API _DestroyImageList(HGUI list);
+KESTO_EXPORT int KESTO_API _AddImageToList(HGUI list, HGUI image, int x, int y, int width,
+                                           int height, int value);
+KESTO_EXPORT HGUI KESTO_API _GetImage(HGUI list, int index);
+/* The entry's value after drawing it; 0 when nothing was drawn. */
+KESTO_EXPORT int KESTO_API _DrawImageList(HGUI draw, HGUI list, int index);
+KESTO_EXPORT int KESTO_API _DrawImageListEx(HGUI draw, HGUI list, int index, int dx, int dy);
 
 /* ---- Painting and rectangles --------------------------------------------------------------- */
 

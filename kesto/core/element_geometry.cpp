@@ -2,6 +2,7 @@
 // conversion of screen points to element coordinates.
 #include "kesto/core/element_lookup.h"
 #include "kesto/core/input.h"
+#include "kesto/image/image_records.h"
 
 namespace pf = kesto::platform;
 using namespace kesto;
@@ -60,7 +61,8 @@ int KESTO_API _GetWidth(HGUI h) {
     return r.right - r.left;
   }
   if (ElementRecord* e = LookupElement(h)) return e->right - e->left;
-  return 0;  // images answer through their own record once they exist
+  int width = 0, height = 0;
+  return ImageSize(h, width, height) ? width : 0;
 }
 
 int KESTO_API _GetHeight(HGUI h) {
@@ -69,7 +71,8 @@ int KESTO_API _GetHeight(HGUI h) {
     return r.bottom - r.top;
   }
   if (ElementRecord* e = LookupElement(h)) return e->bottom - e->top;
-  return 0;
+  int width = 0, height = 0;
+  return ImageSize(h, width, height) ? height : 0;
 }
 
 int KESTO_API _Get_X_Pos(HGUI h) {

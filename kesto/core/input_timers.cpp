@@ -6,6 +6,7 @@
 #include "kesto/core/input.h"
 #include "kesto/core/paint.h"
 #include "kesto/core/toolkit_timers.h"
+#include "kesto/image/image_records.h"
 
 namespace pf = kesto::platform;
 
@@ -26,7 +27,7 @@ int OnTimer(WindowRecord* w, HGUI self, KWPARAM timerId) {
       RunToolkitTimers(self);
       return 1;
     case TIMER_WINDOW_ICON:
-      // Animated window icons arrive with images.
+      WindowIconTick(w);
       return 1;
     default:
       break;

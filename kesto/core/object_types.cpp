@@ -6,6 +6,7 @@
 #include "kesto/core/toolkit_state.h"
 #include "kesto/core/window.h"
 #include "kesto/draw/surface.h"
+#include "kesto/image/image_records.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto {
@@ -35,12 +36,27 @@ void ShutDownTimer(HGUI h) { _KillTimer2(h); }
 // screen.
 void ShutDownDraw(HGUI h) { ReleaseDrawSurface(0, h); }
 
+// _DestroyHGUI on an image is one release of it (the holder rule); at shutdown every image goes,
+// whatever its holders.
+int ReleaseImageObject(HGUI h) {
+  _ReleaseImage(h);
+  return 1;
+}
+
+int DestroyImageListObject(HGUI h) {
+  _DestroyImageList(h);
+  return 1;
+}
+void ShutDownImageList(HGUI h) { _DestroyImageList(h); }
+
 // Elements and popups are left to _DestroyHGUI after the walk's first step.
 const ResourceType kTypes[] = {
     {RES_WINDOW, "window", &DestroyWindowObject, &ShutDownWindow},
     {RES_DIALOG, "dialog", &EndDialogObject, &ShutDownDialog},
     {RES_TIMER, "timer", &KillTimerObject, &ShutDownTimer},
     {RES_ELEMENT, "element", &DestroyElement, nullptr},
+    {RES_IMAGE, "image", &ReleaseImageObject, &DisposeImage},
+    {RES_IMAGELIST, "image list", &DestroyImageListObject, &ShutDownImageList},
     {RES_DRAW, "draw surface", nullptr, &ShutDownDraw},
     {RES_POPUPMENU, "popup menu window", &DestroyWindowObject, nullptr},
     {RES_COMBOLIST, "combo drop-down window", &DestroyWindowObject, nullptr},

@@ -6,6 +6,7 @@
 #include "kesto/core/delivery.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
+#include "kesto/image/image_records.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto {
@@ -121,17 +122,23 @@ void ReleaseWindowContents(WindowRecord* window) {
   DestroyPtrVector(&window->paintList);
   DestroyEach(window->children);
   DestroyPtrVector(&window->children);
-  // Tray icons and the window icon are images' business; none can be attached yet.
+  // Tray icons have no release of their own yet.
   DestroyPtrVector(&window->pallets);
+  ReleaseWindowIcon(window);
 }
 
 void PaintWindowBackground(HGUI window, HGUI draw) {
   const WindowRecord* record = LookupWindow(window);
   KRECT outer{};
   if (!record || !platform::windowing().windowRect(record->hwnd, outer)) return;
-  // Until pictures can be drawn the background is the theme colour, always opaque.
+  // The theme's picture stretched over the whole window, or else the theme colour, opaque.
   const KRECT area{0, 0, outer.right - outer.left, outer.bottom - outer.top};
-  _FillRect(draw, &area, CurrentTheme().themeColor | 0xFF000000u);
+  const HGUI picture = CurrentTheme().backgroundImage;
+  if (_IsImage(picture)) {
+    _DrawImageEx(draw, picture, 0, 0, area.right, area.bottom);
+  } else {
+    _FillRect(draw, &area, CurrentTheme().themeColor | 0xFF000000u);
+  }
 }
 
 int KESTO_API WindowClassCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM) {

@@ -6,6 +6,7 @@ namespace kesto::platform {
 namespace {
 Windowing* windowingOverride = nullptr;
 Rendering* renderingOverride = nullptr;
+Imaging* imagingOverride = nullptr;
 }  // namespace
 
 Windowing& windowing() { return windowingOverride ? *windowingOverride : defaultWindowing(); }
@@ -13,5 +14,8 @@ void setWindowing(Windowing* replacement) { windowingOverride = replacement; }
 
 Rendering& rendering() { return renderingOverride ? *renderingOverride : defaultRendering(); }
 void setRendering(Rendering* replacement) { renderingOverride = replacement; }
+
+Imaging& imaging() { return imagingOverride ? *imagingOverride : defaultImaging(); }
+void setImaging(Imaging* replacement) { imagingOverride = replacement; }
 
 }  // namespace kesto::platform

@@ -74,7 +74,8 @@ inline constexpr int kHitCaption = 2, kHitLeft = 10, kHitRight = 11, kHitTop = 1
 // Win32 message numbers the toolkit handles that the public header does not name.
 inline constexpr unsigned kWmNull = 0x0000, kWmPaint = 0x000F, kWmEraseBkgnd = 0x0014,
                           kWmActivateApp = 0x001C, kWmGetMinMaxInfo = 0x0024,
-                          kWmSetIcon = 0x0080, kWmNcCreate = 0x0081, kWmNcDestroy = 0x0082,
+                          kWmGetIcon = 0x007F, kWmSetIcon = 0x0080, kWmNcCreate = 0x0081,
+                          kWmNcDestroy = 0x0082,
                           kWmNcCalcSize = 0x0083, kWmNcPaint = 0x0085, kWmNcActivate = 0x0086,
                           kWmActivate = 0x0006, kWmNcLButtonDown = 0x00A1, kWmQuit = 0x0012,
                           kWmSysMenuRequest = 0x0313;

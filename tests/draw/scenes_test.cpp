@@ -4,9 +4,12 @@
 //
 // Making the references (natively): KESTO_RECORD_SCREENSHOTS=all ./draw_scenes_test writes
 // tests/draw/scenes/*.ksc and a PNG of each; KESTO_PICTURES=<dir> on either backend saves the
-// skin demo's picture as <dir>/skin_demo_<backend>.png.
+// skin demo's and the image gallery's pictures as <dir>/<name>_<backend>.png.
 #include <cstdlib>
+#include <functional>
+#include <string>
 
+#include "examples/image_gallery/image_gallery_scene.h"
 #include "examples/skin_demo/skin_demo_scene.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
@@ -123,6 +126,83 @@ TEST_F(ScenesTest, ARoundedFramedWindowAndTheSkinDemo) {
   if (const char* dir = std::getenv("KESTO_PICTURES")) {
     EXPECT_TRUE(driver().savePng(Hwnd(demo), std::string(dir) + "/skin_demo_" +
                                                  BackendName() + ".png"));
+  }
+}
+
+// Pictures of tests/image/fixtures.
+HGUI Picture(const char* name) {
+  const std::string path = std::string(KESTO_IMAGE_FIXTURES) + "/" + name;
+  const std::basic_string<KCHAR> wide(path.begin(), path.end());
+  const HGUI image = _ImageFile(wide.c_str());
+  EXPECT_NE(image, 0u) << name;
+  return image;
+}
+
+TEST_F(ScenesTest, ImagesScaledCroppedTranslucentAndIcons) {
+  const HGUI chart = Picture("chart_24x18.png"), photo = Picture("gallery_450x263.png");
+  const HGUI icon = Picture("icon16.ico"), recoloured = Picture("icon16.ico");
+  _FillColor(recoloured, 0xFFD04020);
+  const struct {
+    const char* name;
+    int width, height;
+    std::function<void(HGUI)> draw;
+  } scenes[] = {
+      {"image_scaled", 200, 120,
+       [&](HGUI d) {
+         _DrawImageEx(d, chart, 4, 4, 96, 72);
+         _DrawImageEx(d, photo, 104, 4, 90, 50);
+         _DrawImageEx(d, photo, 4, 80, 190, 36);
+       }},
+      {"image_cropped", 200, 120,
+       [&](HGUI d) {
+         _DrawImageEx2(d, photo, 4, 4, 300, 20, 120, 100);
+         _DrawImageEx2(d, chart, 130, 4, 6, 0, 12, 12);
+         _DrawImageEx2(d, chart, 130, 40, -10, -10, 60, 40);
+       }},
+      {"image_alpha", 200, 80,
+       [&](HGUI d) {
+         const KRECT band{0, 0, 200, 80};
+         _GradientFill2(d, &band, 0xFF2050A0, 0xFFF0E0C0, 0);
+         for (const auto& [left, alpha] : {std::pair{4, 0}, {68, 128}, {132, 255}}) {
+           const KRECT dest{left, 4, left + 64, 40};
+           _DrawImageEx3(d, photo, &dest, 80, 100, 300, 163, alpha);
+         }
+         const KRECT scaled{4, 44, 196, 76};
+         _DrawImageEx3(d, chart, &scaled, 0, 0, 24, 12, 128);
+       }},
+      {"image_icon", 120, 60,
+       [&](HGUI d) {
+         _DrawImage(d, icon, 4, 4);
+         _DrawImageEx(d, icon, 24, 4, 32, 32);
+         _DrawImageEx(d, recoloured, 60, 4, 32, 32);
+         _DrawImageEx(d, icon, 96, 4, 20, 50);
+       }},
+  };
+  for (const auto& scene : scenes) {
+    const HGUI w = Window(scene.width, scene.height);
+    const HGUI e = Element(w, 0, 0, scene.width, scene.height);
+    On(e, WM_APP_DRAW, [&] {
+      scene.draw(static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam));
+      return 1;
+    });
+    Paint();
+    Check(scene.name, w);
+    _DestroyHGUI(w);
+  }
+}
+
+TEST_F(ScenesTest, TheImageGallery) {
+  const image_gallery::Pictures pictures{
+      Picture("gallery_450x263.png"),
+      Picture("frames4.gif"),
+      {Picture("icon16.ico"), Picture("icon16.ico"), Picture("icon16.ico")}};
+  const HGUI gallery = image_gallery::Build(100, 100, pictures);
+  ASSERT_NE(gallery, 0u);
+  Paint();
+  Check("image_gallery", gallery);
+  if (const char* dir = std::getenv("KESTO_PICTURES")) {
+    EXPECT_TRUE(driver().savePng(Hwnd(gallery), std::string(dir) + "/image_gallery_" +
+                                                    BackendName() + ".png"));
   }
 }
 

@@ -19,6 +19,7 @@
 #include "kesto/platform/headless/brush_pattern.h"
 #include "kesto/platform/headless/font_metrics.h"
 #include "kesto/platform/headless/framebuffer.h"
+#include "kesto/platform/headless/pixel_colors.h"
 #include "kesto/platform/headless/pixel_shapes.h"
 #include "kesto/platform/headless/rendering_headless.h"
 #include "kesto/platform/headless/rendering_objects.h"
@@ -41,24 +42,10 @@ std::uint32_t* pixelAddress(cairo_surface_t* image, int x, int y) {
          x;
 }
 
-KCOLOR unpremultiply(std::uint32_t p) {
-  const std::uint32_t a = p >> 24;
-  if (a == 0) return 0;
-  if (a == 255) return p;
-  auto c = [&](int shift) { return ((((p >> shift) & 0xFFu) * 255 + a / 2) / a) << shift; };
-  return (a << 24) | c(16) | c(8) | c(0);
-}
-
-std::uint32_t premultiply(KCOLOR color) {
-  const std::uint32_t a = color >> 24;
-  auto c = [&](int shift) { return ((((color >> shift) & 0xFFu) * a + 127) / 255) << shift; };
-  return (a << 24) | c(16) | c(8) | c(0);
-}
-
 KCOLOR readPixel(cairo_surface_t* image, int width, int height, int x, int y) {
   if (!image || x < 0 || y < 0 || x >= width || y >= height) return 0;
   cairo_surface_flush(image);
-  return unpremultiply(*pixelAddress(image, x, y));
+  return headless::straightColor(*pixelAddress(image, x, y));
 }
 
 cairo_surface_t* newImage(int width, int height) {
@@ -218,6 +205,19 @@ class PixelFill {
     cairo_pattern_destroy(source);
   }
 
+  // Paints `source` through the boxes with its alpha scaled by `alpha`, then frees it.
+  void paint(cairo_pattern_t* source, double alpha) {
+    if (!source) return;
+    if (!empty()) {
+      cairo_save(canvas_.cr);
+      cairo_clip(canvas_.cr);
+      cairo_set_source(canvas_.cr, source);
+      cairo_paint_with_alpha(canvas_.cr, alpha);
+      cairo_restore(canvas_.cr);
+    }
+    cairo_pattern_destroy(source);
+  }
+
  private:
   CanvasObject& canvas_;
   KRECT extents_{0, 0, 0, 0};
@@ -245,6 +245,23 @@ void clipCanvas(CanvasObject& canvas, const cairo_region_t* clip) {
   }
   cairo_clip(canvas.cr);
   canvas.cairoClip = true;
+}
+
+// The pixels of the world rectangle x, y, width, height (either size may be negative): under
+// an integer translation the rectangle's own pixels moved, otherwise its transformed polygon.
+// The pixels of the world rectangle x, y, width, height (either size may be negative): under an
+// integer translation the rectangle's own pixels moved, otherwise its transformed polygon.
+void addRectangle(CanvasObject& canvas, PixelFill& fill, int x, int y, int width, int height) {
+  if (!isIntegerTranslation(canvas.world)) {
+    fill.take(worldRectangle(canvas, x, y, width, height));
+    return;
+  }
+  auto limit = [](long long v) { return std::clamp(v, -headless::kAllRows, headless::kAllRows); };
+  const long long x0 = limit(x + static_cast<long long>(canvas.world.x0));
+  const long long y0 = limit(y + static_cast<long long>(canvas.world.y0));
+  const long long x1 = limit(x + static_cast<long long>(width) + static_cast<long long>(canvas.world.x0));
+  const long long y1 = limit(y + static_cast<long long>(height) + static_cast<long long>(canvas.world.y0));
+  fill.add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
 }
 
 Canvas newCanvas(cairo_surface_t* image, int width, int height, const cairo_region_t* clip) {
@@ -367,7 +384,7 @@ class HeadlessRendering final : public Rendering {
     cairo_surface_flush(bitmap->image);
     for (int row = 0; row < n; ++row)
       for (int column = 0; column < n; ++column)
-        *pixelAddress(bitmap->image, column, row) = premultiply(pixels[row * n + column]);
+        *pixelAddress(bitmap->image, column, row) = headless::premultipliedColor(pixels[row * n + column]);
     cairo_surface_mark_dirty(bitmap->image);
     if (Canvas canvas = canvasOnSurface(surface)) {
       drawBitmap(canvas, bitmap, x, y, n, n);
@@ -484,7 +501,7 @@ class HeadlessRendering final : public Rendering {
   void setBitmapPixel(Bitmap bitmap, int x, int y, KCOLOR color) override {
     if (!bitmap || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return;
     cairo_surface_flush(bitmap->image);
-    *pixelAddress(bitmap->image, x, y) = premultiply(color);
+    *pixelAddress(bitmap->image, x, y) = headless::premultipliedColor(color);
     cairo_surface_mark_dirty_rectangle(bitmap->image, x, y, 1, 1);
   }
 
@@ -619,50 +636,87 @@ class HeadlessRendering final : public Rendering {
     fill.paint(pen.brush);
   }
 
-  // The bitmap is sampled at the integer points GDI+ uses: one to one it lands pixel for pixel
-  // (nearest neighbour); stretched or rotated it is filtered bilinearly, transparent outside.
   void drawBitmap(Canvas canvas, Bitmap bitmap, int x, int y, int width, int height) override {
-    if (!canvas || !bitmap || width == 0 || height == 0) return;
-    cairo_matrix_t toWorld = canvas->world;
-    if (cairo_matrix_invert(&toWorld) != CAIRO_STATUS_SUCCESS) return;
-    cairo_matrix_t deviceToBitmap, place;
-    cairo_matrix_init_translate(&deviceToBitmap, -0.5, -0.5);
-    cairo_matrix_multiply(&deviceToBitmap, &deviceToBitmap, &toWorld);
-    const double sx = static_cast<double>(bitmap->width) / width;
-    const double sy = static_cast<double>(bitmap->height) / height;
-    cairo_matrix_init(&place, sx, 0, 0, sy, 0.5 - x * sx, 0.5 - y * sy);
-    cairo_matrix_multiply(&deviceToBitmap, &deviceToBitmap, &place);
-
-    cairo_pattern_t* source = cairo_pattern_create_for_surface(bitmap->image);
-    cairo_pattern_set_matrix(source, &deviceToBitmap);
-    cairo_pattern_set_extend(source, CAIRO_EXTEND_NONE);
-    const bool oneToOne = deviceToBitmap.xx == 1 && deviceToBitmap.yy == 1 &&
-                          deviceToBitmap.xy == 0 && deviceToBitmap.yx == 0;
-    cairo_pattern_set_filter(source, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    PixelFill fill(*canvas);
-    addRectangle(*canvas, fill, x, y, width, height);
-    fill.paint(source);
-  }
-
- private:
-  // The pixels of the world rectangle x, y, width, height (either size may be negative): under
-  // an integer translation the rectangle's own pixels moved, otherwise its transformed polygon.
-  static void addRectangle(CanvasObject& canvas, PixelFill& fill, int x, int y, int width,
-                           int height) {
-    if (!isIntegerTranslation(canvas.world)) {
-      fill.take(worldRectangle(canvas, x, y, width, height));
-      return;
-    }
-    auto limit = [](long long v) { return std::clamp(v, -headless::kAllRows, headless::kAllRows); };
-    const long long x0 = limit(x + static_cast<long long>(canvas.world.x0));
-    const long long y0 = limit(y + static_cast<long long>(canvas.world.y0));
-    const long long x1 = limit(x + static_cast<long long>(width) + static_cast<long long>(canvas.world.x0));
-    const long long y1 = limit(y + static_cast<long long>(height) + static_cast<long long>(canvas.world.y0));
-    fill.add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    if (!canvas || !bitmap) return;
+    headless::paintImage(canvas, bitmap->image,
+                         {double(x), double(y), double(width), double(height), 0, 0,
+                          double(bitmap->width), double(bitmap->height), 1.0});
   }
 };
 
 }  // namespace
+
+namespace {
+
+// One axis of an image drawn under a whole-pixel translation: the device pixels [low, high) of
+// the destination (at `start`, `size` long, either way) whose sample points lie inside the source
+// interval, as GDI+ keeps them. Drawn the right way round every destination pixel samples inside;
+// mirrored, the first one samples the source's far edge, which is outside.
+void SampledPixels(double start, double size, double sourceStart, double sourceSize,
+                   long long& low, long long& high) {
+  auto limit = [](double v) {
+    return static_cast<long long>(std::clamp(v, static_cast<double>(-headless::kAllRows),
+                                             static_cast<double>(headless::kAllRows)));
+  };
+  low = limit(std::min(start, start + size));
+  high = limit(std::max(start, start + size));
+  const double scale = sourceSize / size;
+  const double first = std::min(sourceStart, sourceStart + sourceSize);
+  const double last = std::max(sourceStart, sourceStart + sourceSize);
+  auto inside = [&](long long pixel) {
+    const double at = sourceStart + (static_cast<double>(pixel) - start) * scale;
+    return at >= first && at < last;
+  };
+  // Only the pixels at the ends can sample outside.
+  for (int i = 0; i < 2 && low < high && !inside(low); ++i) ++low;
+  for (int i = 0; i < 2 && high > low && !inside(high - 1); ++i) --high;
+}
+
+}  // namespace
+
+// The source rectangle of `image`, sampled at the integer points GDI+ uses, through the
+// destination rectangle: a world point (wx, wy) shows the image at
+// (sourceX + (wx - x) * sourceWidth / width, sourceY + (wy - y) * sourceHeight / height). One to
+// one it lands pixel for pixel (nearest neighbour); stretched or rotated it is filtered
+// bilinearly; beyond the image's edges it is transparent. Only pixels whose sample point lies in
+// the source rectangle are painted, but a pixel near its edge mixes in neighbours from outside
+// it, as GDI+'s do. Alpha is scaled by `alpha` (at most 1 here; above
+// 1 the caller brightens the alpha itself).
+void headless::paintImage(Canvas canvas, cairo_surface_t* image, const ImagePlacement& p) {
+  if (!canvas || !image || p.width == 0 || p.height == 0 || p.sourceWidth == 0 ||
+      p.sourceHeight == 0 || p.alpha <= 0)
+    return;
+  cairo_matrix_t toWorld = canvas->world;
+  if (cairo_matrix_invert(&toWorld) != CAIRO_STATUS_SUCCESS) return;
+  cairo_matrix_t deviceToImage, place;
+  cairo_matrix_init_translate(&deviceToImage, -0.5, -0.5);
+  cairo_matrix_multiply(&deviceToImage, &deviceToImage, &toWorld);
+  const double sx = p.sourceWidth / p.width, sy = p.sourceHeight / p.height;
+  cairo_matrix_init(&place, sx, 0, 0, sy, p.sourceX + 0.5 - p.x * sx, p.sourceY + 0.5 - p.y * sy);
+  cairo_matrix_multiply(&deviceToImage, &deviceToImage, &place);
+
+  cairo_pattern_t* source = cairo_pattern_create_for_surface(image);
+  cairo_pattern_set_matrix(source, &deviceToImage);
+  cairo_pattern_set_extend(source, CAIRO_EXTEND_NONE);
+  const bool oneToOne = deviceToImage.xx == 1 && deviceToImage.yy == 1 &&
+                        deviceToImage.xy == 0 && deviceToImage.yx == 0;
+  cairo_pattern_set_filter(source, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+  PixelFill fill(*canvas);
+  if (isIntegerTranslation(canvas->world) && p.x == std::floor(p.x) && p.y == std::floor(p.y) &&
+      p.width == std::floor(p.width) && p.height == std::floor(p.height)) {
+    long long left, right, top, bottom;
+    SampledPixels(p.x + canvas->world.x0, p.width, p.sourceX, p.sourceWidth, left, right);
+    SampledPixels(p.y + canvas->world.y0, p.height, p.sourceY, p.sourceHeight, top, bottom);
+    fill.add(left, top, right, bottom);
+  } else {
+    fill.take(worldRectangle(*canvas, p.x, p.y, p.width, p.height));
+  }
+  if (p.alpha >= 1) {
+    fill.paint(source);
+    return;
+  }
+  fill.paint(source, p.alpha);
+}
 
 int headless::renderingStartups() { return startups; }
 

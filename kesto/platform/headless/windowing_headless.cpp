@@ -321,6 +321,11 @@ LResult Display::defWindowProc(WindowHandle handle, unsigned message, KWPARAM wP
       window->icons[which] = lParam;
       return previous;
     }
+    case kWmGetIcon:
+      if (static_cast<int>(wParam) == kIconBig) return window->icons[kIconBig];
+      return static_cast<int>(wParam) == kIconSmall || static_cast<int>(wParam) == kIconSmall2
+                 ? window->icons[kIconSmall]
+                 : 0;
     case kWmNcLButtonDown: {
       const int hit = static_cast<int>(wParam);
       if (hit == kHitCaption) {
