@@ -59,7 +59,7 @@ TEST_F(TextLayoutTest, TextOutExInkFollowsGdiPlusForEveryFlagTheControlsUse) {
                      _TextOutEx(d, &r, K(u"Talvo\u7269\u6d41"), -1, 0x18, kSong, 12, 0xFF000000,
                                 1);
                    }});
-  ExpectTable("text_out", cells, InkOf(cells), {"wrap_latin_12", "bold_mixed_12"});
+  ExpectTable("text_out", cells, InkOf(cells));
 }
 
 TEST_F(TextLayoutTest, DrawTextInkFollowsGdiForTheFormatFlags) {
@@ -94,18 +94,7 @@ TEST_F(TextLayoutTest, DrawTextInkFollowsGdiForTheFormatFlags) {
                          },
                          [=](HGUI e) { _SetFont(e, height, kSong, 0xFF000000, 0); }});
       }
-  std::vector<std::string> gaps;
-  for (const char* key : {"latin_wordbreak_15", "latin_wordbreak_center_15",
-                          "chinese_wordbreak_15", "chinese_wordbreak_center_15",
-                          "lines_ellipsis_12", "lines_ellipsis_15", "lines_vcenter_12",
-                          "lines_vcenter_15", "lines_bottom_right_12", "lines_bottom_right_15"})
-    gaps.push_back(key);
-  // Wine sets the default cell of 15 pixels in a 13-pixel em, the headless backend in 14.
-  for (const Format& f : formats) {
-    gaps.push_back(std::string("prefix_") + f.key + "_12");
-    gaps.push_back(std::string("latin_") + f.key + "_15");
-  }
-  ExpectTable("draw_text", cells, InkOf(cells), gaps);
+  ExpectTable("draw_text", cells, InkOf(cells));
 }
 
 }  // namespace
