@@ -163,6 +163,41 @@ class TextCellsTest : public UiTest {
     std::printf("[ layout ] %s: largest deviation left %d top %d right %d bottom %d\n",
                 name.c_str(), worst[0], worst[1], worst[2], worst[3]);
   }
+
+  // Compares rows of whole numbers with the table `name` (tests/draw/text_layout/<name>.tsv)
+  // exactly, or writes the table on Windows when KESTO_RECORD_TEXT_LAYOUT is set.
+  void ExpectRows(const std::string& name,
+                  const std::vector<std::pair<std::string, std::vector<int>>>& rows) {
+    const std::string path = ReferencePath("draw/text_layout/" + name);
+    const std::string table = path.substr(0, path.size() - 4) + ".tsv";
+    if (std::getenv("KESTO_RECORD_TEXT_LAYOUT") && !IsHeadless()) {
+      std::ofstream out(table);
+      for (const auto& [key, values] : rows) {
+        out << key;
+        for (int v : values) out << '\t' << v;
+        out << '\n';
+      }
+      ASSERT_TRUE(static_cast<bool>(out)) << table;
+      return;
+    }
+    std::ifstream in(table);
+    ASSERT_TRUE(static_cast<bool>(in)) << table << " is missing";
+    std::map<std::string, std::vector<int>> want;
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string key;
+      std::getline(fields, key, '\t');
+      std::vector<int> values;
+      for (int v; fields >> v;) values.push_back(v);
+      want[key] = values;
+    }
+    for (const auto& [key, values] : rows) {
+      const auto found = want.find(key);
+      ASSERT_NE(found, want.end()) << key << " is not in " << table;
+      EXPECT_EQ(values, found->second) << key;
+    }
+  }
 };
 
 }  // namespace kesto::testing
