@@ -5,16 +5,18 @@
 //   TextOutEx/FaceLookup      asking fontconfig whether the family exists
 //   TextOutEx/FontBuild       finding the font file, realising the GDI font GDI+ draws with and
 //                             loading its first glyph (FreeType's hinter sets itself up for a
-//                             face then): what each call does to have its own font
+//                             face then): what a call that finds no font kept does
 //   TextOutEx/LayoutWarmFont  laying the caption out in a font that knows its advances
 //   DrawText/Call             _DrawText of a line of 30 characters (DT_VCENTER | DT_SINGLELINE |
 //                             DT_NOPREFIX, 0x824) in the element's own font, the default cell
 //   DrawText/Backend          the backend's DrawTextExW of the same line
 //   DrawText/Format           DrawTextExW's formatting of the line alone (the element's font is
 //                             made once, by _SetFont, and keeps the advances it has measured)
-//   DrawText/FontBuild        realising the element font, which happens once per _SetFont
-// At the end the shares of each call, from the fastest repetition of each figure: the font, the
-// layout, and the glyphs (rasterising and blending: what is left of the backend's call).
+//   DrawText/FontBuild        realising the element font, which happens once per _SetFont (or
+//                             not at all when a font of its kind is kept)
+// At the end the shares of each call, from the fastest repetition of each figure: the font (the
+// fonts are kept between calls, gdi_font.h; what one not kept would add is FontBuild), the layout
+// and the glyphs (rasterising and blending: what is left of the backend's call).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -189,14 +191,14 @@ void CaptionFontBuild(benchmark::State& state) {
   const hl::FontRequest request = CaptionFont();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::realise(request);
+    const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::build(request);
     benchmark::DoNotOptimize(font->advance(kCaption[0]));
   }
   Record(figures.captionFont, start, state);
 }
 
 void CaptionLayoutWarmFont(benchmark::State& state) {
-  const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::realise(CaptionFont());
+  const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::build(CaptionFont());
   hl::StringBox box;
   box.x = 10;
   box.y = 16;
@@ -212,7 +214,7 @@ void CaptionLayoutWarmFont(benchmark::State& state) {
 }
 
 void LineFormat(benchmark::State& state) {
-  const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::realise(CellFont());
+  const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::build(CellFont());
   hl::formatText(kLine, -1, kLineBox, 0x824, *font);  // the advances, as after the first call
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(hl::formatText(kLine, -1, kLineBox, 0x824, *font));
@@ -222,7 +224,7 @@ void LineFormat(benchmark::State& state) {
 void CellFontBuild(benchmark::State& state) {
   const hl::FontRequest request = CellFont();
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(hl::GdiFont::realise(request));
+  for (auto _ : state) benchmark::DoNotOptimize(hl::GdiFont::build(request));
   Record(figures.cellFont, start, state);
 }
 
@@ -238,22 +240,23 @@ BENCHMARK(CellFontBuild)->Name("DrawText/FontBuild")->Unit(benchmark::kMicroseco
 
 void PrintShares() {
   const Figures& f = figures;
-  if (f.textOutCall > 0 && f.textOutBackend > 0 && f.captionLayout > 0) {
-    const double font = f.faceLookup + f.captionFont, layout = f.captionLayout;
-    const double glyphs = f.textOutBackend - font - layout;
-    std::printf("_TextOutEx %.1f us: font %.1f us (%.0f %%: lookup %.1f, build %.1f), layout %.1f us "
-                "(%.0f %%), glyphs %.1f us (%.0f %%), the toolkit's own %.1f us\n",
-                f.textOutCall / 1e3, font / 1e3, 100 * font / f.textOutCall, f.faceLookup / 1e3,
-                f.captionFont / 1e3, layout / 1e3, 100 * layout / f.textOutCall, glyphs / 1e3,
-                100 * glyphs / f.textOutCall, (f.textOutCall - f.textOutBackend) / 1e3);
+  if (f.textOutCall > 0 && f.textOutBackend > 0) {
+    // The font of a call is found among those kept; its lookup of the family remains.
+    const double glyphs = f.textOutBackend - f.faceLookup - f.captionLayout;
+    std::printf("_TextOutEx %.1f us: the family's lookup %.1f us (%.0f %%), layout %.1f us (%.0f %%), "
+                "glyphs %.1f us (%.0f %%), the toolkit's own %.1f us; a font not kept adds %.1f us\n",
+                f.textOutCall / 1e3, f.faceLookup / 1e3, 100 * f.faceLookup / f.textOutCall,
+                f.captionLayout / 1e3, 100 * f.captionLayout / f.textOutCall, glyphs / 1e3,
+                100 * glyphs / f.textOutCall, (f.textOutCall - f.textOutBackend) / 1e3,
+                f.captionFont / 1e3);
   }
-  if (f.drawTextCall > 0 && f.drawTextBackend > 0 && f.lineFormat > 0) {
+  if (f.drawTextCall > 0 && f.drawTextBackend > 0) {
     const double glyphs = f.drawTextBackend - f.lineFormat;
-    std::printf("_DrawText %.1f us: font 0 (made by _SetFont in %.1f us), layout %.1f us (%.0f %%), "
-                "glyphs %.1f us (%.0f %%), the toolkit's own %.1f us\n",
-                f.drawTextCall / 1e3, f.cellFont / 1e3, f.lineFormat / 1e3,
-                100 * f.lineFormat / f.drawTextCall, glyphs / 1e3, 100 * glyphs / f.drawTextCall,
-                (f.drawTextCall - f.drawTextBackend) / 1e3);
+    std::printf("_DrawText %.1f us: layout %.1f us (%.0f %%), glyphs %.1f us (%.0f %%), the toolkit's "
+                "own %.1f us; the element's font is made by _SetFont (%.1f us when not kept)\n",
+                f.drawTextCall / 1e3, f.lineFormat / 1e3, 100 * f.lineFormat / f.drawTextCall,
+                glyphs / 1e3, 100 * glyphs / f.drawTextCall,
+                (f.drawTextCall - f.drawTextBackend) / 1e3, f.cellFont / 1e3);
   }
 }
 

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "kesto/platform/headless/font_faces.h"
 
@@ -67,7 +69,7 @@ GdiFont::GdiFont(const FontRequest& request) : request_(request), face_(std::mak
 
 GdiFont::~GdiFont() = default;
 
-std::unique_ptr<GdiFont> GdiFont::realise(const FontRequest& request) {
+std::unique_ptr<GdiFont> GdiFont::build(const FontRequest& request) {
   if (!library()) return nullptr;
   const FaceFile file = matchFace(request.family, request.weight, request.italic);
   if (file.path.empty()) return nullptr;
@@ -170,6 +172,43 @@ std::unique_ptr<GdiFont> GdiFont::realise(const FontRequest& request) {
   m.averageWidth = static_cast<int>(average * widthRatio + 0.5) + (f.fakeBold ? 1 : 0);
   return font;
 }
+
+namespace {
+
+bool sameRequest(const FontRequest& a, const FontRequest& b) {
+  return a.family == b.family && a.height == b.height && a.width == b.width &&
+         a.widthOfAverage == b.widthOfAverage && a.weight == b.weight && a.italic == b.italic &&
+         a.underline == b.underline && a.strikeOut == b.strikeOut && a.escapement == b.escapement;
+}
+
+constexpr std::size_t kKeptFonts = 16;
+
+// The fonts kept, the most recently asked for first. Made after the FreeType library, so it goes
+// before it at exit.
+std::vector<std::pair<FontRequest, std::shared_ptr<GdiFont>>>& keptFonts() {
+  library();
+  static std::vector<std::pair<FontRequest, std::shared_ptr<GdiFont>>> kept;
+  return kept;
+}
+
+}  // namespace
+
+std::shared_ptr<GdiFont> GdiFont::realise(const FontRequest& request) {
+  auto& kept = keptFonts();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (!sameRequest(kept[i].first, request)) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    return kept.front().second;
+  }
+  std::shared_ptr<GdiFont> font = build(request);
+  if (!font) return nullptr;
+  if (kept.size() == kKeptFonts) kept.pop_back();
+  kept.insert(kept.begin(), {request, font});
+  return font;
+}
+
+void GdiFont::forgetKept() { keptFonts().clear(); }
 
 unsigned GdiFont::glyphIndex(char16_t unit) const {
   // A character the face lacks is drawn as its default glyph, the first.

@@ -12,6 +12,9 @@
 //  - Advances: the hinted advance rounded up; in a face of half-width cells (a Chinese
 //    fixed-pitch face such as the Song face) a full-width glyph advances by two of them; a
 //    synthesised bold advances one pixel more.
+// Realised fonts are kept for the next call that asks for the same one, as Wine keeps them:
+// opening the font file and setting up FreeType's hinter for it costs far more than drawing a
+// caption (bench/text). The fonts are what a new one would be, so the pixels are the same.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +49,13 @@ struct GlyphImage {
 
 class GdiFont final : public TextMeasure {
  public:
-  // nullptr when no font file can be opened.
-  static std::unique_ptr<GdiFont> realise(const FontRequest& request);
+  // The font for the request, the one kept from an earlier call when there is one (the last 16
+  // kept); nullptr when no font file can be opened.
+  static std::shared_ptr<GdiFont> realise(const FontRequest& request);
+  // A new font, kept nowhere.
+  static std::unique_ptr<GdiFont> build(const FontRequest& request);
+  // Forgets the fonts kept (for tests: a cold start).
+  static void forgetKept();
   ~GdiFont() override;
   GdiFont(const GdiFont&) = delete;
   GdiFont& operator=(const GdiFont&) = delete;

@@ -33,7 +33,7 @@ struct RegionObject {
 
 struct FontObject {
   LogicalFont logical;
-  std::unique_ptr<headless::GdiFont> realised;  // made when first measured or drawn
+  std::shared_ptr<headless::GdiFont> realised;  // found when first measured or drawn
 };
 
 // The font a logical font stands for, realised on first use (text_headless.cpp); nullptr when

@@ -58,7 +58,7 @@ class HeadlessText final : public TextRendering {
     request.widthOfAverage = relWidth / relHeight;
     request.escapement =
         headless::roundHalfUp(static_cast<float>(angle / 3.14159265358979323846 * 1800.0));
-    const std::unique_ptr<GdiFont> font = GdiFont::realise(request);
+    const std::shared_ptr<GdiFont> font = GdiFont::realise(request);
     if (!font) return true;
 
     headless::StringBox box;
