@@ -3,6 +3,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <unordered_map>
+
 namespace kesto::platform::headless {
 
 std::string substitutedFamily(const std::string& face) {
@@ -37,6 +39,9 @@ FaceFile matchFace(const std::string& family, int weight, bool italic) {
 }
 
 bool familyInstalled(const std::string& family) {
+  // The fonts of the machine do not change while the toolkit runs: each answer is kept.
+  static std::unordered_map<std::string, bool> answers;
+  if (const auto known = answers.find(family); known != answers.end()) return known->second;
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return false;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -46,6 +51,7 @@ bool familyInstalled(const std::string& family) {
   if (fonts) FcFontSetDestroy(fonts);
   if (objects) FcObjectSetDestroy(objects);
   FcPatternDestroy(pattern);
+  answers.emplace(family, installed);
   return installed;
 }
 

@@ -59,6 +59,7 @@ struct GdiFont::Face {
   FT_Long averageUnits = 0;  // OS/2 average width in font units
   FT_Fixed emScale = 0;      // font units to pixels (16.16)
   mutable std::unordered_map<char16_t, int> advances;
+  mutable std::unordered_map<std::uint32_t, GlyphImage> glyphs;  // by unit and levels
 
   ~Face() {
     if (face) FT_Done_Face(face);
@@ -263,7 +264,14 @@ int GdiFont::advance(char16_t unit) const {
   return width;
 }
 
-GlyphImage GdiFont::glyph(char16_t unit, int maxLevel) const {
+const GlyphImage& GdiFont::glyph(char16_t unit, int maxLevel) const {
+  const std::uint32_t key = unit | static_cast<std::uint32_t>(maxLevel) << 16;
+  auto& glyphs = face_->glyphs;
+  if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+  return glyphs.emplace(key, makeGlyph(unit, maxLevel)).first->second;
+}
+
+GlyphImage GdiFont::makeGlyph(char16_t unit, int maxLevel) const {
   GlyphImage image;
   const Face& f = *face_;
   if (FT_Load_Glyph(f.face, glyphIndex(unit), kLoadFlags) != 0) return image;

@@ -63,8 +63,8 @@ class GdiFont final : public TextMeasure {
   TextMetrics metrics() const override { return metrics_; }
   int advance(char16_t unit) const override;
 
-  // maxLevel is 16 for GDI's text, 64 for GDI+'s.
-  GlyphImage glyph(char16_t unit, int maxLevel) const;
+  // maxLevel is 16 for GDI's text, 64 for GDI+'s. A font keeps the glyphs it has made.
+  const GlyphImage& glyph(char16_t unit, int maxLevel) const;
 
   int ppem() const { return ppem_; }
   bool underline() const { return request_.underline; }
@@ -80,6 +80,7 @@ class GdiFont final : public TextMeasure {
   struct Face;
   explicit GdiFont(const FontRequest& request);
   unsigned glyphIndex(char16_t unit) const;
+  GlyphImage makeGlyph(char16_t unit, int maxLevel) const;
 
   FontRequest request_;
   std::unique_ptr<Face> face_;

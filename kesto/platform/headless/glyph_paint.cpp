@@ -84,7 +84,7 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
   const int stride = cairo_image_surface_get_stride(image);
   int penX = x, penY = y;
   for (int i = 0; i < length; ++i) {
-    const GlyphImage g = font.glyph(text[i], 16);
+    const GlyphImage& g = font.glyph(text[i], 16);
     const int gx = penX + g.left, gy = penY + g.top;
     forVisible(image, clip, rect, Box{gx, gy, gx + g.width, gy + g.height}, [&](const Box& b) {
       for (int py = b.top; py < b.bottom; ++py) {
@@ -125,14 +125,13 @@ void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const G
                      int x, int y, const char16_t* text, int length, KCOLOR color) {
   if (!image || length <= 0) return;
   // The glyphs and the box of their mask.
-  std::vector<GlyphImage> glyphs;
+  std::vector<const GlyphImage*> glyphs;
   std::vector<int> originX, originY;
   Box extent{0, 0, 0, 0};
   bool any = false;
   int penX = x, penY = y;
   for (int i = 0; i < length; ++i) {
-    GlyphImage g = font.glyph(text[i], 64);
-    const int advanceX = g.advanceX, advanceY = g.advanceY;
+    const GlyphImage& g = font.glyph(text[i], 64);
     if (g.width > 0) {
       const Box b{penX + g.left, penY + g.top, penX + g.left + g.width, penY + g.top + g.height};
       extent = any ? Box{std::min(extent.left, b.left), std::min(extent.top, b.top),
@@ -141,17 +140,17 @@ void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const G
       any = true;
       originX.push_back(b.left);
       originY.push_back(b.top);
-      glyphs.push_back(std::move(g));
+      glyphs.push_back(&g);
     }
-    penX += advanceX;
-    penY += advanceY;
+    penX += g.advanceX;
+    penY += g.advanceY;
   }
   if (!any) return;
   const int maskWidth = extent.right - extent.left;
   std::vector<std::uint8_t> mask(static_cast<std::size_t>(maskWidth) *
                                  static_cast<std::size_t>(extent.bottom - extent.top), 0);
   for (std::size_t k = 0; k < glyphs.size(); ++k) {
-    const GlyphImage& g = glyphs[k];
+    const GlyphImage& g = *glyphs[k];
     for (int gy = 0; gy < g.height; ++gy) {
       std::uint8_t* m = mask.data() + static_cast<std::ptrdiff_t>(originY[k] - extent.top + gy) * maskWidth +
                         (originX[k] - extent.left);
