@@ -330,6 +330,9 @@ GlyphImage GdiFont::makeGlyph(char16_t unit, int maxLevel) const {
   const int width = static_cast<int>((box.xMax - box.xMin) >> 6);
   const int height = static_cast<int>((box.yMax - box.yMin) >> 6);
   if (!outline || width <= 0 || height <= 0) return image;  // an empty glyph
+  // A glyph larger than any surface the toolkit makes is not rasterised (its pen still moves).
+  constexpr int kLargestGlyph = 4096;
+  if (width > kLargestGlyph || height > kLargestGlyph) return image;
   image.left = static_cast<int>(box.xMin >> 6);
   image.top = -static_cast<int>(box.yMax >> 6);
   image.width = width;

@@ -9,8 +9,10 @@ namespace kesto::platform::headless {
 
 namespace {
 
+// Pixel boxes in 64 bits: pens of long runs at far positions stay exact until they are cut to
+// the image.
 struct Box {
-  int left = 0, top = 0, right = 0, bottom = 0;
+  long long left = 0, top = 0, right = 0, bottom = 0;
   bool empty() const { return right <= left || bottom <= top; }
 };
 
@@ -22,13 +24,16 @@ Box intersect(Box a, const Box& b) {
   return a;
 }
 
+Box imageBox(cairo_surface_t* image) {
+  return Box{0, 0, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)};
+}
+
 // Calls paint(box) for each part of `box` that the image, the clip region and the rectangle
-// leave visible.
+// leave visible; the parts lie within the image.
 template <class Paint>
 void forVisible(cairo_surface_t* image, const cairo_region_t* clip, const KRECT* rect, Box box,
                 Paint paint) {
-  box = intersect(box, Box{0, 0, cairo_image_surface_get_width(image),
-                           cairo_image_surface_get_height(image)});
+  box = intersect(box, imageBox(image));
   if (rect) box = intersect(box, Box{rect->left, rect->top, rect->right, rect->bottom});
   if (box.empty()) return;
   if (!clip) {
@@ -82,15 +87,15 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
-  int penX = x, penY = y;
+  long long penX = x, penY = y;
   for (int i = 0; i < length; ++i) {
     const GlyphImage& g = font.glyph(text[i], 16);
-    const int gx = penX + g.left, gy = penY + g.top;
+    const long long gx = penX + g.left, gy = penY + g.top;
     forVisible(image, clip, rect, Box{gx, gy, gx + g.width, gy + g.height}, [&](const Box& b) {
-      for (int py = b.top; py < b.bottom; ++py) {
-        std::uint32_t* p = row(data, stride, py);
-        const std::uint8_t* levels = g.levels.data() + static_cast<std::ptrdiff_t>(py - gy) * g.width;
-        for (int px = b.left; px < b.right; ++px) {
+      for (long long py = b.top; py < b.bottom; ++py) {
+        std::uint32_t* p = row(data, stride, static_cast<int>(py));
+        const std::uint8_t* levels = g.levels.data() + (py - gy) * g.width;
+        for (long long px = b.left; px < b.right; ++px) {
           const int level = levels[px - gx];
           if (level <= 1) continue;
           if (level >= 16) {
@@ -113,7 +118,10 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
   auto bar = [&](int position, int size) {
     const int top = y - (position + size / 2);
     forVisible(image, clip, nullptr, Box{x, top, penX, top + size}, [&](const Box& b) {
-      for (int py = b.top; py < b.bottom; ++py) std::fill(row(data, stride, py) + b.left, row(data, stride, py) + b.right, solid);
+      for (long long py = b.top; py < b.bottom; ++py) {
+        std::uint32_t* p = row(data, stride, static_cast<int>(py));
+        std::fill(p + b.left, p + b.right, solid);
+      }
     });
   };
   if (font.underline()) bar(font.underlinePosition(), font.underlineSize());
@@ -124,12 +132,12 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
 void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const GdiFont& font,
                      int x, int y, const char16_t* text, int length, KCOLOR color) {
   if (!image || length <= 0) return;
-  // The glyphs and the box of their mask.
+  // The glyphs, and the box of their mask within the image.
   std::vector<const GlyphImage*> glyphs;
-  std::vector<int> originX, originY;
+  std::vector<long long> originX, originY;
   Box extent{0, 0, 0, 0};
   bool any = false;
-  int penX = x, penY = y;
+  long long penX = x, penY = y;
   for (int i = 0; i < length; ++i) {
     const GlyphImage& g = font.glyph(text[i], 64);
     if (g.width > 0) {
@@ -146,16 +154,20 @@ void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const G
     penY += g.advanceY;
   }
   if (!any) return;
-  const int maskWidth = extent.right - extent.left;
-  std::vector<std::uint8_t> mask(static_cast<std::size_t>(maskWidth) *
-                                 static_cast<std::size_t>(extent.bottom - extent.top), 0);
+  extent = intersect(extent, imageBox(image));
+  if (extent.empty()) return;
+  const long long maskWidth = extent.right - extent.left;
+  std::vector<std::uint8_t> mask(static_cast<std::size_t>(maskWidth * (extent.bottom - extent.top)), 0);
   for (std::size_t k = 0; k < glyphs.size(); ++k) {
     const GlyphImage& g = *glyphs[k];
-    for (int gy = 0; gy < g.height; ++gy) {
-      std::uint8_t* m = mask.data() + static_cast<std::ptrdiff_t>(originY[k] - extent.top + gy) * maskWidth +
-                        (originX[k] - extent.left);
-      const std::uint8_t* levels = g.levels.data() + static_cast<std::ptrdiff_t>(gy) * g.width;
-      for (int gx = 0; gx < g.width; ++gx) m[gx] = static_cast<std::uint8_t>(std::min(64, m[gx] + levels[gx]));
+    const Box part = intersect(Box{originX[k], originY[k], originX[k] + g.width, originY[k] + g.height}, extent);
+    for (long long py = part.top; py < part.bottom; ++py) {
+      std::uint8_t* m = mask.data() + (py - extent.top) * maskWidth;
+      const std::uint8_t* levels = g.levels.data() + (py - originY[k]) * g.width;
+      for (long long px = part.left; px < part.right; ++px) {
+        std::uint8_t& level = m[px - extent.left];
+        level = static_cast<std::uint8_t>(std::min(64, level + levels[px - originX[k]]));
+      }
     }
   }
   const std::uint32_t alpha = color >> 24;
@@ -164,10 +176,10 @@ void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const G
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
   forVisible(image, clip, nullptr, extent, [&](const Box& b) {
-    for (int py = b.top; py < b.bottom; ++py) {
-      std::uint32_t* p = row(data, stride, py);
-      const std::uint8_t* m = mask.data() + static_cast<std::ptrdiff_t>(py - extent.top) * maskWidth;
-      for (int px = b.left; px < b.right; ++px) {
+    for (long long py = b.top; py < b.bottom; ++py) {
+      std::uint32_t* p = row(data, stride, static_cast<int>(py));
+      const std::uint8_t* m = mask.data() + (py - extent.top) * maskWidth;
+      for (long long px = b.left; px < b.right; ++px) {
         const std::uint32_t level = m[px - extent.left];
         if (!level) continue;
         const std::uint32_t a = alpha * level / 64;

@@ -61,7 +61,13 @@ std::vector<Line> lines(const std::u16string& s, int nwidth, int nheight, const 
 
 }  // namespace
 
-int roundHalfUp(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+int roundHalfUp(float v) {
+  // Far beyond any surface, positions are held where they stay whole numbers.
+  const float limit = static_cast<float>(1 << 30);
+  if (!(v > -limit)) return -(1 << 30);
+  if (!(v < limit)) return 1 << 30;
+  return static_cast<int>(std::floor(v + 0.5f));
+}
 
 int gdiplusEmPixels(float points, float relHeight) {
   const float emHeight = points * pointScale();

@@ -51,6 +51,13 @@ int reprefix(const char16_t* s, int n, const Ellipsis& e) {
   return result;
 }
 
+// Coordinates far beyond any surface are held at a billion either way, so that the arithmetic
+// on them stays within its range.
+int held(long long v) {
+  constexpr long long kFar = 1LL << 30;
+  return static_cast<int>(std::clamp(v, -kFar, kFar));
+}
+
 bool remainderIsNoneOrNewline(int count, const char16_t* s) {
   if (!count) return true;
   if (*s != kLf && *s != kCr) return false;
@@ -347,23 +354,24 @@ FormattedText formatText(const char16_t* text, int length, const KRECT& rect, un
   if (format & kDtCalcRect) format |= kDtNoClip;
   out.clip = !(format & kDtNoClip);
 
-  Formatter lines(text, count, format, rect.right - rect.left, tabWidth, m);
-  int x = rect.left, y = rect.top, maxWidth = 0;
+  const long long left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
+  Formatter lines(text, count, format, held(right - left), tabWidth, m);
+  int x = held(left), y = held(top), maxWidth = 0;
   bool lastLine = false;
   do {
     const int reach = (format & kDtEditControl) ? 2 * lh - 1 : lh;
-    lastLine = !(format & kDtNoClip) && y + reach > rect.bottom;
+    lastLine = !(format & kDtNoClip) && static_cast<long long>(y) + reach > bottom;
     const Formatter::Line line = lines.next(lastLine);
     if (format & kDtCenter) {
-      x = (rect.left + rect.right - line.width) / 2;
+      x = held((left + right - line.width) / 2);
     } else if (format & kDtRight) {
-      x = rect.right - line.width;
+      x = held(right - line.width);
     }
     if (format & kDtSingleLine) {
       if (format & kDtVCenter) {
-        y = rect.top + (rect.bottom - rect.top) / 2 - tm.height() / 2;
+        y = held(top + (bottom - top) / 2 - tm.height() / 2);
       } else if (format & kDtBottom) {
-        y = rect.bottom - tm.height();
+        y = held(bottom - tm.height());
       }
     }
     if (!(format & kDtCalcRect)) {
@@ -407,13 +415,13 @@ FormattedText formatText(const char16_t* text, int length, const KRECT& rect, un
     } else {
       maxWidth = std::max(maxWidth, line.width);
     }
-    y += lh;
+    y = held(static_cast<long long>(y) + lh);
   } while (lines.more() && !lastLine);
 
   // A text drawn answers a height of 0 as 1: 0 is the answer of failure.
-  out.height = y - rect.top != 0 ? y - rect.top : 1;
+  out.height = y - top != 0 ? held(y - top) : 1;
   if (format & kDtCalcRect) {
-    out.calcRect.right = rect.left + maxWidth;
+    out.calcRect.right = held(left + maxWidth);
     out.calcRect.bottom = y;
   }
   return out;
