@@ -73,6 +73,24 @@ TEST_F(TextLayoutTest, TextOutExInkFollowsGdiPlusForEveryFlagTheControlsUse) {
                        _TextOutEx(d, &b.rect, K(b.text), -1, b.flags, kSong, b.size, b.color,
                                   b.style);
                      }});
+  // Turned by the surface's world transform about the cell's middle.
+  struct Turned {
+    const char* key;
+    const char16_t* text;
+    float angle;
+    int size;
+  } turned[] = {
+      {"turned_mixed_12_10", u"Talvo\u7269\u6d41", 10, 12},
+      {"turned_latin_9_-20", u"Setup Wizard", -20, 9},
+      {"turned_chinese_10_90", u"\u5b89\u88c5", 90, 10},
+      {"turned_latin_16_180", u"Setup", 180, 16},
+  };
+  for (const Turned& t : turned)
+    cells.push_back({t.key, [=](HGUI d) {
+                       _Rotate(d, 110, 28, t.angle, 0);
+                       const KRECT r{70, 14, 150, 42};
+                       _TextOutEx(d, &r, K(t.text), -1, 0x1C, kSong, t.size, 0xFF000000, 0);
+                     }});
   ExpectTable("text_out", cells, InkOf(cells));
 }
 

@@ -54,7 +54,8 @@ struct GdiFont::Face {
   FT_Face face = nullptr;
   bool fakeBold = false;
   bool transform = false;
-  FT_Matrix matrix{0x10000, 0, 0, 0x10000};
+  FT_Matrix unrotated{0x10000, 0, 0, 0x10000};  // the width and the slant: how text is measured
+  FT_Matrix matrix{0x10000, 0, 0, 0x10000};     // and the turn: how glyphs are drawn
   bool fixedPitch = false;  // a face of half-width cells
   FT_Long averageUnits = 0;  // OS/2 average width in font units
   FT_Fixed emScale = 0;      // font units to pixels (16.16)
@@ -162,6 +163,7 @@ std::unique_ptr<GdiFont> GdiFont::build(const FontRequest& request) {
     FT_Matrix_Multiply(&slant, &matrix);
     f.transform = true;
   }
+  f.unrotated = matrix;
   if (request.escapement % 3600 != 0) {
     FT_Vector unit;
     FT_Vector_Unit(&unit, FT_MulDiv(1L << 16, request.escapement, 10));
@@ -256,8 +258,9 @@ int GdiFont::advance(char16_t unit) const {
   if (const auto known = f.advances.find(unit); known != f.advances.end()) return known->second;
   int width = 0;
   if (FT_Load_Glyph(f.face, glyphIndex(unit), kLoadFlags) == 0) {
+    // Text is measured along its own baseline, turned or not.
     const FT_Vector adv = advanceOf(f.face->glyph->metrics, f.fixedPitch, f.averageUnits,
-                                    f.emScale, f.transform ? &f.matrix : nullptr, f.fakeBold);
+                                    f.emScale, f.transform ? &f.unrotated : nullptr, f.fakeBold);
     width = static_cast<int>(adv.x >> 6);
   }
   f.advances.emplace(unit, width);
