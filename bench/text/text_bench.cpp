@@ -199,14 +199,7 @@ void CaptionFontBuild(benchmark::State& state) {
 
 void CaptionLayoutWarmFont(benchmark::State& state) {
   const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::build(CaptionFont());
-  hl::StringBox box;
-  box.x = 10;
-  box.y = 16;
-  box.width = 100;
-  box.height = 12;
-  box.points = 9;
-  box.withFormat = true;
-  box.align = 1;
+  const hl::StringBox box = hl::boxOf(CaptionString());
   hl::layoutString(kCaption, 4, box, *font);  // the advances
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(hl::layoutString(kCaption, 4, box, *font));
@@ -243,20 +236,22 @@ void PrintShares() {
   if (f.textOutCall > 0 && f.textOutBackend > 0) {
     // The font of a call is found among those kept; its lookup of the family remains.
     const double glyphs = f.textOutBackend - f.faceLookup - f.captionLayout;
-    std::printf("_TextOutEx %.1f us: the family's lookup %.1f us (%.0f %%), layout %.1f us (%.0f %%), "
-                "glyphs %.1f us (%.0f %%), the toolkit's own %.1f us; a font not kept adds %.1f us\n",
-                f.textOutCall / 1e3, f.faceLookup / 1e3, 100 * f.faceLookup / f.textOutCall,
-                f.captionLayout / 1e3, 100 * f.captionLayout / f.textOutCall, glyphs / 1e3,
-                100 * glyphs / f.textOutCall, (f.textOutCall - f.textOutBackend) / 1e3,
-                f.captionFont / 1e3);
+    std::printf(
+        "_TextOutEx %.1f us: the family's lookup %.1f us (%.0f %%), layout %.1f us (%.0f %%), "
+        "glyphs %.1f us (%.0f %%), the toolkit's own %.1f us; a font not kept adds %.1f us\n",
+        f.textOutCall / 1e3, f.faceLookup / 1e3, 100 * f.faceLookup / f.textOutCall,
+        f.captionLayout / 1e3, 100 * f.captionLayout / f.textOutCall, glyphs / 1e3,
+        100 * glyphs / f.textOutCall, (f.textOutCall - f.textOutBackend) / 1e3,
+        f.captionFont / 1e3);
   }
   if (f.drawTextCall > 0 && f.drawTextBackend > 0) {
     const double glyphs = f.drawTextBackend - f.lineFormat;
-    std::printf("_DrawText %.1f us: layout %.1f us (%.0f %%), glyphs %.1f us (%.0f %%), the toolkit's "
-                "own %.1f us; the element's font is made by _SetFont (%.1f us when not kept)\n",
-                f.drawTextCall / 1e3, f.lineFormat / 1e3, 100 * f.lineFormat / f.drawTextCall,
-                glyphs / 1e3, 100 * glyphs / f.drawTextCall,
-                (f.drawTextCall - f.drawTextBackend) / 1e3, f.cellFont / 1e3);
+    std::printf(
+        "_DrawText %.1f us: layout %.1f us (%.0f %%), glyphs %.1f us (%.0f %%), the toolkit's "
+        "own %.1f us; the element's font is made by _SetFont (%.1f us when not kept)\n",
+        f.drawTextCall / 1e3, f.lineFormat / 1e3, 100 * f.lineFormat / f.drawTextCall, glyphs / 1e3,
+        100 * glyphs / f.drawTextCall, (f.drawTextCall - f.drawTextBackend) / 1e3,
+        f.cellFont / 1e3);
   }
 }
 

@@ -44,7 +44,8 @@ FT_Library library() {
   return instance.get();
 }
 
-constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH;
+constexpr FT_Int32 kLoadFlags =
+    FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH;
 
 FT_Fixed fixedFromDouble(double v) { return static_cast<FT_Fixed>(v * 65536.0); }
 
@@ -56,9 +57,9 @@ struct GdiFont::Face {
   bool transform = false;
   FT_Matrix unrotated{0x10000, 0, 0, 0x10000};  // the width and the slant: how text is measured
   FT_Matrix matrix{0x10000, 0, 0, 0x10000};     // and the turn: how glyphs are drawn
-  bool fixedPitch = false;  // a face of half-width cells
-  FT_Long averageUnits = 0;  // OS/2 average width in font units
-  FT_Fixed emScale = 0;      // font units to pixels (16.16)
+  bool fixedPitch = false;                      // a face of half-width cells
+  FT_Long averageUnits = 0;                     // OS/2 average width in font units
+  FT_Fixed emScale = 0;                         // font units to pixels (16.16)
   mutable std::unordered_map<char16_t, int> advances;
   mutable std::unordered_map<std::uint32_t, GlyphImage> glyphs;  // by unit and levels
 
@@ -121,7 +122,8 @@ std::unique_ptr<GdiFont> GdiFont::build(const FontRequest& request) {
   m.ascent = scaleY(ascentUnits);
   m.descent = scaleY(descentUnits);
   if (hhea) {
-    const long gap = hhea->Line_Gap - ((ascentUnits + descentUnits) - (hhea->Ascender - hhea->Descender));
+    const long gap =
+        hhea->Line_Gap - ((ascentUnits + descentUnits) - (hhea->Ascender - hhea->Descender));
     m.externalLeading = std::max(0, scaleY(gap));
   }
   int average = os2 ? scaleX(os2->xAvgCharWidth) : 0;
@@ -138,8 +140,8 @@ std::unique_ptr<GdiFont> GdiFont::build(const FontRequest& request) {
   // Bold and italic the face lacks are made (fontconfig's answer says what was asked for).
   f.fakeBold = request.weight > 550 && !(face->style_flags & FT_STYLE_FLAG_BOLD);
   if (request.widthOfAverage > 0)
-    font->request_.width = static_cast<int>(
-        std::floor(static_cast<float>(average + (f.fakeBold ? 1 : 0)) * request.widthOfAverage + 0.5f));
+    font->request_.width = static_cast<int>(std::floor(
+        static_cast<float>(average + (f.fakeBold ? 1 : 0)) * request.widthOfAverage + 0.5f));
   const int width = font->request_.width;
   const bool fakeItalic = request.italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
   const bool monospaced = os2 && os2->version != 0xFFFF && os2->panose[3] == 9 &&
@@ -259,8 +261,8 @@ int GdiFont::advance(char16_t unit) const {
   int width = 0;
   if (FT_Load_Glyph(f.face, glyphIndex(unit), kLoadFlags) == 0) {
     // Text is measured along its own baseline, turned or not.
-    const FT_Vector adv = advanceOf(f.face->glyph->metrics, f.fixedPitch, f.averageUnits,
-                                    f.emScale, f.transform ? &f.unrotated : nullptr, f.fakeBold);
+    const FT_Vector adv = advanceOf(f.face->glyph->metrics, f.fixedPitch, f.averageUnits, f.emScale,
+                                    f.transform ? &f.unrotated : nullptr, f.fakeBold);
     width = static_cast<int>(adv.x >> 6);
   }
   f.advances.emplace(unit, width);
@@ -298,9 +300,10 @@ GlyphImage GdiFont::makeGlyph(char16_t unit, int maxLevel) const {
     }
   }
   // Nothing is drawn above the cell's ascent or below its descent.
-  const FT_Pos top = std::min<FT_Pos>(metrics.horiBearingY, static_cast<FT_Pos>(metrics_.ascent) << 6);
-  const FT_Pos bottom =
-      std::max<FT_Pos>(metrics.horiBearingY - metrics.height, -(static_cast<FT_Pos>(metrics_.descent) << 6));
+  const FT_Pos top =
+      std::min<FT_Pos>(metrics.horiBearingY, static_cast<FT_Pos>(metrics_.ascent) << 6);
+  const FT_Pos bottom = std::max<FT_Pos>(metrics.horiBearingY - metrics.height,
+                                         -(static_cast<FT_Pos>(metrics_.descent) << 6));
   metrics.horiBearingY = top;
   metrics.height = top - bottom;
 

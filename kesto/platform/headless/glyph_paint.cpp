@@ -63,7 +63,8 @@ struct Range {
 
 std::uint8_t mixChannel(std::uint8_t dst, std::uint8_t text, std::uint8_t min, std::uint8_t max) {
   if (dst == text) return dst;
-  if (dst > text) return static_cast<std::uint8_t>(text + (dst - text) * (max - text) / (0xff - text));
+  if (dst > text)
+    return static_cast<std::uint8_t>(text + (dst - text) * (max - text) / (0xff - text));
   return static_cast<std::uint8_t>(text - (text - dst) * (text - min) / text);
 }
 
@@ -105,8 +106,12 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
           const std::uint32_t d = p[px];
           const Range& r = ranges[level];
           p[px] = 0xFF000000u |
-                  static_cast<std::uint32_t>(mixChannel((d >> 16) & 0xFF, channel[0], r.min[0], r.max[0])) << 16 |
-                  static_cast<std::uint32_t>(mixChannel((d >> 8) & 0xFF, channel[1], r.min[1], r.max[1])) << 8 |
+                  static_cast<std::uint32_t>(
+                      mixChannel((d >> 16) & 0xFF, channel[0], r.min[0], r.max[0]))
+                      << 16 |
+                  static_cast<std::uint32_t>(
+                      mixChannel((d >> 8) & 0xFF, channel[1], r.min[1], r.max[1]))
+                      << 8 |
                   mixChannel(d & 0xFF, channel[2], r.min[2], r.max[2]);
         }
       }
@@ -129,8 +134,8 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
   cairo_surface_mark_dirty(image);
 }
 
-void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const GdiFont& font,
-                     int x, int y, const char16_t* text, int length, KCOLOR color) {
+void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const GdiFont& font, int x,
+                     int y, const char16_t* text, int length, KCOLOR color) {
   if (!image || length <= 0) return;
   // The glyphs, and the box of their mask within the image.
   std::vector<const GlyphImage*> glyphs;
@@ -157,10 +162,12 @@ void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const G
   extent = intersect(extent, imageBox(image));
   if (extent.empty()) return;
   const long long maskWidth = extent.right - extent.left;
-  std::vector<std::uint8_t> mask(static_cast<std::size_t>(maskWidth * (extent.bottom - extent.top)), 0);
+  std::vector<std::uint8_t> mask(static_cast<std::size_t>(maskWidth * (extent.bottom - extent.top)),
+                                 0);
   for (std::size_t k = 0; k < glyphs.size(); ++k) {
     const GlyphImage& g = *glyphs[k];
-    const Box part = intersect(Box{originX[k], originY[k], originX[k] + g.width, originY[k] + g.height}, extent);
+    const Box part =
+        intersect(Box{originX[k], originY[k], originX[k] + g.width, originY[k] + g.height}, extent);
     for (long long py = part.top; py < part.bottom; ++py) {
       std::uint8_t* m = mask.data() + (py - extent.top) * maskWidth;
       const std::uint8_t* levels = g.levels.data() + (py - originY[k]) * g.width;

@@ -1,6 +1,8 @@
 // Soft line breaks (line_breaks.h).
 #include "kesto/platform/headless/line_breaks.h"
 
+#include <string_view>
+
 namespace kesto::platform::headless {
 
 namespace {
@@ -26,46 +28,42 @@ enum class Lb {
   Cm,  // a unit that stays with the one before it: combining marks, low surrogates
 };
 
+// The punctuation and marks of each class that the ranges below do not give.
+struct Listed {
+  Lb lb;
+  std::u16string_view units;
+};
+constexpr Listed kListed[] = {
+    {Lb::Sp, u" "},
+    {Lb::Ba, u"\t\u3000"},
+    {Lb::Gl, u"\u00a0\u2007\u2011\u202f\u2060\ufeff"},
+    {Lb::Op,
+     u"([{\u00a1\u00bf\u3008\u300a\u300c\u300e\u3010\u3014\u3016\u3018\u301a\u301d"
+     u"\uff08\uff3b\uff5b\uff5f\uff62"},
+    {Lb::Cl,
+     u")]}\u3001\u3002\u3009\u300b\u300d\u300f\u3011\u3015\u3017\u3019\u301b\u301e"
+     u"\u301f\uff09\uff0c\uff0e\uff3d\uff5d\uff60\uff61\uff63\uff64"},
+    {Lb::Ex, u"!?\uff01\uff1f"},
+    {Lb::Is, u",.:;"},
+    {Lb::Sy, u"/"},
+    {Lb::Qu, u"\"'\u00ab\u00bb\u2018\u2019\u201c\u201d\u2039\u203a"},
+    {Lb::Pr, u"$+\\\u00a3\u00a5\u20ac\uffe5"},
+    {Lb::Po, u"%\u00b0\u2030\u2103\uff05"},
+    {Lb::Hy, u"-"},
+    // Iteration marks, the prolonged sound mark, full-width colons and the small kana.
+    {Lb::Ns,
+     u"\u3005\u303b\u309d\u309e\u30fb\u30fc\u30fd\u30fe\uff1a\uff1b\uff65\uff70"
+     u"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308e\u30a1\u30a3"
+     u"\u30a5\u30a7\u30a9\u30c3\u30e3\u30e5\u30e7\u30ee\u30f5\u30f6"},
+};
+
 Lb classOf(char16_t c) {
-  switch (c) {
-    case u' ': return Lb::Sp;
-    case u'\t': case 0x3000: return Lb::Ba;
-    case 0x00A0: case 0x2007: case 0x2011: case 0x202F: case 0x2060: case 0xFEFF: return Lb::Gl;
-    case u'(': case u'[': case u'{': case 0x00A1: case 0x00BF:
-    case 0x3008: case 0x300A: case 0x300C: case 0x300E: case 0x3010: case 0x3014: case 0x3016:
-    case 0x3018: case 0x301A: case 0x301D: case 0xFF08: case 0xFF3B: case 0xFF5B: case 0xFF5F:
-    case 0xFF62:
-      return Lb::Op;
-    case u')': case u']': case u'}':
-    case 0x3001: case 0x3002: case 0x3009: case 0x300B: case 0x300D: case 0x300F: case 0x3011:
-    case 0x3015: case 0x3017: case 0x3019: case 0x301B: case 0x301E: case 0x301F: case 0xFF09:
-    case 0xFF0C: case 0xFF0E: case 0xFF3D: case 0xFF5D: case 0xFF60: case 0xFF61: case 0xFF63:
-    case 0xFF64:
-      return Lb::Cl;
-    case u'!': case u'?': case 0xFF01: case 0xFF1F: return Lb::Ex;
-    case u',': case u'.': case u':': case u';': return Lb::Is;
-    case u'/': return Lb::Sy;
-    case u'"': case u'\'': case 0x00AB: case 0x00BB: case 0x2018: case 0x2019: case 0x201C:
-    case 0x201D: case 0x2039: case 0x203A:
-      return Lb::Qu;
-    case u'$': case u'+': case u'\\': case 0x00A3: case 0x00A5: case 0x20AC: case 0xFFE5:
-      return Lb::Pr;
-    case u'%': case 0x00B0: case 0x2030: case 0x2103: case 0xFF05: return Lb::Po;
-    case u'-': return Lb::Hy;
-    case 0x3005: case 0x303B: case 0x309D: case 0x309E: case 0x30FB: case 0x30FC: case 0x30FD:
-    case 0x30FE: case 0xFF1A: case 0xFF1B: case 0xFF65: case 0xFF70:
-      return Lb::Ns;
-    default: break;
-  }
+  for (const Listed& listed : kListed)
+    if (listed.units.find(c) != std::u16string_view::npos) return listed.lb;
   if (c >= u'0' && c <= u'9') return Lb::Nu;
   if (c >= 0xDC00 && c < 0xE000) return Lb::Cm;  // the second half of a pair
   if (c >= 0xD800 && c < 0xDC00) return Lb::Id;  // beyond the BMP: mostly ideographs
   if ((c >= 0x0300 && c < 0x0370) || (c >= 0xFE20 && c < 0xFE30)) return Lb::Cm;
-  // Small kana do not start a line.
-  if ((c >= 0x3041 && c <= 0x3049 && c % 2 == 1) || c == 0x3063 || c == 0x3083 || c == 0x3085 ||
-      c == 0x3087 || c == 0x308E || (c >= 0x30A1 && c <= 0x30A9 && c % 2 == 1) || c == 0x30C3 ||
-      c == 0x30E3 || c == 0x30E5 || c == 0x30E7 || c == 0x30EE || c == 0x30F5 || c == 0x30F6)
-    return Lb::Ns;
   if ((c >= 0x2E80 && c < 0x3000) || (c >= 0x3040 && c < 0x3100) || (c >= 0x3130 && c < 0x3190) ||
       (c >= 0x31C0 && c < 0xA000) || (c >= 0xAC00 && c < 0xD7A4) || (c >= 0xF900 && c < 0xFB00) ||
       (c >= 0xFE30 && c < 0xFE50) || (c >= 0xFF00 && c < 0xFF61) || (c >= 0xFFE0 && c < 0xFFE7))
@@ -86,12 +84,13 @@ bool breakBetween(Lb before, bool spaces, Lb after) {
   if (before == Lb::Qu || after == Lb::Qu) return false;
   if (after == Lb::Ba || after == Lb::Hy || after == Lb::Ns) return false;
   if (before == Lb::Ba) return true;
-  if (before == Lb::Hy) return after == Lb::Nu ? false : true;
+  if (before == Lb::Hy) return after != Lb::Nu;
   const bool letter = before == Lb::Al || before == Lb::Nu;
   if (letter && (after == Lb::Al || after == Lb::Nu)) return false;
   if (before == Lb::Is && (after == Lb::Nu || after == Lb::Al)) return false;
   if (before == Lb::Sy && after == Lb::Nu) return false;
-  if ((before == Lb::Pr || before == Lb::Nu) && (after == Lb::Nu || after == Lb::Po || after == Lb::Pr))
+  if ((before == Lb::Pr || before == Lb::Nu) &&
+      (after == Lb::Nu || after == Lb::Po || after == Lb::Pr))
     return false;
   if (before == Lb::Pr && (after == Lb::Al || after == Lb::Op || after == Lb::Id)) return false;
   if (before == Lb::Nu && after == Lb::Po) return false;

@@ -69,6 +69,21 @@ int roundHalfUp(float v) {
   return static_cast<int>(std::floor(v + 0.5f));
 }
 
+StringBox boxOf(const StringDraw& s, float relWidth, float relHeight) {
+  StringBox box;
+  box.x = s.x;
+  box.y = s.y;
+  box.width = s.width;
+  box.height = s.height;
+  box.points = s.points;
+  box.withFormat = s.withFormat;
+  box.align = s.align;
+  box.lineAlign = s.lineAlign;
+  box.relWidth = relWidth;
+  box.relHeight = relHeight;
+  return box;
+}
+
 int gdiplusEmPixels(float points, float relHeight) {
   const float emHeight = points * pointScale();
   return roundHalfUp(emHeight * relHeight);
@@ -120,9 +135,9 @@ std::vector<StringLine> layoutString(const char16_t* text, int length, const Str
     if (align == 2) boundsX = left + width - lineWidth;
     const float x = box.x + boundsX / box.relWidth;
     const float y = box.y + offsetY + static_cast<float>(line.top) / box.relHeight + ascent;
-    out.push_back(StringLine{s.substr(static_cast<std::size_t>(line.start),
-                                      static_cast<std::size_t>(line.length)),
-                             x, y});
+    out.push_back(StringLine{
+        s.substr(static_cast<std::size_t>(line.start), static_cast<std::size_t>(line.length)), x,
+        y});
   }
   return out;
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "kesto/platform/headless/text_measure.h"
+#include "kesto/platform/rendering.h"
 
 namespace kesto::platform::headless {
 
@@ -33,6 +34,9 @@ struct StringBox {
   int align = 0, lineAlign = 0;  // StringAlignment: 0 near, 1 centre, 2 far
   float relWidth = 1, relHeight = 1;
 };
+
+// The box of a string as the rendering contract gives it.
+StringBox boxOf(const StringDraw& s, float relWidth = 1, float relHeight = 1);
 
 // A line and its pen's origin on the baseline, in world coordinates.
 struct StringLine {

@@ -238,8 +238,7 @@ class Formatter {
       const bool nextIsSpace = p < length && s[p] == kSpace;
       length = p;
       used = length + (nextIsSpace ? 1 : 0);
-    } else if ((format_ & (kDtEditControl | kDtWordEllipsis | kDtPathEllipsis)) ==
-               kDtEditControl) {
+    } else if ((format_ & (kDtEditControl | kDtWordEllipsis | kDtPathEllipsis)) == kDtEditControl) {
       if (!fit) ++fit;  // at least one character
       length = fit;
       used = fit;

@@ -61,20 +61,11 @@ class HeadlessText final : public TextRendering {
     const std::shared_ptr<GdiFont> font = GdiFont::realise(request);
     if (!font) return true;
 
-    headless::StringBox box;
-    box.x = s.x;
-    box.y = s.y;
-    box.width = s.width;
-    box.height = s.height;
-    box.points = s.points;
-    box.withFormat = s.withFormat;
-    box.align = s.align;
-    box.lineAlign = s.lineAlign;
-    box.relWidth = relWidth;
-    box.relHeight = relHeight;
+    const headless::StringBox box = headless::boxOf(s, relWidth, relHeight);
     cairo_surface_t* image = cairo_get_target(canvas->cr);
     const cairo_region_t* clip = canvas->surface ? canvas->surface->clip : nullptr;
-    for (const headless::StringLine& line : headless::layoutString(units(s.text), s.length, box, *font)) {
+    for (const headless::StringLine& line :
+         headless::layoutString(units(s.text), s.length, box, *font)) {
       double x = line.x, y = line.y;
       cairo_matrix_transform_point(&w, &x, &y);
       headless::paintGdiPlusRun(image, clip, *font, headless::roundHalfUp(static_cast<float>(x)),
@@ -98,8 +89,8 @@ class HeadlessText final : public TextRendering {
     for (const headless::FormattedLine& line : formatted.lines) {
       const int baseline = line.top + font->metrics().ascent;
       for (const headless::TextPiece& piece : line.pieces)
-        headless::paintGdiRun(surface->image, surface->clip, formatted.clip ? &rect : nullptr, *font,
-                              piece.x, baseline, piece.text.data(),
+        headless::paintGdiRun(surface->image, surface->clip, formatted.clip ? &rect : nullptr,
+                              *font, piece.x, baseline, piece.text.data(),
                               static_cast<int>(piece.text.size()), surface->textColor);
       if (line.underlineRight > line.underlineLeft)
         underline(*surface, line.underlineLeft, line.underlineRight, line.underlineY);
@@ -121,7 +112,8 @@ class HeadlessText final : public TextRendering {
       cairo_clip(cr);
     }
     const std::uint32_t c = surface.textColor;
-    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                         ((c >> 16) & 0xFF) / 255.0);
     cairo_rectangle(cr, left, y, right - left, 1);
     cairo_fill(cr);
     cairo_destroy(cr);
