@@ -34,8 +34,10 @@ std::string rowSpans(Region region, int width, int height) {
       any = true;
       right = x + 1;
     }
-    if (any) text += (text.empty() ? "" : " ") + std::to_string(y) + ":" + std::to_string(left) +
-                     "-" + std::to_string(right);
+    if (!any) continue;
+    // (Appended piece by piece: GCC 12 at -O3 mistakes the one long sum for overlapping copies.)
+    if (!text.empty()) text += ' ';
+    text += std::to_string(y) + ":" + std::to_string(left) + "-" + std::to_string(right);
   }
   return text;
 }
@@ -125,7 +127,9 @@ class HeadlessCanvas : public ::testing::Test {
     std::string text;
     for (int y = 0; y < 12; ++y) {
       for (int x = 0; x < 14; ++x) {
-        if (rgb(x, y)) text += (text.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y);
+        if (!rgb(x, y)) continue;
+        if (!text.empty()) text += ' ';
+        text += std::to_string(x) + "," + std::to_string(y);
       }
     }
     return text;
