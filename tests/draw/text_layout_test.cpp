@@ -52,12 +52,13 @@ TEST_F(TextLayoutTest, TextOutExInkFollowsGdiPlusForEveryFlagTheControlsUse) {
     unsigned flags;
     int size, style;
     KCOLOR color;
+    float turn = 0;  // degrees, about the cell's middle, by the surface's world transform
   } boxes[] = {
       {"wrap_latin_12", u"Install the program now", {4, 2, 100, 54}, 0, 12, 0, 0xFF000000},
-      {"wrap_chinese_12", u"\u5b89\u88c5\u76ee\u5f55\u5b89\u88c5\u76ee\u5f55", {4, 2, 80, 54}, 4, 12, 0,
-       0xFF000000},
-      {"wrap_mixed_10", u"Talvo\u7269\u6d41\u8f6f\u4ef6 V3.1 \u5b89\u88c5", {4, 2, 70, 54}, 0x0C, 10, 0,
-       0xFF000000},
+      {"wrap_chinese_12", u"\u5b89\u88c5\u76ee\u5f55\u5b89\u88c5\u76ee\u5f55", {4, 2, 80, 54}, 4,
+       12, 0, 0xFF000000},
+      {"wrap_mixed_10", u"Talvo\u7269\u6d41\u8f6f\u4ef6 V3.1 \u5b89\u88c5", {4, 2, 70, 54}, 0x0C,
+       10, 0, 0xFF000000},
       {"lines_12", u"Setup\r\nWizard\n\nDone", {6, 2, 214, 54}, 0x08, 12, 0, 0xFF000000},
       {"trailing_line_end_9", u"\u5b89\u88c5\n", {6, 4, 214, 52}, 0x0A, 9, 0, 0xFF000000},
       {"too_narrow_12", u"\u5b89\u88c5", {6, 4, 14, 52}, 0, 12, 0, 0xFF000000},
@@ -67,29 +68,16 @@ TEST_F(TextLayoutTest, TextOutExInkFollowsGdiPlusForEveryFlagTheControlsUse) {
       {"italic_mixed_12", u"Talvo\u7269\u6d41 V3.1", {6, 4, 214, 52}, 0x18, 12, 2, 0xFF000000},
       {"underline_latin_12", u"Setup Wizard", {6, 4, 214, 52}, 0x18, 12, 4 | 8, 0xFF000000},
       {"translucent_mixed_12", u"Talvo\u7269\u6d41", {6, 4, 214, 52}, 0x1C, 12, 0, 0xC0000000},
+      {"turned_mixed_12_10", u"Talvo\u7269\u6d41", {70, 14, 150, 42}, 0x1C, 12, 0, 0xFF000000, 10},
+      {"turned_latin_9_-20", u"Setup Wizard", {70, 14, 150, 42}, 0x1C, 9, 0, 0xFF000000, -20},
+      {"turned_chinese_10_90", u"\u5b89\u88c5", {70, 14, 150, 42}, 0x1C, 10, 0, 0xFF000000, 90},
+      {"turned_latin_16_180", u"Setup", {70, 14, 150, 42}, 0x1C, 16, 0, 0xFF000000, 180},
   };
   for (const Box& b : boxes)
     cells.push_back({b.key, [=](HGUI d) {
+                       if (b.turn != 0) _Rotate(d, 110, 28, b.turn, 0);
                        _TextOutEx(d, &b.rect, K(b.text), -1, b.flags, kSong, b.size, b.color,
                                   b.style);
-                     }});
-  // Turned by the surface's world transform about the cell's middle.
-  struct Turned {
-    const char* key;
-    const char16_t* text;
-    float angle;
-    int size;
-  } turned[] = {
-      {"turned_mixed_12_10", u"Talvo\u7269\u6d41", 10, 12},
-      {"turned_latin_9_-20", u"Setup Wizard", -20, 9},
-      {"turned_chinese_10_90", u"\u5b89\u88c5", 90, 10},
-      {"turned_latin_16_180", u"Setup", 180, 16},
-  };
-  for (const Turned& t : turned)
-    cells.push_back({t.key, [=](HGUI d) {
-                       _Rotate(d, 110, 28, t.angle, 0);
-                       const KRECT r{70, 14, 150, 42};
-                       _TextOutEx(d, &r, K(t.text), -1, 0x1C, kSong, t.size, 0xFF000000, 0);
                      }});
   ExpectTable("text_out", cells, InkOf(cells));
 }
@@ -117,31 +105,25 @@ TEST_F(TextLayoutTest, DrawTextInkFollowsGdiForTheFormatFlags) {
       {"path", u"D:\\Program Files\\Talvo\\bin\\app.exe"},
   };
   std::vector<TextCell> cells;
+  auto add = [&](const std::string& name, const Text& t, const Format& f, int height,
+                 unsigned style) {
+    cells.push_back({name,
+                     [=](HGUI d) {
+                       KRECT r{8, 4, 140, 50};
+                       _DrawText(d, &r, K(t.text), -1, f.format);
+                     },
+                     [=](HGUI e) { _SetFont(e, height, kSong, 0xFF000000, style); }});
+  };
   for (const Text& t : texts)
     for (const Format& f : formats)
-      for (int height : {15, 12}) {
-        char name[80];
-        std::snprintf(name, sizeof name, "%s_%s_%d", t.key, f.key, height);
-        cells.push_back({name,
-                         [=](HGUI d) {
-                           KRECT r{8, 4, 140, 50};
-                           _DrawText(d, &r, K(t.text), -1, f.format);
-                         },
-                         [=](HGUI e) { _SetFont(e, height, kSong, 0xFF000000, 0); }});
-      }
+      for (int height : {15, 12})
+        add(std::string(t.key) + "_" + f.key + "_" + std::to_string(height), t, f, height, 0);
   // The element font's styles: bold, underline, italic.
   for (const Text& t : {texts[0], texts[1], texts[2]})
     for (unsigned style : {1u, 2u, 8u})
-      for (const Format& f : {formats[0], formats[4], formats[6]}) {
-        char name[80];
-        std::snprintf(name, sizeof name, "%s_%s_style%u_15", t.key, f.key, style);
-        cells.push_back({name,
-                         [=](HGUI d) {
-                           KRECT r{8, 4, 140, 50};
-                           _DrawText(d, &r, K(t.text), -1, f.format);
-                         },
-                         [=](HGUI e) { _SetFont(e, 15, kSong, 0xFF000000, style); }});
-      }
+      for (const Format& f : {formats[0], formats[4], formats[6]})
+        add(std::string(t.key) + "_" + f.key + "_style" + std::to_string(style) + "_15", t, f, 15,
+            style);
   ExpectTable("draw_text", cells, InkOf(cells));
 }
 
