@@ -24,7 +24,7 @@ if(WIN32)
 else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(KESTO_CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo pango pangoft2 fontconfig
-                    gdk-pixbuf-2.0)
+                    freetype2 gdk-pixbuf-2.0)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/KestoSmallExecutable.cmake)

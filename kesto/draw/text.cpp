@@ -5,6 +5,9 @@
 // Lengths: -1 means up to the terminating zero. A length past the terminating zero is cut there
 // (the text is never read beyond it), a length of 0 draws nothing, and other negative lengths
 // draw nothing. A face name longer than 31 characters names no face: nothing is drawn.
+#include <algorithm>
+#include <climits>
+
 #include "kesto/core/element_lookup.h"
 #include "kesto/draw/draw_target.h"
 
@@ -22,6 +25,12 @@ int DrawnLength(const KCHAR* text, int length) {
   int n = 0;
   while ((length == -1 || n < length) && text[n] != 0) ++n;
   return n;
+}
+
+// v + by, held within the range of int (an edge far out stays far out).
+int Shifted(int v, int by) {
+  const long long sum = static_cast<long long>(v) + by;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 bool UsableFace(const KCHAR* face) {
@@ -61,12 +70,12 @@ int KESTO_API _DrawText(HGUI draw, KRECT* rect, const KCHAR* text, int length,
     n = DrawnLength(text, length);
     if (n < 0) n = 0;
   }
-  KRECT r{rect->left + d->offsetX, rect->top + d->offsetY, rect->right + d->offsetX,
-          rect->bottom + d->offsetY};
+  KRECT r{Shifted(rect->left, d->offsetX), Shifted(rect->top, d->offsetY),
+          Shifted(rect->right, d->offsetX), Shifted(rect->bottom, d->offsetY)};
   pf::textRendering().drawText(d->surface, text, n, r, format);
   if (format & pf::kDtCalcRect)
-    *rect = KRECT{r.left - d->offsetX, r.top - d->offsetY, r.right - d->offsetX,
-                  r.bottom - d->offsetY};
+    *rect = KRECT{Shifted(r.left, -d->offsetX), Shifted(r.top, -d->offsetY),
+                  Shifted(r.right, -d->offsetX), Shifted(r.bottom, -d->offsetY)};
   return 1;
 }
 
@@ -76,8 +85,8 @@ int KESTO_API _TextOut(HGUI target, int x, int y, const KCHAR* text, int length,
   DrawTarget t(target);
   if (!t.ok()) return 1;
   pf::StringDraw s;
-  s.x = static_cast<float>(x + t.ox);
-  s.y = static_cast<float>(y + t.oy);
+  s.x = static_cast<float>(static_cast<long long>(x) + t.ox);
+  s.y = static_cast<float>(static_cast<long long>(y) + t.oy);
   DrawString(t, text, length, face, size, color, style, s);
   return 1;
 }
@@ -90,16 +99,18 @@ int KESTO_API _TextOutEx(HGUI target, const KRECT* rect, const KCHAR* text, int 
   if (!t.ok()) return 0;
   pf::StringDraw s;
   s.withFormat = true;
-  int top = rect->top;
-  int height = rect->bottom - rect->top;
+  // In 64 bits: the differences of far-apart edges do not overflow.
+  const long long left = rect->left, right = rect->right, bottom = rect->bottom;
+  long long top = rect->top;
+  long long height = bottom - top;
   if (flags & 0x01) s.align = pf::kAlignFar;
   if (flags & 0x04) s.align = pf::kAlignCenter;
   if (flags & 0x10) {
-    const int lineHeight = size + size / 3;
+    const long long lineHeight = size + size / 3LL;
     if (flags & 0x02) {
-      top = rect->bottom - lineHeight;
+      top = bottom - lineHeight;
     } else if (flags & 0x08) {
-      top = rect->top + ((rect->bottom - rect->top - lineHeight) >> 1);
+      top = top + ((bottom - top - lineHeight) >> 1);
     }
     height = lineHeight;
   } else if (flags & 0x02) {
@@ -107,9 +118,9 @@ int KESTO_API _TextOutEx(HGUI target, const KRECT* rect, const KCHAR* text, int 
   } else if (flags & 0x08) {
     s.lineAlign = pf::kAlignCenter;
   }
-  s.x = static_cast<float>(rect->left + t.ox);
+  s.x = static_cast<float>(left + t.ox);
   s.y = static_cast<float>(top + t.oy);
-  s.width = static_cast<float>(rect->right - rect->left);
+  s.width = static_cast<float>(right - left);
   s.height = static_cast<float>(height);
   DrawString(t, text, length, face, size, color, style, s);
   return 1;

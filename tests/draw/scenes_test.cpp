@@ -81,6 +81,35 @@ TEST_F(ScenesTest, TextInTheSongFace) {
   Check("text_song", w);
 }
 
+// Coloured text on coloured grounds: GDI's gamma ramp and GDI+'s blend of opaque and
+// translucent brushes, bold, underlined and turned text, a prefix and an ellipsis.
+TEST_F(ScenesTest, ColouredText) {
+  static const KCHAR song[] = {0x5B8B, 0x4F53, 0};
+  const HGUI w = Window(240, 120);
+  const HGUI e = Element(w, 0, 0, 240, 120);
+  _SetFont(e, 15, song, 0xFFC02040, 0x2);  // underlined
+  On(e, WM_APP_DRAW, [this] {
+    const HGUI d = static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam);
+    const KRECT all{0, 0, 240, 120}, band{0, 60, 240, 120};
+    _FillRect(d, &all, 0xFF2A4A6A);
+    _FillRect(d, &band, 0xFFB0D0C0);
+    const KRECT a{6, 4, 234, 28}, b{6, 30, 234, 56}, c{6, 62, 234, 88}, f{6, 90, 120, 116};
+    _TextOutEx(d, &a, reinterpret_cast<const KCHAR*>(u"\u5b89\u88c5\u76ee\u5f55 Setup"), -1, 0x18,
+               song, 12, 0xFFFFE080, 0);
+    _TextOutEx(d, &b, reinterpret_cast<const KCHAR*>(u"Talvo\u7269\u6d41 V3.1"), -1, 0x1C, song, 10,
+               0x9080FF80, 1);
+    KRECT line = c;
+    const char16_t* path = u"&Install \u5b89\u88c5\u5230 D:\\Program Files\\Talvo\u7269\u6d41";
+    _DrawText(d, &line, reinterpret_cast<const KCHAR*>(path), -1, 0x8024);
+    _Rotate(d, 63, 103, -12, 0);
+    _TextOutEx(d, &f, reinterpret_cast<const KCHAR*>(u"\u7acb\u5373\u8fd0\u884c"), -1, 0x1C, song, 9,
+               0xFF103060, 0);
+    return 1;
+  });
+  Paint();
+  Check("text_coloured", w);
+}
+
 TEST_F(ScenesTest, ChildrenClippedToTheirAncestors) {
   const HGUI w = Window(160, 100);
   const HGUI outer = Painted(w, 10, 10, 100, 70, 0xFF3060A0);

@@ -118,13 +118,8 @@ class TextCellsTest : public UiTest {
   // Compares the boxes with the table `name` (tests/draw/text_layout/<name>.tsv) within one
   // pixel on every side, or writes the table on Windows when asked. Prints the largest
   // deviation of each side.
-  // The goal is one pixel on every side. What the headless backend reaches today: the top and
-  // bottom within one pixel, the left and right within two pixels and 4 % of the ink's width
-  // (Wine places GDI+ glyphs at advances of its own rounding that pango does not reproduce
-  // exactly); the cases in `gaps` (wrapped and ellipsised lines, bold, prefixes at small sizes)
-  // are printed and not held to it.
   void ExpectTable(const std::string& name, const std::vector<TextCell>& cells,
-                   const std::vector<InkBox>& boxes, const std::vector<std::string>& gaps = {}) {
+                   const std::vector<InkBox>& boxes) {
     const std::string path = ReferencePath("draw/text_layout/" + name);
     const std::string table = path.substr(0, path.size() - 4) + ".tsv";
     if (std::getenv("KESTO_RECORD_TEXT_LAYOUT") && !IsHeadless()) {
@@ -158,15 +153,8 @@ class TextCellsTest : public UiTest {
         continue;
       }
       const int d[4] = {g.left - w.left, g.top - w.top, g.right - w.right, g.bottom - w.bottom};
-      const bool gap = std::find(gaps.begin(), gaps.end(), cells[i].name) != gaps.end();
-      if (gap) {
-        std::printf("[ layout ] %s (known gap): %d %d %d %d\n", cells[i].name.c_str(), d[0],
-                    d[1], d[2], d[3]);
-        continue;
-      }
       for (int k = 0; k < 4; ++k) worst[k] = std::max(worst[k], std::abs(d[k]));
-      const double across = 2 + 0.04 * (w.right - w.left + 1);
-      EXPECT_TRUE(std::abs(d[0]) <= across && std::abs(d[1]) <= 1 && std::abs(d[2]) <= across &&
+      EXPECT_TRUE(std::abs(d[0]) <= 1 && std::abs(d[1]) <= 1 && std::abs(d[2]) <= 1 &&
                   std::abs(d[3]) <= 1)
           << cells[i].name << ": ink " << g.left << "," << g.top << " - " << g.right << ","
           << g.bottom << ", Wine's " << w.left << "," << w.top << " - " << w.right << ","
@@ -174,6 +162,41 @@ class TextCellsTest : public UiTest {
     }
     std::printf("[ layout ] %s: largest deviation left %d top %d right %d bottom %d\n",
                 name.c_str(), worst[0], worst[1], worst[2], worst[3]);
+  }
+
+  // Compares rows of whole numbers with the table `name` (tests/draw/text_layout/<name>.tsv)
+  // exactly, or writes the table on Windows when KESTO_RECORD_TEXT_LAYOUT is set.
+  void ExpectRows(const std::string& name,
+                  const std::vector<std::pair<std::string, std::vector<int>>>& rows) {
+    const std::string path = ReferencePath("draw/text_layout/" + name);
+    const std::string table = path.substr(0, path.size() - 4) + ".tsv";
+    if (std::getenv("KESTO_RECORD_TEXT_LAYOUT") && !IsHeadless()) {
+      std::ofstream out(table);
+      for (const auto& [key, values] : rows) {
+        out << key;
+        for (int v : values) out << '\t' << v;
+        out << '\n';
+      }
+      ASSERT_TRUE(static_cast<bool>(out)) << table;
+      return;
+    }
+    std::ifstream in(table);
+    ASSERT_TRUE(static_cast<bool>(in)) << table << " is missing";
+    std::map<std::string, std::vector<int>> want;
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string key;
+      std::getline(fields, key, '\t');
+      std::vector<int> values;
+      for (int v; fields >> v;) values.push_back(v);
+      want[key] = values;
+    }
+    for (const auto& [key, values] : rows) {
+      const auto found = want.find(key);
+      ASSERT_NE(found, want.end()) << key << " is not in " << table;
+      EXPECT_EQ(values, found->second) << key;
+    }
   }
 };
 

@@ -1,6 +1,8 @@
 // Text drawing: the Song face's glyphs whole at every size the toolkit uses, and the arguments
 // of _DrawText, _TextOut and _TextOutEx: null texts, lengths of -1, 0 and past the text, long
-// and unknown faces, handles of the wrong kind.
+// and unknown faces, handles of the wrong kind, places and sizes far out, long texts.
+#include <climits>
+
 #include "tests/draw/text_cells.h"
 
 namespace kesto::testing {
@@ -62,7 +64,11 @@ TEST_F(TextTest, BadArgumentsHaveADefinedResultAndReadNothingPastTheText) {
   for (int i = 0; i < 39; ++i) longFace[i] = 'F';
   longFace[39] = 0;
   const KCHAR unknown[] = {'N', 'o', 'S', 'u', 'c', 'h', 0};
-  std::vector<int> results;
+  // 10,000 characters, a space among every ten, Chinese and Latin.
+  std::vector<KCHAR> longText;
+  for (int i = 0; i < 10000; ++i) longText.push_back(i % 10 == 9 ? ' ' : i % 3 ? 'x' : 0x5B89);
+  longText.push_back(0);
+  std::vector<int> results, far;
   On(e, WM_APP_DRAW, [&] {
     const HGUI d = static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam);
     results = {
@@ -86,10 +92,25 @@ TEST_F(TextTest, BadArgumentsHaveADefinedResultAndReadNothingPastTheText) {
         _TextOutEx(e, &r, exact, -1, 0, kSong, 12, 0xFF000000, 0),  // but 0 here
         _DrawText(e, &r, exact, -1, 0),
     };
+    // Places and sizes far beyond the surface, and long texts: drawn as far as they show.
+    KRECT all{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    for (unsigned format : {0x0u, 0x25u, 0x2Au, 0x11u, 0x8020u}) {
+      KRECT box = all;
+      far.push_back(_DrawText(d, &box, exact, -1, format));
+      far.push_back(_TextOutEx(d, &all, exact, -1, format & 0x1F, kSong, 12, 0xFF000000, 0));
+    }
+    far.push_back(_TextOut(d, INT_MAX - 2, INT_MIN + 2, exact, -1, kSong, 12, 0xFF000000, 0));
+    far.push_back(_TextOut(d, 5, 5, exact, -1, kSong, 100000, 0xFF000000, 1));
+    far.push_back(_DrawText(d, &r, longText.data(), -1, 0x24));
+    far.push_back(_DrawText(d, &r, longText.data(), -1, 0x10));
+    far.push_back(_TextOutEx(d, &r, longText.data(), -1, 0, kSong, 9, 0xFF000000, 0));
+    far.push_back(_TextOut(d, 0, 0, longText.data(), -1, kSong, 9, 0xFF000000, 0));
     return 1;
   });
   Paint();
   EXPECT_EQ(results, (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(far, std::vector<int>(far.size(), 1));
+  EXPECT_EQ(far.size(), 16u);
   delete[] exact;
 }
 

@@ -17,7 +17,6 @@
 
 #include "kesto/platform/backend.h"
 #include "kesto/platform/headless/brush_pattern.h"
-#include "kesto/platform/headless/font_metrics.h"
 #include "kesto/platform/headless/framebuffer.h"
 #include "kesto/platform/headless/pixel_colors.h"
 #include "kesto/platform/headless/pixel_shapes.h"
@@ -439,24 +438,14 @@ class HeadlessRendering final : public Rendering {
 
   // ---- Fonts ----
 
-  Font createFont(const LogicalFont& font) override { return new FontObject{font, nullptr, {}}; }
+  Font createFont(const LogicalFont& font) override { return new FontObject{font, nullptr}; }
 
-  void deleteFont(Font font) override {
-    if (!font) return;
-    if (font->description) pango_font_description_free(font->description);
-    delete font;
-  }
+  void deleteFont(Font font) override { delete font; }
 
-  // The character's advance in the pango font the logical font stands for (font_metrics.h).
+  // The character's advance in the font the logical font stands for (gdi_font.h).
   int charWidth(Font font, KCHAR character) override {
-    if (!font) return 0;
-    if (const auto known = font->widths.find(character); known != font->widths.end()) {
-      return known->second;
-    }
-    if (!font->description) font->description = headless::fontDescription(font->logical);
-    const int width = headless::characterAdvance(font->description, character);
-    font->widths.emplace(character, width);
-    return width;
+    const headless::GdiFont* realised = realisedFont(font);
+    return realised ? realised->advance(static_cast<char16_t>(character)) : 0;
   }
 
   // ---- Matrices ----

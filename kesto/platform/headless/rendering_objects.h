@@ -4,10 +4,11 @@
 #pragma once
 
 #include <cairo.h>
-#include <pango/pango.h>
 
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+
+#include "kesto/platform/headless/gdi_font.h"
 
 #include "kesto/platform/rendering.h"
 
@@ -32,9 +33,12 @@ struct RegionObject {
 
 struct FontObject {
   LogicalFont logical;
-  PangoFontDescription* description = nullptr;  // made when first measured
-  std::unordered_map<KCHAR, int> widths;        // characters measured so far
+  std::shared_ptr<headless::GdiFont> realised;  // found when first measured or drawn
 };
+
+// The font a logical font stands for, realised on first use (text_headless.cpp); nullptr when
+// there are no fonts.
+const headless::GdiFont* realisedFont(FontObject* font);
 
 struct MatrixObject {
   cairo_matrix_t value;  // xx = m11, yx = m12, xy = m21, yy = m22, x0 = dx, y0 = dy

@@ -1,51 +1,53 @@
-// DrawTextExW's formatting, worked out without drawing: the lines a text makes in a rectangle
-// for a set of DT_* flags, where each one goes, and the prefix underline, as GDI lays them out.
+// DrawTextExW's formatting, worked out without drawing, as Wine's user32 does it: the lines a
+// text makes in a rectangle for a set of DT_* flags, the pieces ExtTextOutW draws of each and
+// where, and the prefix underline.
 //
 // Flags followed: DT_LEFT, DT_CENTER, DT_RIGHT; DT_TOP, DT_VCENTER, DT_BOTTOM (the last two with
-// DT_SINGLELINE only); DT_SINGLELINE; DT_WORDBREAK (at spaces; a word longer than the line stays
-// whole unless DT_EDITCONTROL, which breaks it where it stops fitting); DT_EXPANDTABS (stops every
-// eight average character widths; DT_TABSTOP's own tab size in the high byte is honoured);
-// DT_NOCLIP; DT_EXTERNALLEADING; DT_CALCRECT; DT_NOPREFIX, DT_HIDEPREFIX, DT_PREFIXONLY (without
-// DT_NOPREFIX "&x" draws x underlined and "&&" draws "&"); DT_END_ELLIPSIS. Fallbacks:
-// DT_PATH_ELLIPSIS and DT_WORD_ELLIPSIS end the line with "..." as DT_END_ELLIPSIS does;
-// DT_MODIFYSTRING is never followed (the caller's text is not written); DT_INTERNAL (the system
-// font), DT_RTLREADING and DT_NOFULLWIDTHCHARBREAK are ignored; without DT_SINGLELINE a CR, LF
-// or CR LF ends a line, with it they are left out.
+// DT_SINGLELINE only); DT_SINGLELINE (CR and LF are then characters of the line); DT_WORDBREAK
+// (at the soft breaks of line_breaks.h; a word longer than the line stays whole, unless
+// DT_EDITCONTROL, which breaks it where it stops fitting); DT_EXPANDTABS (stops every eight
+// average character widths; without DRAWTEXTPARAMS, DT_TABSTOP's tab size is not read and its
+// high byte counts as other flags, as in DrawTextExW); DT_NOCLIP; DT_EXTERNALLEADING;
+// DT_CALCRECT (implies DT_NOCLIP); DT_NOPREFIX ("&x" draws x underlined, "&&" draws "&", a last
+// "&" stays; with the Chinese code page 0x1E marks a prefix too and 0x1F drops itself and the
+// next character); DT_END_ELLIPSIS and DT_WORD_ELLIPSIS ("..." replaces what does not fit);
+// DT_EDITCONTROL (a line partly below the rectangle is the last). Lines of 1024 characters and
+// more are cut there. Fallbacks: DT_PATH_ELLIPSIS is DT_END_ELLIPSIS; DT_MODIFYSTRING is never
+// followed (the caller's text is not written); DT_HIDEPREFIX and DT_PREFIXONLY are ignored, as
+// Wine ignores them; DT_INTERNAL, DT_RTLREADING and DT_NOFULLWIDTHCHARBREAK are ignored.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "kesto/kesto.h"
+#include "kesto/platform/headless/text_measure.h"
 
 namespace kesto::platform::headless {
 
+// One ExtTextOutW call: the text at (x, line top), clipped to the rectangle unless DT_NOCLIP.
+struct TextPiece {
+  std::u16string text;
+  int x = 0;
+};
+
 struct FormattedLine {
-  std::u16string text;  // what is drawn (prefix marks and line ends removed, ellipsis added)
-  int x = 0, top = 0;   // the pen origin's x and the line's top
-  int width = 0;
-  int underlineLeft = 0, underlineRight = 0;  // the prefix underline, x from left to right - 1
-  bool underlined = false;
+  std::vector<TextPiece> pieces;
+  int top = 0;
+  // The prefix underline: a line of the text colour from underlineLeft to underlineRight - 1
+  // on the row underlineY; none when underlineRight <= underlineLeft.
+  int underlineLeft = 0, underlineRight = 0, underlineY = 0;
 };
 
 struct FormattedText {
   std::vector<FormattedLine> lines;
   int height = 0;    // DrawTextExW's answer
-  int maxWidth = 0;  // the widest line
   KRECT calcRect{};  // the rectangle DT_CALCRECT gives
+  bool clip = true;  // ETO_CLIPPED to the rectangle
 };
 
-struct TextMeasure {
-  int ascent = 0, descent = 0, externalLeading = 0, averageWidth = 0;
-  // The width of characters without tabs.
-  std::function<int(const char16_t* text, int length)> width;
-};
-
-FormattedText formatText(const KCHAR* text, int length, const KRECT& rect, unsigned format,
+// `length` is -1 for a NUL-terminated text.
+FormattedText formatText(const char16_t* text, int length, const KRECT& rect, unsigned format,
                          const TextMeasure& measure);
-
-// The width of a line of the formatted text, tabs expanded when the format asks for it.
-int lineWidth(const std::u16string& line, unsigned format, const TextMeasure& measure);
 
 }  // namespace kesto::platform::headless

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kesto/platform/headless/framebuffer.h"
+#include "kesto/platform/headless/gdi_font.h"
 #include "kesto/platform/headless/rendering_headless.h"
 #include "kesto/platform/rendering.h"
 #include "tests/platform/color_near.h"
@@ -463,6 +464,64 @@ TEST(HeadlessRendering, CharWidthsMatchTheSongFaceOfTheWindowsTestMachine) {
     EXPECT_EQ(r().charWidth(font, c.character), c.width) << "measured again";
     r().deleteFont(font);
   }
+}
+
+// Fonts are kept between calls (gdi_font.h): what a kept font draws is what a font made for the
+// call draws, pixel for pixel, for GDI+ strings of every size and style the toolkit uses and for
+// DrawTextExW in element fonts.
+TEST(HeadlessRendering, KeptFontsDrawWhatNewFontsDraw) {
+  ASSERT_TRUE(r().startup());
+  const KCHAR song[] = {0x5B8B, 0x4F53, 0};
+  const KCHAR text[] = {'T', 'a', 'l', 'v', 'o', 0x7269, 0x6D41, ' ', 'V', '3', '.', '1', 0};
+  constexpr int kW = 200, kH = 420;
+  auto paint = [&](Surface surface) {
+    Canvas canvas = r().canvasOnSurface(surface);
+    r().fillRectangle(canvas, Brush::solid(0xFFFFFFFF), 0, 0, kW, kH);
+    float y = 0;
+    for (int size : {9, 10, 12, 16})
+      for (int style : {0, kStyleBold, kStyleItalic}) {
+        StringDraw s;
+        s.text = text;
+        s.length = 12;
+        s.face = song;
+        s.points = static_cast<float>(size);
+        s.style = style;
+        s.color = 0xFF204080;
+        s.y = y;
+        textRendering().drawString(canvas, s);
+        y += 24;
+      }
+    r().deleteCanvas(canvas);
+    for (int weight : {400, 700}) {
+      LogicalFont logical;
+      logical.weight = weight;
+      logical.face[0] = song[0];
+      logical.face[1] = song[1];
+      Font font = r().createFont(logical);
+      r().selectFont(surface, font);
+      KRECT box{0, static_cast<int>(y), kW, kH};
+      textRendering().drawText(surface, text, -1, box, 0);
+      y += 20;
+      r().selectFont(surface, nullptr);
+      r().deleteFont(font);
+    }
+  };
+  Surface made = r().createSurface(kW, kH), kept = r().createSurface(kW, kH);
+  headless::GdiFont::forgetKept();
+  paint(made);  // each font made for its call
+  paint(kept);  // each font the one kept
+  int inked = 0, differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const KCOLOR a = r().surfacePixel(made, x, y), b = r().surfacePixel(kept, x, y);
+      inked += a != 0xFFFFFFFF;
+      differing += a != b;
+    }
+  EXPECT_GT(inked, 2000);
+  EXPECT_EQ(differing, 0);
+  r().deleteSurface(made);
+  r().deleteSurface(kept);
+  r().shutdown();
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// Which font file a face name stands for, as the Windows test machine decides it: the Song
+// face ("宋体", "SimSun", "NSimSun") is AR PL UMing CN there (the Wine prefix's replacement), and
+// other names are looked up among the installed fonts (fontconfig, which Wine reads too).
+#pragma once
+
+#include <string>
+
+namespace kesto::platform::headless {
+
+// The Song face's replacement.
+inline constexpr char kSongFamily[] = "AR PL UMing CN";
+
+// A face name in UTF-8 with the Song face's names replaced.
+std::string substitutedFamily(const std::string& face);
+
+struct FaceFile {
+  std::string path;
+  int index = 0;  // within a collection
+};
+
+// GDI's choice for a logical font: the best match of the family, weight and slant, falling
+// back to what the system has (GDI draws in some font whatever the name). Empty path when there
+// are no fonts at all.
+FaceFile matchFace(const std::string& family, int weight, bool italic);
+
+// GDI+'s: whether an installed family has this name (letter case aside); GdipCreateFontFamily-
+// FromName fails otherwise.
+bool familyInstalled(const std::string& family);
+
+}  // namespace kesto::platform::headless
