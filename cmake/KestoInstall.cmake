@@ -12,6 +12,13 @@ install(TARGETS ${KESTO_EXPORTED_TARGETS} EXPORT KestoTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(EXPORT KestoTargets NAMESPACE Kesto:: DESTINATION ${KESTO_CMAKE_DIR})
+# kesto_add_resources, for applications that load pictures from their own resources; natively the
+# table it generates registers itself through the module-resource header.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/KestoResources.cmake DESTINATION ${KESTO_CMAKE_DIR})
+if(NOT WIN32)
+  install(FILES ${PROJECT_SOURCE_DIR}/kesto/platform/headless/module_resources.h
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kesto/platform/headless)
+endif()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/KestoConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/KestoConfig.cmake

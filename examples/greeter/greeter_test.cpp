@@ -61,6 +61,10 @@ int main() {
   KestoTestClick(window, 200, 30, KTEST_LEFT);  // beside everything
   KestoTestAdvance(20);
   Check(LabelText(window) == u"Hello! Greeted 2 times", "a click elsewhere changes nothing");
+  const HGUI badge = _ImageResource(nullptr, KESTO_RESOURCE_ID(1), KTEXT("PNG"));
+  Check(badge != 0 && _GetWidth(badge) == 16 && _GetHeight(badge) == 16,
+        "its badge picture is found among its resources");
+  _ReleaseImage(badge);
   Check(KestoTestFailureCount() == 0, "the session reported no failure");
 
   _UnKesto();

@@ -67,15 +67,20 @@ step "toolkit: configure alone (Release, no tests, no installer)" \
   step "toolkit: no GoogleTest in its build" no_googletest "$kesto_build" &&
   step "toolkit: install" cmake --install "$kesto_build"
 files=(include/kesto/kesto.h include/kesto/testing.h lib/libkesto.a lib/libkesto_testing.a
-       lib/cmake/Kesto/KestoConfig.cmake lib/cmake/Kesto/KestoConfigVersion.cmake)
+       lib/cmake/Kesto/KestoConfig.cmake lib/cmake/Kesto/KestoConfigVersion.cmake
+       lib/cmake/Kesto/KestoResources.cmake)
 if [ -n "$emulator" ]; then
   files+=(bin/kesto.dll lib/libkesto.dll.a)
 else
   files+=(lib/pkgconfig/kesto.pc lib/pkgconfig/kesto-testing.pc)
 fi
 step "toolkit: the prefix holds the headers, libraries and package files" installed "${files[@]}"
-step "toolkit: no header but the two public ones is installed" \
-  test "$(find "$prefix/include" -type f | wc -l)" -eq 2
+# The two public headers and, natively, the module-resource table that kesto_add_resources
+# generates code for.
+headers=2
+[ -z "$emulator" ] && headers=3
+step "toolkit: no header but the public ones is installed" \
+  test "$(find "$prefix/include" -type f | wc -l)" -eq "$headers"
 
 # 2. The greeter, three ways.
 greeter() {  # greeter MODE BUILD_TYPE CMAKE_ARGS...
