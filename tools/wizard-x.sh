@@ -173,8 +173,9 @@ wx_wait_changed() {
 wx_click() {
   local x=$(($1 + WX_X)) y=$(($2 + WX_Y))
   # The pointer arrives first (the control sees it enter), then the press and the release.
-  xdotool mousemove --sync "$x" "$y"
-  sleep 0.1
+  # (No --sync: xdotool waits for a motion that never comes when the pointer is already there.)
+  xdotool mousemove "$x" "$y"
+  sleep 0.15
   xdotool click 1
   sleep 0.1
 }

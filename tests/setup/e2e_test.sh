@@ -35,6 +35,8 @@ while [ "$#" -gt 0 ]; do
     *) echo "e2e_test.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
+mkdir -p "$work"
+work=$(realpath "$work")
 for tool in Xvfb xdotool xwininfo import convert compare wrestool lnkinfo iconv; do
   command -v "$tool" >/dev/null || { echo "e2e_test.sh: $tool is missing: run tools/setup-deps" >&2; exit 1; }
 done
@@ -67,7 +69,7 @@ cleanup() {
   wx_stop
 }
 trap cleanup EXIT
-fatal() { echo "FAIL: $*" >&2; check "$*" false; finish; exit 1; }
+fatal() { check "$*" false; finish; exit 1; }
 
 wx_start_display || fatal "no display"
 # Makes the prefix on the first run (wine-run does that under a lock), and keeps its user's
@@ -216,7 +218,7 @@ case "$scenario" in
     shot page1
     clear_field
     # The pointer rests on Install, so the picture before and after differs only in that button.
-    xdotool mousemove --sync $((WX_X + INSTALL[0])) $((WX_Y + INSTALL[1]))
+    xdotool mousemove $((WX_X + INSTALL[0])) $((WX_Y + INSTALL[1]))
     wx_wait_painted 10
     shot field-empty
     before=$(last_shot)
@@ -243,7 +245,7 @@ case "$scenario" in
   close)
     start_setup
     shot page1
-    xdotool mousemove --sync $((WX_X + CLOSE[0])) $((WX_Y + CLOSE[1]))
+    xdotool mousemove $((WX_X + CLOSE[0])) $((WX_Y + CLOSE[1]))
     wx_wait_painted 10
     shot close-hovered
     wx_click "${CLOSE[@]}"
