@@ -5,13 +5,15 @@
 // a normal one, a released button as a hovered one, a disabled check box as an enabled one.
 //
 // KESTO_RECORD_SCREENSHOTS=missing (or all) records the references natively.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "tests/controls/button_scene.h"
-#include "tests/controls/check_scene.h"
-#include "tests/controls/lable_scene.h"
-#include "tests/controls/static_scene.h"
+#include "examples/controls_gallery/button_scene.h"
+#include "examples/controls_gallery/check_scene.h"
+#include "examples/controls_gallery/controls_gallery_scene.h"
+#include "examples/controls_gallery/lable_scene.h"
+#include "examples/controls_gallery/static_scene.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
 
@@ -74,6 +76,22 @@ TEST_F(ControlScenesTest, StaticTextsAndLabelsInChineseAndLatin) {
                                   &static_scene::PictureName);
   CheckEvery<lable_scene::State>(lable_scene::kStateCount, &lable_scene::Build,
                                  &lable_scene::PictureName);
+}
+
+// The controls gallery (examples/controls_gallery/), the program's own window: its reference
+// picture, and with KESTO_PICTURES set its picture for docs/pictures/.
+TEST_F(ControlScenesTest, TheControlsGallery) {
+  const HGUI gallery = controls_gallery::Build(100, 100);
+  ASSERT_NE(gallery, 0u);
+  driver().runUntilIdle();
+  _Redraw(gallery, REDRAW_WHOLE, 0, nullptr, nullptr);
+  Paint();
+  ExpectScreenshot(gallery, "draw/scenes/controls_gallery", RequiredShare("controls_gallery"));
+  if (const char* dir = std::getenv("KESTO_PICTURES")) {
+    EXPECT_TRUE(driver().savePng(Hwnd(gallery), std::string(dir) + "/controls_gallery_" +
+                                                    BackendName() + ".png"));
+  }
+  _DestroyHGUI(gallery);
 }
 
 }  // namespace
