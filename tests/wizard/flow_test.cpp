@@ -170,5 +170,28 @@ TEST_F(WizardFlowTest, RunNowStartsTheInstalledProgramAndEndsWithZero) {
                                                           "ShellRun open, " + program + ", 5"}));
 }
 
+TEST_F(WizardFlowTest, ClosingTheDialogBehindTheMessageBoxEndsTheProgramOnceTheBoxIsAnswered) {
+  // The box has no owner, so the dialog behind it still takes the mouse.
+  bool boxUp = false, dialogGone = false;
+  const int exitCode = Run({
+      [&](const Wizard& w) {
+        QueueRetype(w, u"x");
+        QueueClick(w.dialog, kInstallButton);
+      },
+      [&](const Wizard& w) {
+        boxUp = w.box != 0;
+        QueueClick(w.dialog, CloseButton(w.dialog));
+      },
+      [&](const Wizard& w) {
+        dialogGone = w.dialog == 0;
+        if (w.box) QueueKey(kVkReturn);
+      },
+  });
+  EXPECT_TRUE(boxUp);
+  EXPECT_TRUE(dialogGone);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(Made().empty());
+}
+
 }  // namespace
 }  // namespace installer_test
