@@ -162,7 +162,8 @@ void PaintListPager(HGUI draw, const ListRecord* l, std::uint32_t alpha, KCOLOR 
   const KRECT box{70, y0 + 1, 110, h - 1};
   _FillRect(draw, &box, alpha | kBoxFill);
   _FrameRect(draw, &box, face);
-  const KString count = KString(1, static_cast<KCHAR>('/')) + Decimal(l->pageCount);
+  KString count(1, static_cast<KCHAR>('/'));
+  count += Decimal(l->pageCount);  // appended: GCC 12 at -O3 takes "a + b" for an overlapping copy
   _TextOut(draw, 110, y0 + 2, count.c_str(), -1, kSong, kNumberSize, kNumberColor, 0);
   _TextOut(draw, 70, y0 + 2, Decimal(l->currentPage).c_str(), -1, kSong, kNumberSize,
            kNumberColor, 0);
