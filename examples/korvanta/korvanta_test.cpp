@@ -1,8 +1,9 @@
 // The client's main window driven by the testing kit, as a person uses it: it opens with its
 // title and the first page of waybills, looks as its reference picture, sorts the page by a
-// click on a column's header (ascending, then descending), searches, filters and pages. Run from
-// this folder (the references lie here) natively or under Wine; exit code 0 when every check
-// holds. With KESTO_PICTURES naming a folder, the window's picture is saved there as well.
+// click on a column's header (ascending, then descending), selects a row, searches, filters and
+// pages. Run from this folder (the references lie here) natively or under Wine; exit code 0 when
+// every check holds. With KESTO_PICTURES naming a folder, the sorted page's picture is saved
+// there as well (docs/pictures/korvanta_<backend>.png).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,7 +26,9 @@ using namespace korvanta;
 
 // Points of the window: the list's header band, its pager strip and the search row.
 constexpr int kHeaderY = kListY + 14;
-constexpr int kNumberHeaderX = kListX + 50, kSenderHeaderX = kListX + 180;
+constexpr int kNumberHeaderX = kListX + 50, kSenderHeaderX = kListX + 180,
+              kReceiverHeaderX = kListX + 280;
+constexpr int RowY(int row) { return kListY + 28 + row * 22 + 11; }
 constexpr int kPagerY = kListY + kListHeight - 8;
 constexpr int kNextPageX = kListX + 175;
 constexpr int kSearchFieldX = 150, kSearchRowY = 53, kSearchButtonX = 334, kOpenOnlyX = 466;
@@ -46,6 +49,16 @@ bool InOrder(HGUI list, int column, bool ascending) {
     if (ascending ? b < a : a < b) return false;
   }
   return rows > 1;
+}
+
+// Whether the window shows something else than the picture.
+bool Changed(HGUI window, const KTESTPICTURE& picture) {
+  KTESTPICTURE now{};
+  KTESTMATCH match{};
+  const bool changed = KestoTestCapture(window, &now) &&
+                       KestoTestCompare(&now, &picture, 0, &match) && match.exact < match.total;
+  KestoTestFreePicture(&now);
+  return changed;
 }
 
 void Click(HGUI window, int x, int y) {
@@ -73,21 +86,38 @@ int main() {
 
   const std::string reference = std::string("korvanta_") + KestoTestBackend() + ".png";
   Check(KestoTestMatchPng(window, reference.c_str(), 8, 0.99), "it looks as its reference");
-  if (const char* pictures = std::getenv("KESTO_PICTURES"))
-    KestoTestSaveWindowPng(window, (std::string(pictures) + "/" + reference).c_str());
+  // The pictures in docs/pictures show the sorted page (below).
+  const char* pictures = std::getenv("KESTO_PICTURES");
+  const std::string docs = std::string("korvanta_") + KestoTestBackend() + ".png";
 
-  if (WaybillListIsControl()) {
-    Click(window, kNumberHeaderX, kHeaderY);
-    Check(InOrder(list, kNumber, true), "a click on 运单号 sorts the page ascending");
-    Check(WaybillRowCount(list) == kPageSize, "and keeps its rows");
-    Click(window, kSenderHeaderX, kHeaderY);
-    Check(InOrder(list, kSender, false), "the next click, on 发货人, sorts descending");
+  Click(window, kNumberHeaderX, kHeaderY);
+  Check(InOrder(list, kNumber, true), "a click on 运单号 sorts the page ascending");
+  Check(WaybillRowCount(list) == kPageSize, "and keeps its rows");
+  Click(window, kSenderHeaderX, kHeaderY);
+  Check(InOrder(list, kSender, false), "the next click, on 发货人, sorts descending");
+  Click(window, kListX + 300, RowY(2));  // the third row selected
+  KestoTestMove(window, kReceiverHeaderX, kHeaderY);
+  KestoTestAdvance(40);
+  Check(_GetSelCount(list) == 1 && _TestMouseMoveSelect(list, (28 + 2 * 22 + 5) << 16) != 0,
+        "a click on a row selects it");
+  const std::string sorted = std::string("korvanta_sorted_") + KestoTestBackend() + ".png";
+  Check(KestoTestMatchPng(window, sorted.c_str(), 8, 0.99),
+        "sorted, with a row selected and a header under the mouse, as its reference");
+  if (pictures) KestoTestSaveWindowPng(window, (std::string(pictures) + "/" + docs).c_str());
+  // One notch towards the user moves the scroll bar's thumb 20 pixels down, and the rows up by
+  // as much of the page as that is of the track: the selected row leaves its place.
+  KTESTPICTURE before{};
+  KestoTestCapture(window, &before);
+  KestoTestWheel(window, kListX + 300, RowY(5), -120);
+  KestoTestAdvance(40);
+  Check(_TestMouseMoveSelect(list, (28 + 2 * 22 + 5) << 16) == 0 && Changed(window, before),
+        "a wheel notch scrolls the rows");
+  KestoTestFreePicture(&before);
 
-    Click(window, kNextPageX, kPagerY);
-    Check(StatusText(window) == u"共 3000 条运单，第 2/15 页" &&
-              WaybillCell(list, 0, kNumber) == MakeWaybill(kPageSize).cells[kNumber],
-          "the pager's next button shows the second page");
-  }
+  Click(window, kNextPageX, kPagerY);
+  Check(StatusText(window) == u"共 3000 条运单，第 2/15 页" &&
+            WaybillCell(list, 0, kNumber) == MakeWaybill(kPageSize).cells[kNumber],
+        "the pager's next button shows the second page");
 
   Click(window, kSearchFieldX, kSearchRowY);
   KestoTestText(window, KTEXT("王"), -1);

@@ -166,9 +166,9 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   _SetThemeColor(kThemeColor);
   _SetThemeFontColor(kFontColor);
   _SetThemeFontSize(12);
-  const HGUI window = _Window(x, y, kWidth, kHeight, K(kTitle), 0,
-                              STYLE_CLOSEBUTTON | STYLE_MINBUTTON | STYLE_MOVABLE | STYLE_FRAME | STYLE_SHOW,
-                              &OnWindow, 0);
+  const unsigned flags =
+      STYLE_CLOSEBUTTON | STYLE_MINBUTTON | STYLE_MOVABLE | STYLE_FRAME | STYLE_SHOW;
+  const HGUI window = _Window(x, y, kWidth, kHeight, K(kTitle), 0, flags, &OnWindow, 0);
   if (!window) return 0;
   WindowState& state = States()[window];
   state = WindowState{};

@@ -50,6 +50,4 @@ std::u16string WaybillCell(HGUI list, int row, int column) {
 
 void PinNumberColumn(HGUI list, bool pinned) { _LockFirstHeader(list, pinned ? 1 : 0); }
 
-bool WaybillListIsControl() { return true; }
-
 }  // namespace korvanta

@@ -19,9 +19,6 @@ void ShowWaybillPage(HGUI list, const std::vector<int>& rows, int page);
 // The rows the list shows now, and one cell's text (a column of waybills.h).
 int WaybillRowCount(HGUI list);
 std::u16string WaybillCell(HGUI list, int row, int column);
-// Whether the list is the toolkit's list control, which sorts and pages; otherwise a plain table
-// of the page's rows is shown.
-bool WaybillListIsControl();
 // Whether the first column (the waybill number) stays in place when the list scrolls sideways.
 void PinNumberColumn(HGUI list, bool pinned);
 

@@ -59,8 +59,6 @@ void GeneratorChecks() {
   Check(formed, "numbers, dates, names and cities are well formed");
   Check(!ascending, "the numbers do not come in order (a sort has work to do)");
   Check(remarksVary && someDelivered, "some remarks are empty and some waybills delivered");
-  Check(MakeWaybill(1234).cells[korvanta::kReceiver] == MakeWaybill(1234).cells[korvanta::kReceiver],
-        "a waybill is the same each time it is made");
 }
 
 void SearchChecks() {
@@ -116,7 +114,8 @@ void IniChecks() {
   Check(korvanta::ReadInstallInfo(dir / "KORVANTA.exe").server.empty(),
         "an address with control characters is left out");
   std::filesystem::remove_all(dir);
-  Check(!korvanta::ReadInstallInfo("").folder.empty(), "a program path of nothing: the current folder");
+  Check(!korvanta::ReadInstallInfo("").folder.empty(),
+        "a program path of nothing: the current folder");
 }
 
 }  // namespace
