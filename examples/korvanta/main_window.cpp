@@ -49,6 +49,23 @@ std::u16string CountText(const WindowState& state) {
          Decimal(PageCount(rows)) + u" 页";
 }
 
+// The folder as the status line has room for beside the server: 36 half-width cells, where an
+// ASCII character takes one and any other two; a longer folder shows "…" and the end that fits
+// (never starting inside a surrogate pair).
+std::u16string Shortened(const std::u16string& folder) {
+  constexpr int kRoom = 36;
+  const auto cells = [](char16_t c) { return c < 0x80 ? 1 : 2; };
+  int width = 0;
+  for (const char16_t c : folder) width += cells(c);
+  if (width <= kRoom) return folder;
+  // The end that fits beside the ellipsis, which takes two cells.
+  std::size_t from = folder.size();
+  for (int used = 0; from > 0 && used + cells(folder[from - 1]) <= kRoom - 2; --from)
+    used += cells(folder[from - 1]);
+  if (from < folder.size() && folder[from] >= 0xDC00 && folder[from] <= 0xDFFF) ++from;
+  return u"\u2026" + folder.substr(from);
+}
+
 // The caption strip: a darker band with a small badge and the title. The mouse passes through it
 // to the window, so that dragging it moves the window.
 int KESTO_API OnCaption(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM) {
@@ -74,13 +91,13 @@ int KESTO_API OnStatusLine(HGUI self, unsigned int message, KWPARAM wParam, KLPA
   const WindowState* state = StateOf(_GetHWINDOW(self));
   if (!state) return 1;
   const std::u16string left = CountText(*state);
-  const KRECT leftBox{12, 0, 300, h};
-  _TextOutEx(d, &leftBox, K(left), -1, 0x08, kSong, 12, kFontColor, 0);
+  const KRECT leftBox{12, 0, 240, h};
+  _TextOutEx(d, &leftBox, K(left), -1, 0x08 | 0x10, kSong, 12, kFontColor, 0);
   const std::u16string right = u"服务器 " +
                                (state->install.server.empty() ? u"未配置" : state->install.server) +
-                               u"    安装目录 " + state->install.folder;
-  const KRECT rightBox{300, 0, w - 12, h};
-  _TextOutEx(d, &rightBox, K(right), -1, 0x01 | 0x08, kSong, 12, kFontColor, 0);
+                               u"    安装目录 " + Shortened(state->install.folder);
+  const KRECT rightBox{240, 0, w - 12, h};
+  _TextOutEx(d, &rightBox, K(right), -1, 0x01 | 0x08 | 0x10, kSong, 12, kFontColor, 0);
   return 1;
 }
 
