@@ -526,6 +526,80 @@ KESTO_EXPORT int KESTO_API _GetCaretPos(HGUI edit);
 KESTO_EXPORT int KESTO_API _MessageBox(HGUI owner, const KCHAR *text, const KCHAR *caption,
                                        unsigned int flags);
 
+/* ---- Controls: List ------------------------------------------------------------------------ */
+
+/* A report list: a 28-pixel header band of titled columns above 22-pixel rows of text cells,
+ * row selection (Ctrl toggles, dragging selects a range), a first column that stays pinned while
+ * the others scroll sideways, two scroll bars of its own (ids 1 and 2) and a pager strip in the
+ * bottom-left corner with a page box (an edit, id 3). A header click sorts by that column,
+ * ascending and descending in turn (one direction for the whole list).
+ *
+ * Columns are named by creation index (0 is the column added first, wherever it has been moved
+ * to), rows by display index (a sort changes it). The operations below answer 0 when the toolkit
+ * is not started or the handle is no list, and redraw nothing (call _Redraw after changing the
+ * contents) unless they say otherwise.
+ *
+ * The parent gets WM_NOTIFY (event code, list id) after mouse events: in the rows the code is
+ * the mouse message itself (WM_LBUTTONDOWN ... WM_RBUTTONDBLCLK, WM_APP_CLICK, WM_APP_RCLICK), in
+ * the header band the non-client codes LIST_NOTIFY_HEADER_*; and WM_APP_SCROLL_END_V / _H when a
+ * scroll bar arrives at its end. The pager reports WM_APP_LIST_PREV_PAGE and
+ * WM_APP_LIST_NEXT_PAGE (wParam the current page, lParam the list id) and WM_APP_LIST_GOTO_PAGE
+ * (wParam the typed page); the list never changes its pages itself. */
+enum {
+  LIST_NOTIFY_HEADER_LDOWN = 161,    /* a left or right press on the header */
+  LIST_NOTIFY_HEADER_LUP = 162,      /* a left release or click on the header */
+  LIST_NOTIFY_HEADER_LDBLCLK = 163,
+  LIST_NOTIFY_HEADER_RUP = 165,      /* a right release or click on the header */
+  LIST_NOTIFY_HEADER_RDBLCLK = 166
+};
+
+/* The list's held-button ticks: wParam 1 while the left button is held, 0 once after release. */
+enum { LIST_TICK_SELECT = 0x83EB, LIST_TICK_RESIZE = 0x83EC, LIST_TICK_MOVE = 0x83ED };
+
+KESTO_EXPORT HGUI KESTO_API _List(int x, int y, int width, int height, HGUI parent, int id);
+/* Appends a column (width in pixels, no minimum); 0 on a null title. */
+KESTO_EXPORT int KESTO_API _AddColumnToList(HGUI list, const KCHAR *title, int width);
+/* Appends a row whose first cell (of column 0) holds text; `unused` is not read, `value` is
+ * kept with the row. The number of rows after adding, or 0 on a null text. */
+KESTO_EXPORT int KESTO_API _AddItemToList(HGUI list, const KCHAR *text, int unused, int value);
+/* Sets the text of one cell, making the cell when the row has none for that column. */
+KESTO_EXPORT int KESTO_API _SetItemText(HGUI list, int row, int column, const KCHAR *text);
+/* Copies at most `maximum` characters of a cell's text and no terminator; 1 when a cell was
+ * copied, 0 when the row has no such cell or maximum < 1. */
+KESTO_EXPORT int KESTO_API _GetListItemText(HGUI list, int row, int column, KCHAR *buffer,
+                                            int maximum);
+/* Removes every row (the columns stay) and resets the vertical scroll. */
+KESTO_EXPORT int KESTO_API _ClearList(HGUI list);
+KESTO_EXPORT int KESTO_API _DeleteListItem(HGUI list, int row);
+/* Removes every selected row. */
+KESTO_EXPORT int KESTO_API _DeleteListSel(HGUI list);
+/* 1: the first display column stays pinned at the left edge. */
+KESTO_EXPORT int KESTO_API _LockFirstHeader(HGUI list, int flag);
+KESTO_EXPORT int KESTO_API _LockFirstHeadered(HGUI list);
+/* The number of selected rows, of rows, of columns. */
+KESTO_EXPORT int KESTO_API _GetSelCount(HGUI list);
+KESTO_EXPORT int KESTO_API _GetListItemCount(HGUI list);
+KESTO_EXPORT int KESTO_API _GetListSubItemCount(HGUI list);
+/* Writes the indices of the selected rows in order, at most `capacity`; their number. */
+KESTO_EXPORT int KESTO_API _GetListAllSelect(HGUI list, int *indices, int capacity);
+/* Sets a row's selection value (nonzero = selected); a row outside the list is ignored (1). */
+KESTO_EXPORT int KESTO_API _SelListItem(HGUI list, int row, int value);
+/* Deselects every row and redraws the list. */
+KESTO_EXPORT int KESTO_API _CancelListSelect(HGUI list);
+/* The selection value of the row under an element point (x low, y high 16 bits); 0 outside the
+ * rows. */
+KESTO_EXPORT int KESTO_API _TestMouseMoveSelect(HGUI list, unsigned int point);
+/* The creation index of the column under an element point (x low 16 bits); -1 on none, on a
+ * column boundary, or when the handle is no list. */
+KESTO_EXPORT int KESTO_API _TestMosemoveSubItem(HGUI list, unsigned int point);
+/* The pager's numbers: they are shown, never changed by the list; no redraw. */
+KESTO_EXPORT int KESTO_API _GetListPageCount(HGUI list);
+KESTO_EXPORT int KESTO_API _SetLsitPageCount(HGUI list, int count);
+KESTO_EXPORT int KESTO_API _GetCurrentPage(HGUI list);
+KESTO_EXPORT int KESTO_API _SetCurrentPage(HGUI list, int page);
+/* 1: the pager strip is shown and active. */
+KESTO_EXPORT int KESTO_API _EnableListPage(HGUI list, int flag);
+
 /* ---- Controls: Slider, the scroll bar ------------------------------------------------------ */
 
 /* A scroll bar that scrolls `owner` (a window or element) by writing the owner's scrollY

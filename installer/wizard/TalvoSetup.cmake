@@ -11,7 +11,8 @@
 #   talvo_setup_resources(<target> PACKAGE <file.wkp> [DEPENDS ...] [RESOURCES ...])
 #
 # gives an existing target (a test, say) the same resources.
-set(TALVO_WIZARD_DIR ${CMAKE_CURRENT_LIST_DIR})
+# Kept in the cache so that the functions find their files from any directory that calls them.
+set(TALVO_WIZARD_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The wizard's sources")
 
 function(talvo_setup_resources target)
   cmake_parse_arguments(S "" "PACKAGE" "DEPENDS;RESOURCES" ${ARGN})
@@ -23,7 +24,8 @@ function(talvo_setup_resources target)
     message(FATAL_ERROR "talvo_setup_resources(${target}): the package path ${package} has a "
                         "quote, a semicolon or a backslash")
   endif()
-  kesto_add_resources(${target} ${PROJECT_SOURCE_DIR}/resources/setup/setup.rc ${S_RESOURCES})
+  get_filename_component(setup_rc ${TALVO_WIZARD_DIR}/../../resources/setup/setup.rc ABSOLUTE)
+  kesto_add_resources(${target} ${setup_rc} ${S_RESOURCES})
 
   # The package is made at build time, so it gets a list (or table) of its own that does not
   # look for the file when CMake runs.

@@ -9,6 +9,7 @@
 #include "kesto/controls/check/check.h"
 #include "kesto/controls/edit/edit.h"
 #include "kesto/controls/lable/lable.h"
+#include "kesto/controls/list/list.h"
 #include "kesto/controls/slider/slider.h"
 #include "kesto/controls/slider_bar/slider_bar.h"
 #include "kesto/controls/static/static.h"
@@ -26,7 +27,6 @@ constexpr ElementKind Unbuilt(int kind, const char* name, unsigned flags = 0,
 
 const ElementKind kElementKind{KIND_ELEMENT, "Element", sizeof(ElementRecord),
                                &DefaultElementPaint, nullptr, 0, nullptr, nullptr, nullptr};
-constexpr ElementKind kListKind = Unbuilt(KIND_LIST, "List");
 constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
 constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox");

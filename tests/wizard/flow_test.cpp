@@ -12,6 +12,12 @@
 namespace installer_test {
 namespace {
 
+// The sum of red, green and blue of a client pixel: larger is lighter.
+int Lightness(HGUI window, int x, int y) {
+  const KCOLOR c = kesto::testing::Driver::get().pixel(_GetHWND(window), x, y);
+  return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
+}
+
 void Picture(HGUI window, const std::string& name) {
   kesto::testing::ExpectScreenshot(window, "wizard/" + name);
   if (const char* dir = std::getenv("KESTO_PICTURES")) {
@@ -25,6 +31,7 @@ using WizardFlowTest = WizardTest;
 
 TEST_F(WizardFlowTest, PageOneStartsWithTheDefaultsAndTheCloseButtonEndsWithNothingWritten) {
   bool looked = false;
+  int pageOneStrip = 0, pageOneBand = 0;
   const int exitCode = Run({
       [&](const Wizard& w) {
         ASSERT_NE(w.dialog, 0u);
@@ -37,10 +44,17 @@ TEST_F(WizardFlowTest, PageOneStartsWithTheDefaultsAndTheCloseButtonEndsWithNoth
         EXPECT_TRUE(w.Checked(installer::ID_DESKTOP_LINK));
         EXPECT_FALSE(w.Checked(installer::ID_QUICKLAUNCH_LINK));
         Picture(w.dialog, "setup_page1");
+        // The band between the 60-pixel strips is lighter than they are.
+        EXPECT_GT(Lightness(w.dialog, 10, 300), Lightness(w.dialog, 10, 30));
+        EXPECT_GT(Lightness(w.dialog, 10, 300), Lightness(w.dialog, 10, 380));
+        pageOneStrip = Lightness(w.dialog, 10, 30);
+        pageOneBand = Lightness(w.dialog, 10, 300);
         QueueClick(w.dialog, CloseButton(w.dialog));
       },
   });
   EXPECT_TRUE(looked);
+  EXPECT_GT(pageOneStrip, 0);
+  EXPECT_GT(pageOneBand, pageOneStrip);
   EXPECT_EQ(exitCode, 0);
   EXPECT_TRUE(Made().empty());
   EXPECT_TRUE(Logged("AcquirePackage").empty());
@@ -102,10 +116,13 @@ TEST_F(WizardFlowTest, BrowsingPutsTheChosenFolderIntoTheFieldAndACancelChangesN
 
 TEST_F(WizardFlowTest, AnEmptyFieldShowsTheMessageBoxThenACorrectedOneInstallsAndFinishEnds) {
   const std::u16string target = Sandbox(u"Talvo");
+  int pageOneStrip = 0, pageOneBand = 0;  // to compare page 2 with
   HGUI boxSeen = 0;
   bool pageOneKept = false, pageTwoShown = false, boxGone = false;
   const int exitCode = Run({
       [&](const Wizard& w) {
+        pageOneStrip = Lightness(w.dialog, 10, 30);
+        pageOneBand = Lightness(w.dialog, 10, 300);
         QueueRetype(w, u"");
         QueueClick(w.dialog, kInstallButton);
       },
@@ -127,6 +144,10 @@ TEST_F(WizardFlowTest, AnEmptyFieldShowsTheMessageBoxThenACorrectedOneInstallsAn
       [&](const Wizard& w) {
         pageTwoShown = !_IsVisible(w.install) && _IsVisible(w.finish);
         Picture(w.dialog, "setup_page2");
+        // Page 2 has the lighter band but not page 1's white layer over everything.
+        EXPECT_GT(Lightness(w.dialog, 10, 300), Lightness(w.dialog, 10, 30));
+        EXPECT_LT(Lightness(w.dialog, 10, 30), pageOneStrip);
+        EXPECT_LT(Lightness(w.dialog, 10, 300), pageOneBand);
         QueueClick(w.dialog, kFinishButton);
       },
   });
@@ -168,6 +189,29 @@ TEST_F(WizardFlowTest, RunNowStartsTheInstalledProgramAndEndsWithZero) {
   EXPECT_EQ(Logged("Save "), std::vector<std::string>{"Save " + quickLaunch + ", remember"});
   EXPECT_EQ(Logged("ShellRun"), (std::vector<std::string>{"ShellRun taskbarpin, " + quickLaunch + ", 1",
                                                           "ShellRun open, " + program + ", 5"}));
+}
+
+TEST_F(WizardFlowTest, ClosingTheDialogBehindTheMessageBoxEndsTheProgramOnceTheBoxIsAnswered) {
+  // The box has no owner, so the dialog behind it still takes the mouse.
+  bool boxUp = false, dialogGone = false;
+  const int exitCode = Run({
+      [&](const Wizard& w) {
+        QueueRetype(w, u"x");
+        QueueClick(w.dialog, kInstallButton);
+      },
+      [&](const Wizard& w) {
+        boxUp = w.box != 0;
+        QueueClick(w.dialog, CloseButton(w.dialog));
+      },
+      [&](const Wizard& w) {
+        dialogGone = w.dialog == 0;
+        if (w.box) QueueKey(kVkReturn);
+      },
+  });
+  EXPECT_TRUE(boxUp);
+  EXPECT_TRUE(dialogGone);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(Made().empty());
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// The client's main window driven by the testing kit, as a person uses it: it opens with its
+// title and the first page of waybills, looks as its reference picture, sorts the page by a
+// click on a column's header (ascending, then descending), selects a row, searches, filters and
+// pages. Run from this folder (the references lie here) natively or under Wine; exit code 0 when
+// every check holds. With KESTO_PICTURES naming a folder, the sorted page's picture is saved
+// there as well (docs/pictures/korvanta_<backend>.png).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "kesto/testing.h"
+#include "main_window.h"
+#include "waybill_list.h"
+#include "waybills.h"
+
+namespace {
+
+int passed = 0, failed = 0;
+
+void Check(bool ok, const char* what) {
+  std::printf("%s %s\n", ok ? "ok:  " : "FAIL:", what);
+  ++(ok ? passed : failed);
+}
+
+using namespace korvanta;
+
+// Points of the window: the list's header band, its pager strip and the search row.
+constexpr int kHeaderY = kListY + 14;
+constexpr int kNumberHeaderX = kListX + 50, kSenderHeaderX = kListX + 180,
+              kReceiverHeaderX = kListX + 280;
+constexpr int RowY(int row) { return kListY + 28 + row * 22 + 11; }
+constexpr int kPagerY = kListY + kListHeight - 8;
+constexpr int kNextPageX = kListX + 175;
+constexpr int kSearchFieldX = 150, kSearchRowY = 53, kSearchButtonX = 334, kOpenOnlyX = 466;
+
+HGUI List(HGUI window) { return _GetElement(window, kWaybillList); }
+
+std::u16string WindowText(HGUI h) {
+  KCHAR text[128] = {};
+  _GetText(h, text, 127);
+  return std::u16string(reinterpret_cast<const char16_t*>(text));
+}
+
+// Whether column `column` of the rows shown runs in order (each row against the next).
+bool InOrder(HGUI list, int column, bool ascending) {
+  const int rows = WaybillRowCount(list);
+  for (int r = 1; r < rows; ++r) {
+    const std::u16string a = WaybillCell(list, r - 1, column), b = WaybillCell(list, r, column);
+    if (ascending ? b < a : a < b) return false;
+  }
+  return rows > 1;
+}
+
+// Whether the window shows something else than the picture.
+bool Changed(HGUI window, const KTESTPICTURE& picture) {
+  KTESTPICTURE now{};
+  KTESTMATCH match{};
+  const bool changed = KestoTestCapture(window, &now) &&
+                       KestoTestCompare(&now, &picture, 0, &match) && match.exact < match.total;
+  KestoTestFreePicture(&now);
+  return changed;
+}
+
+void Click(HGUI window, int x, int y) {
+  KestoTestClick(window, x, y, KTEST_LEFT);
+  KestoTestAdvance(40);
+}
+
+}  // namespace
+
+int main() {
+  KestoTestReset();
+  if (!_Kesto(nullptr)) return 1;
+  const InstallInfo install{u"D:\\Program Files\\Orvik\\KORVANTA", u"10.0.0.1"};
+  const HGUI window = OpenMainWindow(60, 40, install);
+  Check(window != 0, "the window opens");
+  KestoTestAdvance(40);  // the first paint
+  const HGUI list = List(window);
+
+  Check(WindowText(window) == kTitle, "its title is the client's name and version");
+  Check(WaybillRowCount(list) == kPageSize, "the list holds the first page of waybills");
+  Check(WaybillCell(list, 0, kNumber) == MakeWaybill(0).cells[kNumber] &&
+            WaybillCell(list, kPageSize - 1, kDate) == MakeWaybill(kPageSize - 1).cells[kDate],
+        "in the generator's order");
+  Check(StatusText(window) == u"共 3000 条运单，第 1/15 页", "the status line counts them");
+
+  const std::string reference = std::string("korvanta_") + KestoTestBackend() + ".png";
+  Check(KestoTestMatchPng(window, reference.c_str(), 8, 0.99), "it looks as its reference");
+  // The pictures in docs/pictures show the sorted page (below).
+  const char* pictures = std::getenv("KESTO_PICTURES");
+  const std::string docs = std::string("korvanta_") + KestoTestBackend() + ".png";
+
+  Click(window, kNumberHeaderX, kHeaderY);
+  Check(InOrder(list, kNumber, true), "a click on 运单号 sorts the page ascending");
+  Check(WaybillRowCount(list) == kPageSize, "and keeps its rows");
+  Click(window, kSenderHeaderX, kHeaderY);
+  Check(InOrder(list, kSender, false), "the next click, on 发货人, sorts descending");
+  Click(window, kListX + 300, RowY(2));  // the third row selected
+  KestoTestMove(window, kReceiverHeaderX, kHeaderY);
+  KestoTestAdvance(40);
+  Check(_GetSelCount(list) == 1 && _TestMouseMoveSelect(list, (28 + 2 * 22 + 5) << 16) != 0,
+        "a click on a row selects it");
+  const std::string sorted = std::string("korvanta_sorted_") + KestoTestBackend() + ".png";
+  Check(KestoTestMatchPng(window, sorted.c_str(), 8, 0.99),
+        "sorted, with a row selected and a header under the mouse, as its reference");
+  if (pictures) KestoTestSaveWindowPng(window, (std::string(pictures) + "/" + docs).c_str());
+  // One notch towards the user moves the scroll bar's thumb 20 pixels down, and the rows up by
+  // as much of the page as that is of the track: the selected row leaves its place.
+  KTESTPICTURE before{};
+  KestoTestCapture(window, &before);
+  KestoTestWheel(window, kListX + 300, RowY(5), -120);
+  KestoTestAdvance(40);
+  Check(_TestMouseMoveSelect(list, (28 + 2 * 22 + 5) << 16) == 0 && Changed(window, before),
+        "a wheel notch scrolls the rows");
+  KestoTestFreePicture(&before);
+
+  Click(window, kNextPageX, kPagerY);
+  Check(StatusText(window) == u"共 3000 条运单，第 2/15 页" &&
+            WaybillCell(list, 0, kNumber) == MakeWaybill(kPageSize).cells[kNumber],
+        "the pager's next button shows the second page");
+
+  Click(window, kSearchFieldX, kSearchRowY);
+  KestoTestText(window, KTEXT("王"), -1);
+  Click(window, kSearchButtonX, kSearchRowY);
+  const int found = static_cast<int>(FindWaybills(u"王", false).size());
+  Check(found > 0 && found < kPageSize && WaybillRowCount(list) == found &&
+            WaybillCell(list, found - 1, kReceiver).find(u"王") == 0,
+        "searching for 王 shows the waybills of receivers called 王");
+  Click(window, kSearchFieldX, kSearchRowY);  // the field has the focus again, the caret at its end
+  KestoTestKey(window, 0x08);  // Backspace: the field is empty again
+  KestoTestKey(window, 0x0D);  // Enter in the field searches too
+  KestoTestAdvance(40);
+  Check(WaybillRowCount(list) == kPageSize, "Enter in the emptied field shows every waybill");
+
+  Click(window, kOpenOnlyX, kSearchRowY);
+  bool open = WaybillRowCount(list) == kPageSize;
+  for (int r = 0; r < WaybillRowCount(list); ++r)
+    open = open && WaybillCell(list, r, kStatus) != DeliveredStatus();
+  Check(open, "仅看未签收 leaves the delivered waybills out");
+
+  Check(KestoTestFailureCount() == 0, "the session reported no failure");
+  _UnKesto();
+  KestoTestReset();
+  std::printf("%d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,218 @@
+// The client's main window (main_window.h).
+#include "main_window.h"
+
+#include <map>
+#include <vector>
+
+#include "waybill_list.h"
+#include "waybills.h"
+
+namespace korvanta {
+
+namespace {
+
+constexpr KCOLOR kThemeColor = 0xFF4965A4, kFontColor = 0xFFFEFEFE;
+constexpr int kCaptionHeight = 32, kStatusY = 522;
+const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // 宋体
+
+// What one main window shows.
+struct WindowState {
+  InstallInfo install;
+  std::vector<int> rows;  // the waybills the search found, as generator indices
+  int page = 0;
+};
+
+std::map<HGUI, WindowState>& States() {
+  static std::map<HGUI, WindowState> states;
+  return states;
+}
+
+WindowState* StateOf(HGUI window) {
+  const auto it = States().find(window);
+  return it == States().end() ? nullptr : &it->second;
+}
+
+const KCHAR* K(const std::u16string& s) { return reinterpret_cast<const KCHAR*>(s.c_str()); }
+const KCHAR* K(const char16_t* s) { return reinterpret_cast<const KCHAR*>(s); }
+
+std::u16string Decimal(int value) {
+  std::u16string text;
+  for (int n = value < 0 ? -value : value; n > 0 || text.empty(); n /= 10)
+    text.insert(text.begin(), static_cast<char16_t>(u'0' + n % 10));
+  return value < 0 ? u"-" + text : text;
+}
+
+// "共 3000 条运单，第 1/15 页".
+std::u16string CountText(const WindowState& state) {
+  const int rows = static_cast<int>(state.rows.size());
+  return u"共 " + Decimal(rows) + u" 条运单，第 " + Decimal(state.page + 1) + u"/" +
+         Decimal(PageCount(rows)) + u" 页";
+}
+
+// The folder as the status line has room for beside the server: 36 half-width cells, where an
+// ASCII character takes one and any other two; a longer folder shows "…" and the end that fits
+// (never starting inside a surrogate pair).
+std::u16string Shortened(const std::u16string& folder) {
+  constexpr int kRoom = 36;
+  const auto cells = [](char16_t c) { return c < 0x80 ? 1 : 2; };
+  int width = 0;
+  for (const char16_t c : folder) width += cells(c);
+  if (width <= kRoom) return folder;
+  // The end that fits beside the ellipsis, which takes two cells.
+  std::size_t from = folder.size();
+  for (int used = 0; from > 0 && used + cells(folder[from - 1]) <= kRoom - 2; --from)
+    used += cells(folder[from - 1]);
+  if (from < folder.size() && folder[from] >= 0xDC00 && folder[from] <= 0xDFFF) ++from;
+  return u"\u2026" + folder.substr(from);
+}
+
+// The caption strip: a darker band with a small badge and the title. The mouse passes through it
+// to the window, so that dragging it moves the window.
+int KESTO_API OnCaption(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM) {
+  if (message != WM_APP_DRAW) return 0;
+  const HGUI d = static_cast<HGUI>(wParam);
+  const KRECT band{0, 0, _GetWidth(self), _GetHeight(self)};
+  _GradientFill2(d, &band, 0xFF2C4478, 0xFF4965A4, 1);
+  const KRECT badge{10, 7, 28, 25};
+  _FillRound(d, &badge, 0xFFF29A2E, 4);
+  _TextOutEx(d, &badge, KTEXT("T"), 1, 0x04 | 0x08, kSong, 12, 0xFFFFFFFF, 1);
+  const KRECT title{36, 0, band.right - 110, band.bottom};
+  _TextOutEx(d, &title, K(kTitle), -1, 0x08, kSong, 14, 0xFFFFFFFF, 1);
+  return 1;
+}
+
+// The status line: the count and page of the waybills on the left, the install folder and the
+// server on the right.
+int KESTO_API OnStatusLine(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM) {
+  if (message != WM_APP_DRAW) return 0;
+  const HGUI d = static_cast<HGUI>(wParam);
+  const int w = _GetWidth(self), h = _GetHeight(self);
+  _DrawLine(d, 10, 0, w - 10, 0, 1, 0x80FFFFFF);
+  const WindowState* state = StateOf(_GetHWINDOW(self));
+  if (!state) return 1;
+  const std::u16string left = CountText(*state);
+  const KRECT leftBox{12, 0, 240, h};
+  _TextOutEx(d, &leftBox, K(left), -1, 0x08 | 0x10, kSong, 12, kFontColor, 0);
+  const std::u16string right = u"服务器 " +
+                               (state->install.server.empty() ? u"未配置" : state->install.server) +
+                               u"    安装目录 " + Shortened(state->install.folder);
+  const KRECT rightBox{240, 0, w - 12, h};
+  _TextOutEx(d, &rightBox, K(right), -1, 0x01 | 0x08 | 0x10, kSong, 12, kFontColor, 0);
+  return 1;
+}
+
+void ShowPage(HGUI window, WindowState& state, int page) {
+  const int pages = PageCount(static_cast<int>(state.rows.size()));
+  state.page = page < 0 ? 0 : page >= pages ? pages - 1 : page;
+  ShowWaybillPage(_GetElement(window, kWaybillList), state.rows, state.page);
+  _Redraw(_GetElement(window, kStatusLine), REDRAW_WHOLE, 0, nullptr, nullptr);
+}
+
+// Runs the search that the field and the check box ask for and shows its first page.
+void Search(HGUI window, WindowState& state) {
+  KCHAR text[302] = {};
+  _GetText(_GetElement(window, kSearchEdit), text, 301);
+  const std::u16string query(reinterpret_cast<const char16_t*>(text));
+  state.rows = FindWaybills(query, _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0);
+  ShowPage(window, state, 0);
+}
+
+void ShowAbout(HGUI window) {
+  _MessageBox(window,
+              KTEXT("Talvo物流软件 V3.1\n运单查询与跟踪客户端\n\n本演示中的运单均为程序生成。"),
+              KTEXT("关于"), 0x40);
+}
+
+int OnCommand(HGUI window, WindowState& state, int id) {
+  switch (id) {
+    case kSearchButton:
+    case kOpenOnlyCheck:
+      Search(window, state);
+      return 1;
+    case kResetButton:
+      _SetText(_GetElement(window, kSearchEdit), KTEXT(""));
+      _CheckElement(_GetElement(window, kOpenOnlyCheck), 0);
+      _Redraw(window, REDRAW_WHOLE, 0, nullptr, nullptr);
+      Search(window, state);
+      return 1;
+    case kPinCheck:
+      PinNumberColumn(_GetElement(window, kWaybillList),
+                      _IsChecked(_GetElement(window, kPinCheck)) != 0);
+      _Redraw(_GetElement(window, kWaybillList), REDRAW_WHOLE, 0, nullptr, nullptr);
+      return 1;
+    case kAboutLink:
+      ShowAbout(window);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int KESTO_API OnWindow(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM lParam) {
+  if (message == WM_DESTROY) {
+    States().erase(self);
+    return 0;
+  }
+  WindowState* state = StateOf(self);
+  if (!state) return 0;
+  switch (message) {
+    case WM_COMMAND:
+      // Edits report their changes here too (EN_CHANGE in the high word): only plain commands.
+      return (wParam >> 16) == 0 ? OnCommand(self, *state, static_cast<int>(wParam & 0xFFFF)) : 0;
+    case WM_APP_EDIT_ENTER:
+      if (lParam != kSearchEdit) return 0;
+      Search(self, *state);
+      return 1;
+    case WM_APP_LIST_PREV_PAGE:
+      ShowPage(self, *state, state->page - 1);
+      return 1;
+    case WM_APP_LIST_NEXT_PAGE:
+      ShowPage(self, *state, state->page + 1);
+      return 1;
+    case WM_APP_LIST_GOTO_PAGE:  // the number typed into the pager's page box, from 1
+      ShowPage(self, *state, static_cast<int>(wParam) - 1);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
+  _SetThemeColor(kThemeColor);
+  _SetThemeFontColor(kFontColor);
+  _SetThemeFontSize(12);
+  const unsigned flags =
+      STYLE_CLOSEBUTTON | STYLE_MINBUTTON | STYLE_MOVABLE | STYLE_FRAME | STYLE_SHOW;
+  const HGUI window = _Window(x, y, kWidth, kHeight, K(kTitle), 0, flags, &OnWindow, 0);
+  if (!window) return 0;
+  WindowState& state = States()[window];
+  state = WindowState{};
+  state.install = install;
+
+  const HGUI caption = _Element(0, 0, kWidth, kCaptionHeight, window, kCaption, &OnCaption, 0);
+  _SetMousePenet(caption, 1);
+  _Static(12, 46, KTEXT("运单查询"), window, kSearchLabel, kSong, 12, kFontColor);
+  _Edit(92, 42, 200, 22, window, kSearchEdit, 0);
+  _Button(302, 41, 64, 24, KTEXT("查询"), window, kSearchButton);
+  _Button(374, 41, 64, 24, KTEXT("重置"), window, kResetButton);
+  _Check(458, 44, 110, 18, KTEXT("仅看未签收"), window, kOpenOnlyCheck, 0);
+  _Check(578, 44, 96, 18, KTEXT("固定首列"), window, kPinCheck, 1);
+  _Lable(748, 47, KTEXT("关于"), window, kAboutLink, 12);
+  const HGUI list =
+      MakeWaybillList(window, kListX, kListY, kListWidth, kListHeight, kWaybillList);
+  PinNumberColumn(list, true);
+  _Element(0, kStatusY, kWidth, kHeight - kStatusY, window, kStatusLine, &OnStatusLine, 0);
+
+  state.rows = FindWaybills(u"", false);
+  ShowPage(window, state, 0);
+  return window;
+}
+
+std::u16string StatusText(HGUI window) {
+  const WindowState* state = StateOf(window);
+  return state ? CountText(*state) : std::u16string();
+}
+
+}  // namespace korvanta

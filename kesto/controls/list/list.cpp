@@ -1,0 +1,169 @@
+// The List (element kind 5): its constructor `_List`, the kind's descriptor and its class
+// callback, a short switch that hands each message to the unit that handles it: the painter
+// (PaintList), the mouse, wheel and pager handlers, the held-button ticks, and the size-change
+// layout (list_layout.cpp).
+//
+// Messages it handles: WM_CREATE (takes the focus on a press), WM_SIZE, WM_MOUSEMOVE,
+// WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_APP_RCLICK,
+// WM_RBUTTONDBLCLK, WM_MOUSEWHEEL, WM_MOUSELEAVE, WM_APP_DRAW, WM_APP_CLICK, the end-of-scroll
+// notes of its scroll bars (WM_APP_SCROLL_END_V, _H), WM_APP_EDIT_ENTER and
+// WM_APP_EDIT_KILLFOCUS from its page box, and the held-button ticks LIST_TICK_SELECT,
+// LIST_TICK_RESIZE and LIST_TICK_MOVE.
+//
+// Messages it sends its parent: WM_NOTIFY (event code, list id) after mouse events and for the
+// scroll bars' end-of-scroll notes; WM_APP_LIST_PREV_PAGE, WM_APP_LIST_NEXT_PAGE (currentPage,
+// list id) and WM_APP_LIST_GOTO_PAGE (typed page, list id) from the pager.
+#include "kesto/controls/list/list.h"
+
+#include <cstdlib>
+
+#include "kesto/controls/list/list_internal.h"
+#include "kesto/core/delivery.h"
+#include "kesto/core/element.h"
+#include "kesto/core/registry.h"
+#include "kesto/core/toolkit_state.h"
+#include "kesto/core/toolkit_timers.h"
+
+namespace kesto {
+
+namespace {
+
+void ReleaseListFields(ElementRecord* record) {
+  DestroyListContents(reinterpret_cast<ListRecord*>(record));
+}
+
+int KESTO_API ListClassCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM lParam) {
+  if (message == WM_CREATE) {
+    // Delivered by the common creation, before the list's vectors exist.
+    if (ElementRecord* e = LookupElement(self)) e->focusEnabled = 1;
+    return 0;
+  }
+  ListRecord* list = LookupList(self);
+  if (!list) return 0;
+  switch (message) {
+    case WM_SIZE: {
+      const auto packed = static_cast<std::uint32_t>(lParam);
+      ListLayoutForSize(self, static_cast<int>(packed & 0xFFFF), static_cast<int>(packed >> 16));
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      return ListOnMouseMove(self, list, lParam);
+    case WM_MOUSELEAVE:
+      return ListOnMouseLeave(self, list);
+    case WM_LBUTTONDOWN:
+      return ListOnLeftDown(self, list, wParam, lParam);
+    case WM_LBUTTONUP:
+      return ListOnLeftUp(self, list, lParam);
+    case WM_LBUTTONDBLCLK:
+      return ListOnLeftDoubleClick(self, list, lParam);
+    case WM_APP_CLICK:
+      return ListOnClick(self, list, lParam);
+    case WM_RBUTTONDOWN:
+      return ListOnRightDown(self, list, wParam, lParam);
+    case WM_RBUTTONUP:
+    case WM_APP_RCLICK:
+      return ListOnRightUp(self, list, message, lParam);
+    case WM_RBUTTONDBLCLK:
+      return ListOnRightDoubleClick(self, list, lParam);
+    case WM_MOUSEWHEEL:
+      return ListOnWheel(self, list, wParam);
+    case WM_APP_DRAW:
+      PaintList(self, list, static_cast<HGUI>(wParam),
+                reinterpret_cast<const KPAINTREQUEST*>(lParam));
+      return 0;
+    case WM_APP_SCROLL_END_V:
+    case WM_APP_SCROLL_END_H:
+      ListNotify(list, static_cast<int>(message));
+      return 0;
+    case WM_APP_EDIT_ENTER:
+      return ListOnPageEditEnter(self, list);
+    case WM_APP_EDIT_KILLFOCUS:
+      return ListOnPageEditKillFocus(self, list);
+    case kTickListSelect:
+      return ListOnSelectTick(self, list, wParam);
+    case kTickListResize:
+      return ListOnResizeTick(self, list, wParam);
+    case kTickListMove:
+      return ListOnMoveTick(self, list, wParam);
+    default:
+      return 0;
+  }
+}
+
+// Takes apart what _List made so far; 0 for the caller to return.
+HGUI Abandon(HGUI self) {
+  DestroyElement(self);  // the children, then both vectors and the record
+  return 0;
+}
+
+}  // namespace
+
+const ElementKind kListKind{KIND_LIST,          "List",   sizeof(ListRecord),
+                            &ListClassCallback, &ReleaseListFields, 0,
+                            nullptr,            nullptr,  nullptr};
+
+ListRecord* LookupList(HGUI h) {
+  ElementRecord* e = LookupElement(h);
+  if (!e || e->kind != KIND_LIST) return nullptr;
+  auto* list = reinterpret_cast<ListRecord*>(e);
+  return list->items && list->columns ? list : nullptr;
+}
+
+int ListNotify(const ListRecord* list, int code) {
+  return DeliverMessage(list->element.parent, WM_NOTIFY, static_cast<KWPARAM>(code),
+                        list->element.id);
+}
+
+}  // namespace kesto
+
+using namespace kesto;
+
+extern "C" {
+
+HGUI KESTO_API _List(int x, int y, int width, int height, HGUI parent, int id) {
+  if (!Toolkit().started) return 0;
+  auto* list = reinterpret_cast<ListRecord*>(NewElementRecord(KIND_LIST));
+  if (!list) return 0;
+  const HGUI self = CreateElementCommon(&list->element, x, y, width, height, parent,
+                                        kListKind.classCallback, nullptr, id, KIND_LIST, 0);
+  if (!self) {
+    std::free(list);
+    return 0;
+  }
+  // WM_CREATE's callback may have taken the element away.
+  ElementRecord* created = LookupElement(self);
+  if (!created || created->kind != KIND_LIST) return 0;
+  list = reinterpret_cast<ListRecord*>(created);
+  list->items = NewPtrVector();
+  list->columns = NewPtrVector();
+  if (!list->items || !list->columns) return Abandon(self);
+  list->hotColumn = -1;
+  list->headerHeight = kListHeaderHeight;
+  list->rowHeight = kListRowHeight;
+  list->multiSelect = 1;
+  list->lockFirstColumn = 1;
+  list->dropColumn = -1;
+  list->pagerEnabled = 1;
+
+  // The children: both scroll bars scroll the list itself and stay in place over its content.
+  const int bar = kListBarThickness;
+  const HGUI hBar = _Slider(0, height - bar, width, bar, self, self, kListHScrollId, 0);
+  if (!(list = LookupList(self))) return 0;
+  list->hScrollBar = hBar;
+  if (!hBar) return Abandon(self);
+  const HGUI vBar = _Slider(width - bar, 0, bar, height, self, self, kListVScrollId, 1);
+  if (!(list = LookupList(self))) return 0;
+  list->vScrollBar = vBar;
+  if (!vBar) return Abandon(self);
+  // The page box takes digits only, five of them; the list works without it.
+  const HGUI edit = _Edit(70, height - 15, 40, 14, self, kListPageEditId, EDIT_STYLE_DIGITS);
+  if (!(list = LookupList(self))) return 0;
+  list->pageEdit = edit;
+  if (edit) DeliverMessage(edit, WM_APP_SET_LIMIT, 5, 0);
+  for (const HGUI child : {hBar, vBar, edit}) {
+    if (child) _Show(child, 0);
+  }
+  return LookupList(self) ? self : 0;
+}
+
+}  // extern "C"
