@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tests/controls/list/list_ui_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace kesto::testing {
 namespace {
@@ -65,7 +66,9 @@ TEST_F(ListPagerTest, HoverMarksAButtonAndShowsTheTextCursorOverThePageBox) {
   EXPECT_EQ(L()->pagerHot, 0);
   MoveOn(90, kStripY);
   EXPECT_EQ(L()->pagerHot, 0);
-  EXPECT_EQ(driver().cursorShape(), 32513);  // the I-beam
+  // The I-beam; the Windows session names only the arrow, the size and the hand cursors (0 for
+  // any other).
+  EXPECT_EQ(driver().cursorShape(), IsHeadless() ? 32513 : 0);
   MoveOn(160, 100);
   MoveOn(160, kStripY);
   EXPECT_EQ(L()->pagerHot, 2);

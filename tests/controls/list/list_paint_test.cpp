@@ -148,7 +148,11 @@ TEST_F(ListPaintTest, TheLastOf100000RowsShowsAtTheEndOfTheVerticalBar) {
   list_ = _List(10, 10, kW, kH, page_, kListId);
   _AddColumnToList(list_, K("c0").data(), 160);
   _AddColumnToList(list_, K("c1").data(), 100);
-  for (int r = 0; r < 100000; ++r) _AddItemToList(list_, K("r" + std::to_string(r)).data(), 0, r);
+  char text[16];
+  for (int r = 0; r < 100000; ++r) {
+    std::snprintf(text, sizeof text, "r%d", r);
+    _AddItemToList(list_, K(text).data(), 0, r);
+  }
   _SelListItem(list_, 99999, 1);
   _SendMessage(L()->vScrollBar, WM_APP_SCROLL, 1000, 0);
   Repaint();
