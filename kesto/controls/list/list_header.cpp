@@ -82,6 +82,7 @@ int ListHeaderLeftDown(HGUI self, ListRecord* l, KLPARAM point) {
       SizeCursor();
       l->widthAtPress = resized->width;
       l->totalWidthAtPress = l->totalColumnWidth;
+      // Tracking from the press on: the hover leaves the marked column alone until the release.
       if (StartObjectTimer(self, kTickPeriod, kTickListResize, REDRAW_WHOLE)) l->tracking = 1;
     }
     if (hit.pinned) return 1;
