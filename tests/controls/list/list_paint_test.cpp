@@ -116,6 +116,13 @@ TEST_F(ListPaintTest, TheHoveredPagerButtonIsDarkened) {
   EXPECT_EQ(Pixel(160, kH - 4), hot);
 }
 
+TEST_F(ListPaintTest, WithoutThePagerNoStripIsPaintedAndTheRowsShowThere) {
+  EXPECT_NE(Pixel(60, kH - 4), 0xFFFFFFu);  // the strip's gradient
+  _EnableListPage(list_, 0);
+  Repaint();
+  EXPECT_EQ(Pixel(60, kH - 4), 0xFFFFFFu);  // row 7's first cell, right of its text
+}
+
 TEST_F(ListPaintTest, AMovedColumnsGhostFollowsTheCursor) {
   const Picture before = Shot();
   MoveOn(100, 10);
