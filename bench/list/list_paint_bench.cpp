@@ -34,18 +34,27 @@ std::string Cell(int r, int c) {
   static const char* const states[] = {"已发货", "运输中", "已签收"};
   char buffer[48];
   switch (c) {
-    case 0: std::snprintf(buffer, sizeof buffer, "YD%06d", r); return buffer;
-    case 1: return people[r % 6];
-    case 2: return people[(r * 5 + 2) % 6];
-    case 3: return states[r % 3];
+    case 0:
+      std::snprintf(buffer, sizeof buffer, "YD%06d", r);
+      return buffer;
+    case 1:
+      return people[r % 6];
+    case 2:
+      return people[(r * 5 + 2) % 6];
+    case 3:
+      return states[r % 3];
     case 4:
       std::snprintf(buffer, sizeof buffer, "2026-%02d-%02d", 1 + r % 12, 1 + (r * 3) % 28);
       return buffer;
-    case 5: std::snprintf(buffer, sizeof buffer, "%d.%d kg", 1 + (r * 13) % 40, r % 10); return buffer;
-    default: return "易碎品 轻放";
+    case 5:
+      std::snprintf(buffer, sizeof buffer, "%d.%d kg", 1 + (r * 13) % 40, r % 10);
+      return buffer;
+    default:
+      return "易碎品 轻放";
   }
 }
-const char* const kTitles[kColumns] = {"运单号", "发货人", "收货人", "状态", "日期", "重量", "备注"};
+const char* const kTitles[kColumns] = {"运单号", "发货人", "收货人", "状态",
+                                       "日期",   "重量",   "备注"};
 
 std::vector<KCHAR> Wide(const std::string& utf8) {
   std::vector<KCHAR> out;
@@ -53,9 +62,12 @@ std::vector<KCHAR> Wide(const std::string& utf8) {
     const auto b = static_cast<unsigned char>(utf8[i]);
     std::uint32_t cp = b;
     int extra = 0;
-    if (b >= 0xE0) cp = b & 0x0F, extra = 2;
-    else if (b >= 0xC0) cp = b & 0x1F, extra = 1;
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    if (b >= 0xE0)
+      cp = b & 0x0F, extra = 2;
+    else if (b >= 0xC0)
+      cp = b & 0x1F, extra = 1;
+    for (int k = 1; k <= extra; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += 1 + extra;
     out.push_back(static_cast<KCHAR>(cp));
   }
@@ -74,8 +86,9 @@ struct Toolkit {
 double figures[3] = {0, 0, 0};  // 1,000 rows, 100,000 rows, cairo and pango
 
 void Keep(double& figure, std::chrono::steady_clock::time_point start, const benchmark::State& s) {
-  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(s.iterations());
+  const double ns =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(s.iterations());
   if (figure == 0 || ns < figure) figure = ns;
 }
 
@@ -130,16 +143,17 @@ void Gradient(cairo_t* cr, double x, double y, double w, double h, std::uint32_t
               std::uint32_t to) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
   for (const auto& [offset, c] : {std::pair{0.0, from}, std::pair{1.0, to}})
-    cairo_pattern_add_color_stop_rgba(p, offset, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                                      (c & 0xFF) / 255.0, ((c >> 24) & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgba(p, offset, ((c >> 16) & 0xFF) / 255.0,
+                                      ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                                      ((c >> 24) & 0xFF) / 255.0);
   cairo_set_source(cr, p);
   cairo_rectangle(cr, x, y, w, h);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
 // One line of text, vertically centred in its box and clipped to it.
-void Text(cairo_t* cr, PangoLayout* layout, const std::string& text, double x, double y,
-          double w, double h) {
+void Text(cairo_t* cr, PangoLayout* layout, const std::string& text, double x, double y, double w,
+          double h) {
   pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
   int tw = 0, th = 0;
   pango_layout_get_pixel_size(layout, &tw, &th);
@@ -218,8 +232,8 @@ std::uint32_t CairoPangoRepaint(int rows) {
   Frame(cr, 0, 0, kW, kH, 0xFF828282);
 
   cairo_surface_flush(image);
-  const std::uint32_t centre =
-      reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image))[(kH / 2) * kW + kW / 2];
+  const std::uint32_t centre = reinterpret_cast<const std::uint32_t*>(
+      cairo_image_surface_get_data(image))[(kH / 2) * kW + kW / 2];
   pango_font_description_free(font);
   g_object_unref(layout);
   cairo_destroy(cr);

@@ -160,7 +160,7 @@ TEST_F(ListHeaderTest, LeavingTheListDuringAResizeKeepsItsColumnMarked) {
 TEST_F(ListHeaderTest, AClickOnAGripResizesThatColumnAndSortsByTheNextOne) {
   for (int r = 0; r < 20; ++r) _SetItemText(list_, r, 2, K(std::to_string(99 - r)).data());
   MoveOn(162, 10);
-  ClickOn(162, 10);  // c1's grip lies over c2
+  ClickOn(162, 10);                  // c1's grip lies over c2
   EXPECT_EQ(FirstCell(0), "r19c0");  // "80" sorts first
   Ticks();
   EXPECT_EQ(Column(1)->width, 80);

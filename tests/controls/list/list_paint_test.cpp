@@ -41,7 +41,8 @@ class ListPaintTest : public ListUiTest {
   }
   static bool Near(std::uint32_t got, std::uint32_t want, int tolerance = 3) {
     for (int shift = 0; shift < 24; shift += 8) {
-      const int g = static_cast<int>((got >> shift) & 0xFF), w = static_cast<int>((want >> shift) & 0xFF);
+      const int g = static_cast<int>((got >> shift) & 0xFF),
+                w = static_cast<int>((want >> shift) & 0xFF);
       if (g - w > tolerance || w - g > tolerance) return false;
     }
     return true;
@@ -108,7 +109,8 @@ TEST_F(ListPaintTest, TheHoveredPagerButtonIsDarkened) {
   Paint();
   const std::uint32_t hot = Pixel(10, kH - 4);
   EXPECT_NE(hot, plain);
-  for (int shift = 0; shift < 24; shift += 8) EXPECT_LE((hot >> shift) & 0xFF, (plain >> shift) & 0xFF);
+  for (int shift = 0; shift < 24; shift += 8)
+    EXPECT_LE((hot >> shift) & 0xFF, (plain >> shift) & 0xFF);
   EXPECT_EQ(Pixel(160, kH - 4), plain);  // the strip's gradient runs downwards
   MoveOn(160, kH - 4);
   Paint();

@@ -28,8 +28,8 @@ TEST_F(ListScenesTest, SortedSelectedHoveredScrolledAndPagedLists) {
   Paint();
   ExpectScreenshot(window, "draw/scenes/lists");
   if (const char* dir = std::getenv("KESTO_PICTURES")) {
-    EXPECT_TRUE(driver().savePng(Hwnd(window), std::string(dir) + "/list_" + BackendName() +
-                                                   ".png"));
+    EXPECT_TRUE(
+        driver().savePng(Hwnd(window), std::string(dir) + "/list_" + BackendName() + ".png"));
   }
 }
 
