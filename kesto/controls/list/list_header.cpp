@@ -91,7 +91,7 @@ int ListHeaderLeftDown(HGUI self, ListRecord* l, KLPARAM point) {
   return 0;
 }
 
-int ListHeaderClick(HGUI self, ListRecord* l, ListPoint p) {
+int ListHeaderClick(HGUI, ListRecord* l, ListPoint p) {
   // The column whose title lies under x; the pinned first column over the scrolled ones.
   std::int32_t key = 0;
   const int count = ListColumnCount(l);
@@ -106,7 +106,6 @@ int ListHeaderClick(HGUI self, ListRecord* l, ListPoint p) {
     }
   }
   if (key) SortListByColumn(l, key);
-  (void)self;
   ListNotify(l, kListNcLeftUp);
   return 0;
 }
