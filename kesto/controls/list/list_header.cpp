@@ -82,7 +82,7 @@ int ListHeaderLeftDown(HGUI self, ListRecord* l, KLPARAM point) {
       SizeCursor();
       l->widthAtPress = resized->width;
       l->totalWidthAtPress = l->totalColumnWidth;
-      StartObjectTimer(self, kTickPeriod, kTickListResize, REDRAW_WHOLE);
+      if (StartObjectTimer(self, kTickPeriod, kTickListResize, REDRAW_WHOLE)) l->tracking = 1;
     }
     if (hit.pinned) return 1;
   }

@@ -6,8 +6,6 @@
 // Its rectangles, with H the list's height: previous button {0, H - 17, 50, H}, next button
 // {150, H - 17, 200, H}, page box {70, H - 15, 110, H}, and the two arrow pairs {25, H - 16, 40,
 // H} and {175, H - 16, 190, H}, where a press only closes the page edit.
-#include <string>
-
 #include "kesto/controls/list/list_input.h"
 #include "kesto/core/delivery.h"
 
@@ -16,8 +14,6 @@ namespace pf = kesto::platform;
 namespace kesto {
 
 namespace {
-
-using KString = std::basic_string<KCHAR>;
 
 constexpr std::uint32_t kFace = 0x646464, kBoxFill = 0xE6E6E6;
 constexpr KCOLOR kStripTop = 0xFFF0F0F0, kHotFill = 0x1E030303, kNumberColor = 0xFF020202;
@@ -42,18 +38,25 @@ bool InArrows(const ListRecord* l, ListPoint p) {
   return InBox(p.x, p.y, 25, h - 16, 40, h) || InBox(p.x, p.y, 175, h - 16, 190, h);
 }
 
-KString Decimal(std::int64_t value) {
-  KString digits;
-  const bool negative = value < 0;
-  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value)
-                                     : static_cast<std::uint64_t>(value);
-  do {
-    digits.insert(digits.begin(), static_cast<KCHAR>('0' + magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude);
-  if (negative) digits.insert(digits.begin(), static_cast<KCHAR>('-'));
-  return digits;
-}
+// A number in decimal, with a leading text of at most one character (the pager's "/").
+struct Decimal {
+  KCHAR chars[16];
+  explicit Decimal(std::int32_t value, KCHAR lead = 0) {
+    KCHAR digits[12];
+    int n = 0;
+    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
+                                        : static_cast<std::uint32_t>(value);
+    do {
+      digits[n++] = static_cast<KCHAR>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude);
+    int out = 0;
+    if (lead) chars[out++] = lead;
+    if (value < 0) chars[out++] = static_cast<KCHAR>('-');
+    while (n) chars[out++] = digits[--n];
+    chars[out] = 0;
+  }
+};
 
 // The number at the start of a text, as the C library's wide atoi reads it: blanks, a sign, then
 // decimal digits; 0 when there are none. Held within the range of int.
@@ -95,7 +98,7 @@ int ListPagerLeftDown(HGUI self, ListRecord* l, ListPoint p) {
     const HGUI edit = l->pageEdit;
     const int x = SaturateToInt(70 - std::int64_t{l->element.scrollX});
     const int y = SaturateToInt(ListHeight(l) - l->element.scrollY - 15);
-    _SetText(edit, Decimal(l->currentPage).c_str());
+    _SetText(edit, Decimal(l->currentPage).chars);
     if (!LookupList(self)) return 1;
     _SetPos(edit, 0, x, y, 0, 0, kShowNoSize);
     if (!LookupList(self)) return 1;
@@ -162,10 +165,9 @@ void PaintListPager(HGUI draw, const ListRecord* l, std::uint32_t alpha, KCOLOR 
   const KRECT box{70, y0 + 1, 110, h - 1};
   _FillRect(draw, &box, alpha | kBoxFill);
   _FrameRect(draw, &box, face);
-  KString count(1, static_cast<KCHAR>('/'));
-  count += Decimal(l->pageCount);  // appended: GCC 12 at -O3 takes "a + b" for an overlapping copy
-  _TextOut(draw, 110, y0 + 2, count.c_str(), -1, kSong, kNumberSize, kNumberColor, 0);
-  _TextOut(draw, 70, y0 + 2, Decimal(l->currentPage).c_str(), -1, kSong, kNumberSize,
+  _TextOut(draw, 110, y0 + 2, Decimal(l->pageCount, '/').chars, -1, kSong, kNumberSize,
+           kNumberColor, 0);
+  _TextOut(draw, 70, y0 + 2, Decimal(l->currentPage).chars, -1, kSong, kNumberSize,
            kNumberColor, 0);
 }
 
