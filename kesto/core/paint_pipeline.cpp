@@ -34,11 +34,24 @@ void CollectDirtyChildren(WindowRecord* w, const ElementRecord* element) {
   }
 }
 
+// A request may reach past the client area (an element partly outside the window, a rectangle
+// handed to _Redraw); only the client area is ever shown, so the dirty rectangle is cut to it:
+// nothing outside it is collected, and the draw surface is never larger than the window. A
+// rectangle wholly outside becomes empty, and its paint is skipped.
+void ClipDirtyToClient(WindowRecord* w) {
+  KRECT client{};
+  pf::windowing().clientRect(w->hwnd, client);
+  AND_RECT(&w->dirtyRect, &client);
+  if (w->dirtyRect.left >= w->dirtyRect.right || w->dirtyRect.top >= w->dirtyRect.bottom)
+    w->dirtyRect = KRECT{0, 0, 0, 0};
+}
+
 }  // namespace
 
 int CollectAndPaint(WindowRecord* w, HGUI self) {
   if (!w->redrawPending) return 1;
   if (w->paintBusy) return 0;
+  ClipDirtyToClient(w);
   w->paintBusy = 1;
   w->painting = 1;
   const PtrVector* top = w->children;
@@ -70,6 +83,7 @@ int CollectAndPaint(WindowRecord* w, HGUI self) {
 int PaintWindowNow(WindowRecord* w, HGUI self) {
   if (!w->redrawPending) return 1;
   w->redrawPending = 0;
+  ClipDirtyToClient(w);
   const HGUI draw = CreateDrawSurface(self);
   w->dirtyRect = KRECT{0, 0, 0, 0};
   if (!draw) {

@@ -5,19 +5,10 @@
 //
 // Making the references (natively): KESTO_RECORD_SCREENSHOTS=all ./controls_edit_paint_test
 // writes tests/draw/scenes/edit_*.ksc and a PNG of each.
-//
-// Under Wine, GDI draws the glyphs of _DrawText lighter than the headless backend does (the
-// same pixels, each a paler grey: Wine blends a glyph's coverage as if with a gamma of about
-// 2.2), and the Edit's pictures are mostly text, so the plain share of pixels within 8 per
-// channel stays below 98 %. There the pictures are checked as every scene is, except that a
-// pixel where both backends put ink agrees whatever its shade: a glyph pixel is one that changes
-// when the text is drawn in the field's own white. Both shares are printed.
-#include <cstdio>
 #include <cstdlib>
 
 #include "examples/controls_gallery/edit_scene.h"
 #include "tests/controls/edit_fixture.h"
-#include "tests/support/picture_file.h"
 #include "tests/support/screenshot.h"
 
 namespace kesto::testing {
@@ -48,34 +39,6 @@ class EditPaintTest : public EditTest {
     }
     return true;
   }
-
-  // The Windows check described at the top, for the window holding `edit`.
-  void ExpectPictureWithGlyphInk(HGUI window, HGUI edit, const std::string& name) {
-    Picture got, blank, want;
-    ASSERT_TRUE(driver().capture(Hwnd(window), got));
-    ASSERT_TRUE(ReadPicture(ReferencePath(name), want)) << name;
-    ASSERT_EQ(got.pixels.size(), want.pixels.size()) << name;
-    static const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};
-    ASSERT_EQ(_SetFont(edit, 15, kSong, 0xFFFFFFFF, 0), 1);  // the text in the field's white
-    _Redraw(window, REDRAW_WHOLE, 0, nullptr, nullptr);
-    Paint();
-    ASSERT_TRUE(driver().capture(Hwnd(window), blank));
-    std::size_t agree = 0;
-    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-      const bool inkHere = !Near(got.pixels[i], blank.pixels[i], 0);
-      const bool inkThere = !Near(want.pixels[i], blank.pixels[i]);
-      agree += Near(got.pixels[i], want.pixels[i]) || (inkHere && inkThere);
-    }
-    const double share = static_cast<double>(agree) / static_cast<double>(got.pixels.size());
-    const PictureMatch plain = ComparePictures(got, want);
-    std::printf("[ screenshot ] %s: %.2f %% within 8, %.2f %% with the glyph ink counted\n",
-                name.c_str(), plain.share() * 100, share * 100);
-    if (share < kRequiredShare) {
-      driver().savePng(got, ReferencePath(name).substr(0, ReferencePath(name).size() - 4) +
-                                "_got.png");
-      ADD_FAILURE() << name << ": " << share * 100 << " % of the pixels agree, 98 % needed";
-    }
-  }
 };
 
 TEST_F(EditPaintTest, EachLookOfTheEditMatchesItsPicture) {
@@ -91,11 +54,7 @@ TEST_F(EditPaintTest, EachLookOfTheEditMatchesItsPicture) {
       EXPECT_TRUE(driver().savePng(Hwnd(w), std::string(dir) + "/" + edit_scene::Name(state) +
                                                 "_" + BackendName() + ".png"));
     }
-    const std::string name = std::string("draw/scenes/") + edit_scene::Name(state);
-    if (IsHeadless())
-      ExpectScreenshot(w, name);
-    else
-      ExpectPictureWithGlyphInk(w, edit, name);
+    ExpectScreenshot(w, std::string("draw/scenes/") + edit_scene::Name(state));
     _DestroyHGUI(w);
   }
 }

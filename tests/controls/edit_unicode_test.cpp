@@ -2,6 +2,7 @@
 // pairs of two UTF-16 units. The Edit keeps every pair whole: typing one (two WM_CHAR
 // messages), caret moves, clicks, Backspace, Delete, selections, the length limit, the clipboard
 // and password mode.
+#include "kesto/platform/rendering.h"
 #include "kesto/platform/windowing.h"
 #include "tests/controls/edit_fixture.h"
 
@@ -166,6 +167,32 @@ TEST_F(EditUnicodeTest, AShortBufferGetsNoHalfPair) {
   EXPECT_EQ(std::u16string(reinterpret_cast<char16_t*>(buffer)), u"a");
   EXPECT_EQ(_GetText(edit, buffer, 4), 1);
   EXPECT_EQ(std::u16string(reinterpret_cast<char16_t*>(buffer)), u"a" + kSmile);
+}
+
+// The caret stands where the drawn text ends: after every character, a pair among them, its
+// distance from the text's start is the width the backend's DrawTextExW gives the text before it
+// (DT_CALCRECT in the Edit's own font), so a pair is measured as it is drawn.
+TEST_F(EditUnicodeTest, TheCaretAfterAPairStandsWhereTheDrawnTextEnds) {
+  const HGUI edit = MakeEdit(0, 300);
+  const std::u16string text = u"a" + kSmile + u"\u4e2d" + kRare + kSmile + u"b";
+  TypeText(text);
+  namespace pf = platform;
+  const pf::Surface surface = pf::rendering().createSurface(300, 30);
+  ASSERT_NE(surface, nullptr);
+  pf::rendering().selectFont(surface, ERecord(edit)->element.font);
+  const EditRecord* e = ERecord(edit);
+  for (int characters = 7; characters >= 0; --characters) {
+    SCOPED_TRACE(e->caretIndex);
+    KRECT box{0, 0, 300, 30};
+    const int before = e->caretIndex;
+    if (before > 0)
+      pf::textRendering().drawText(surface, reinterpret_cast<const KCHAR*>(text.c_str()), before,
+                                   box, 0x400 | 0x800 | 0x20);  // DT_CALCRECT, NOPREFIX, SINGLELINE
+    EXPECT_EQ(e->caretX, before > 0 ? box.right - box.left : 0);
+    Key(kVkLeft);
+  }
+  pf::rendering().selectFont(surface, nullptr);
+  pf::rendering().deleteSurface(surface);
 }
 
 }  // namespace

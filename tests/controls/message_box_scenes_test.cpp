@@ -19,30 +19,17 @@ namespace {
 
 using message_box_scene::Scene;
 
-// Scenes that do not reach 98 % under Wine, each with the share it does reach, and why:
-//  - icon: Wine's system icons are shaded pictures (a glossy red disc, a blue disc with a light
-//    rim, an orange triangle, a window with a gradient title bar) and the headless stand-ins are
-//    flat shapes in about their colours, so most of the icon's 32 x 32 pixels differ: 1.1 to
-//    2.1 % of a box's pixels;
-//  - Talvo: as in the static text's scene, Wine's GDI+ advances "Talvo" at 12 points by a pixel
-//    more than the headless layout, and the Chinese that follows it moves with it;
-//  - 10 points: the installer's theme draws at 10 points, where the two layouts round glyph
-//    advances apart along the whole line;
-//  - brackets: the labels with an accelerator ("终止(A)", ...) at 11 points, whose brackets and
-//    letter move by a pixel.
+// The scene that does not reach 98 % under Wine, with the share it does reach, and why: Wine's
+// system icons are shaded pictures (here a blue disc with a light rim) and the headless
+// stand-ins are flat shapes in about their colours, so most of the icon's 32 x 32 pixels differ,
+// about 2 % of this small box's pixels. The texts agree (the headless text is Wine's), and every
+// other box reaches 98 % with its icon.
 struct KnownShare {
   const char* picture;
   double share;
 };
 constexpr KnownShare kKnownShares[] = {
-    {"message_box_installer_error", 0.94},       // icon, 10 points (94.8 %)
-    {"message_box_ok", 0.95},                    // icon, Talvo (95.9 %)
-    {"message_box_ok_cancel", 0.965},            // icon (97.3 %)
-    {"message_box_abort_retry_ignore", 0.955},   // icon, brackets (96.2 %)
-    {"message_box_yes_no", 0.97},                // Talvo, brackets (97.6 %)
-    {"message_box_retry_cancel", 0.97},          // icon, brackets (97.5 %)
-    {"message_box_cancel_try_continue", 0.97},   // icon, brackets (97.6 %)
-    {"message_box_hovered", 0.96},               // icon, Talvo, brackets (96.6 %)
+    {"message_box_ok_cancel", 0.975},  // icon (97.9 %)
 };
 
 double RequiredShare(const char* picture) {

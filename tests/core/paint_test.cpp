@@ -1,5 +1,6 @@
 // The paint pipeline: requests widen one dirty rectangle, the collection tick paints it once in
 // tree order with every element clipped to its ancestors and moved by their content offsets.
+#include "kesto/core/element_lookup.h"
 #include "kesto/core/toolkit_state.h"
 #include "tests/support/ui_fixture.h"
 
@@ -133,6 +134,47 @@ TEST_F(PaintTest, AnEmptyDirtyAreaSkipsThePaintAndLaterRequestsStillPaint) {
   _Redraw(w, REDRAW_WHOLE, 0, nullptr, nullptr);
   Paint();
   EXPECT_EQ(Messages(w, {WM_APP_DRAW}).size(), 1u);
+}
+
+// A request reaching past the client area is cut to it: the surface covers only what the window
+// shows, so an element hanging over the edge, or a vast rectangle, costs no more than the window.
+TEST_F(PaintTest, TheDirtyAreaIsCutToTheClientArea) {
+  const HGUI w = Window(300, 200);
+  const HGUI over = Painted(w, 250, 150, 200, 200, kRed);  // 100 x 50 of it inside
+  Paint();
+  struct Seen {
+    int x, y, width, height;
+  } seen{};
+  On(w, WM_APP_DRAW, [&] {
+    const DrawSurface* d = LookupDraw(static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam));
+    if (d) seen = Seen{d->x, d->y, d->width, d->height};
+    return -1;
+  });
+  const auto surfaceOf = [&](auto request) {
+    seen = Seen{-1, -1, -1, -1};
+    ClearLog();
+    request();
+    Paint();
+    return seen;
+  };
+  const auto expect = [](Seen s, int x, int y, int width, int height) {
+    EXPECT_EQ(s.x, x);
+    EXPECT_EQ(s.y, y);
+    EXPECT_EQ(s.width, width);
+    EXPECT_EQ(s.height, height);
+  };
+  expect(surfaceOf([&] { _Redraw(over, REDRAW_WHOLE, 0, nullptr, nullptr); }), 250, 150, 50, 50);
+  EXPECT_EQ(At(w, 299, 199), kRed);
+  const KRECT vast{-1000000, -1000000, 1000000, 1000000};
+  expect(surfaceOf([&] { _Redraw(w, REDRAW_WHOLE, 0, nullptr, &vast); }), 0, 0, 300, 200);
+  EXPECT_EQ(Messages(over, {WM_APP_DRAW}).size(), 1u);
+  // Wholly outside: nothing is collected or painted, and later requests still paint.
+  const KRECT beyond{400, 300, 500, 400};
+  expect(surfaceOf([&] { _Redraw(w, REDRAW_WHOLE, 0, nullptr, &beyond); }), -1, -1, -1, -1);
+  EXPECT_EQ(Messages(over, {WM_APP_DRAW}).size(), 0u);
+  EXPECT_EQ(Rec(w)->redrawPending, 0);
+  EXPECT_EQ(Rec(w)->paintBusy, 0);
+  expect(surfaceOf([&] { _Redraw(over, REDRAW_WHOLE, 0, nullptr, nullptr); }), 250, 150, 50, 50);
 }
 
 TEST_F(PaintTest, APaintCallbackMayDestroyTheWindowOrALaterElement) {

@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# setup.exe's resources, linked into a stub executable from resources/setup/setup.rc, read back
-# by independent readers: wrestool and icotool (icoutils), peres (pev), iconv for the version
-# strings; then the stub itself under Wine, which loads them with the system's calls.
-# Usage: resources_test.sh STUB.exe RESOURCES_DIR [EMULATOR]
+# setup.exe's resources (resources/setup/setup.rc, and the package), read back by independent
+# readers: wrestool and icotool (icoutils), peres and readpe (pev), iconv for the version strings.
+# With --run, the stub executable that carries them runs under Wine and loads them with the
+# system's calls; with --package, "PACK" 101 must be that file's bytes; with --system-dlls, the
+# executable may import from system DLLs only.
+# Usage: resources_test.sh EXE RESOURCES_DIR [--run EMULATOR] [--package FILE.wkp] [--system-dlls]
 set -uo pipefail
 
 stub=$1
 resources=$2
-emulator=${3:-}
+shift 2
+emulator=""
+package=""
+system_dlls=""
+while [ "$#" -gt 0 ]; do
+  case "$1" in
+    --run) emulator=$2; shift 2 ;;
+    --package) package=$2; shift 2 ;;
+    --system-dlls) system_dlls=1; shift ;;
+    *) echo "resources_test.sh: unknown argument $1" >&2; exit 2 ;;
+  esac
+done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -42,6 +55,30 @@ check "the manifest asks for the invoker's rights" grep -q 'level="asInvoker"' <
 check "the manifest names Common Controls 6" grep -q \
   'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$manifest"
 
+if [ -n "$package" ]; then
+  check "wrestool: \"PACK\" 101 with the package's size" \
+    grep -q -- "^--type='PACK' --name=101 .*size=$(stat -c %s "$package")\]" <<<"$list"
+  check "\"PACK\" 101 is the package" cmp -s <(wrestool -x --raw --type=PACK --name=101 "$stub") "$package"
+fi
+check "the manifest names Windows 7, 8, 8.1 and 10/11" test "$(grep -o 'supportedOS Id="{[^}]*}"' <<<"$manifest" |
+  tr '\n' ' ')" = 'supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}" supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}" supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}" supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" '
+
+if [ -n "$system_dlls" ]; then
+  # What Windows itself carries (and Wine gives); a MinGW runtime DLL (libstdc++-6, libgcc_s,
+  # libwinpthread-1) or anything else would have to be shipped beside the executable.
+  system='^(kernel32|user32|gdi32|gdiplus|shell32|ole32|oleaut32|comctl32|comdlg32|advapi32|msvcrt|version|shlwapi|msimg32|winspool\.drv|uxtheme|imm32)(\.dll)?$'
+  dlls=$(readpe -i "$stub" | awk '$1 == "Library" { getline; if ($1 == "Name:") print tolower($2) }')
+  echo "$dlls" | sed 's/^/  readpe imports: /'
+  check "readpe: imports from system DLLs only ($(tr '\n' ' ' <<<"$dlls"))" \
+    test -z "$(grep -Evi "$system" <<<"$dlls")"
+  check "readpe: it imports from kernel32 and user32" \
+    test "$(grep -cxE 'kernel32.dll|user32.dll' <<<"$dlls")" -eq 2
+  # A 32-bit GUI program: machine i386, subsystem Windows GUI (2).
+  header=$(readpe -h coff -h optional "$stub")
+  check "readpe: a 32-bit (i386) executable" grep -q 'Machine:.*IMAGE_FILE_MACHINE_I386' <<<"$header"
+  check "readpe: the Windows GUI subsystem" grep -q 'Subsystem required:.*IMAGE_SUBSYSTEM_WINDOWS_GUI' <<<"$header"
+fi
+
 if command -v peres >/dev/null; then
   peres_list=$(peres -l "$stub" 2>/dev/null | grep -v '^DEBUG')
   check "peres: icon group 102" grep -q '^RT_GROUP_ICON 0066 ' <<<"$peres_list"
@@ -49,6 +86,7 @@ if command -v peres >/dev/null; then
   check "peres: the manifest" grep -q '^RT_MANIFEST 0001 ' <<<"$peres_list"
   check "peres: the version" grep -q '^RT_VERSION 0001 ' <<<"$peres_list"
   check "peres: \"PNG\" 103" grep -q '^PNG 0067 ' <<<"$peres_list"
+  if [ -n "$package" ]; then check "peres: \"PACK\" 101" grep -q '^PACK 0065 ' <<<"$peres_list"; fi
 else
   echo "  (peres is not installed: tools/setup-deps installs pev)"
 fi

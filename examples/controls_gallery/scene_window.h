@@ -1,7 +1,7 @@
 /* The window of one control scene: shown at (x, y) on the theme background, holding one
  * control made by the scene's Add at (left, top). Public header only. */
-#ifndef KESTO_TESTS_SCENE_WINDOW_H
-#define KESTO_TESTS_SCENE_WINDOW_H
+#ifndef KESTO_SCENE_WINDOW_H
+#define KESTO_SCENE_WINDOW_H
 
 #include "kesto/kesto.h"
 

@@ -1,10 +1,10 @@
 /* Labels (underlined link texts), built once for the control's tests, the controls gallery and
  * the pictures of the documentation. Written against the public header only. */
-#ifndef KESTO_TESTS_LABLE_SCENE_H
-#define KESTO_TESTS_LABLE_SCENE_H
+#ifndef KESTO_LABLE_SCENE_H
+#define KESTO_LABLE_SCENE_H
 
 #include "kesto/kesto.h"
-#include "tests/controls/scene_window.h"
+#include "examples/controls_gallery/scene_window.h"
 
 namespace lable_scene {
 

@@ -1,10 +1,10 @@
 /* Static texts in Chinese and Latin, built once for the control's tests, the controls gallery
  * and the pictures of the documentation. Written against the public header only. */
-#ifndef KESTO_TESTS_STATIC_SCENE_H
-#define KESTO_TESTS_STATIC_SCENE_H
+#ifndef KESTO_STATIC_SCENE_H
+#define KESTO_STATIC_SCENE_H
 
 #include "kesto/kesto.h"
-#include "tests/controls/scene_window.h"
+#include "examples/controls_gallery/scene_window.h"
 
 namespace static_scene {
 

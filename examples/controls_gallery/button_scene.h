@@ -1,11 +1,11 @@
 /* Push buttons in each of their looks, built once for the control's tests, the controls gallery
  * and the pictures of the documentation. Written against the public header only: each look is
  * reached through the messages and operations an application or the window procedure uses. */
-#ifndef KESTO_TESTS_BUTTON_SCENE_H
-#define KESTO_TESTS_BUTTON_SCENE_H
+#ifndef KESTO_BUTTON_SCENE_H
+#define KESTO_BUTTON_SCENE_H
 
 #include "kesto/kesto.h"
-#include "tests/controls/scene_window.h"
+#include "examples/controls_gallery/scene_window.h"
 
 namespace button_scene {
 

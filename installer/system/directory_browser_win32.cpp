@@ -1,0 +1,49 @@
+// The shell's folder chooser: SHBrowseForFolderW for file-system folders only, its item turned
+// into a path by SHGetPathFromIDListW.
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <memory>
+
+#include "installer/system/directory_browser.h"
+
+namespace installer {
+namespace {
+
+class ShellDirectoryBrowser final : public DirectoryBrowser {
+ public:
+  bool Browse(std::uint32_t owner, const std::u16string& title, std::u16string* path) override {
+    // The chooser's tree is made of shell objects, which want COM on this thread.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    wchar_t buffer[MAX_PATH] = {};
+    BROWSEINFOW info = {};
+    info.hwndOwner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(owner));
+    info.pidlRoot = nullptr;
+    info.pszDisplayName = buffer;
+    info.lpszTitle = reinterpret_cast<const wchar_t*>(title.c_str());
+    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_DONTGOBELOWDOMAIN;
+    info.lpfn = nullptr;
+    bool chosen = false;
+    if (PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info)) {
+      // The display-name buffer is reused for the path; a choice without one is no choice.
+      buffer[0] = L'\0';
+      if (SHGetPathFromIDListW(item, buffer) && buffer[0] != L'\0') {
+        buffer[MAX_PATH - 1] = L'\0';
+        *path = reinterpret_cast<const char16_t*>(buffer);
+        chosen = true;
+      }
+      CoTaskMemFree(item);
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    return chosen;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<DirectoryBrowser> MakePlatformDirectoryBrowser() {
+  return std::make_unique<ShellDirectoryBrowser>();
+}
+
+}  // namespace installer

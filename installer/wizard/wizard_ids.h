@@ -1,0 +1,59 @@
+// The wizard's element ids, geometry and texts.
+#pragma once
+
+#include "kesto/kesto.h"
+
+namespace installer {
+
+// The two pages, children of the dialog.
+inline constexpr int ID_PAGE_INSTALL = 99;
+inline constexpr int ID_PAGE_FINISH = 100;
+
+// Page 1.
+inline constexpr int ID_DIR_EDIT = 1;
+inline constexpr int ID_BROWSE = 2;
+inline constexpr int ID_DESKTOP_LINK = 3;
+inline constexpr int ID_QUICKLAUNCH_LINK = 4;
+inline constexpr int ID_INSTALL = 5;
+
+// Page 2.
+inline constexpr int ID_FINISH = 10;
+inline constexpr int ID_RUN = 11;
+
+// The dialog: 500 x 410, centred, moved by its background, a close button and a frame, shown
+// at once (STYLE_CENTER | STYLE_MOVABLE | STYLE_CLOSEBUTTON | 0x80 | STYLE_SHOW | STYLE_FRAME).
+inline constexpr int kDialogWidth = 500;
+inline constexpr int kDialogHeight = 410;
+inline constexpr unsigned kDialogFlags = 933;
+
+// The background picture, "PNG" 103, and the theme.
+inline constexpr int kBackgroundPictureId = 103;
+inline constexpr KCOLOR kThemeColor = 0xFF4965A4;
+inline constexpr KCOLOR kThemeFontColor = 0xFFFEFEFE;
+inline constexpr int kThemeFontSize = 10;
+
+// The text buffers of the directory field: 260 characters with the terminator.
+inline constexpr int kDirectoryBuffer = 260;
+
+// Texts.
+inline constexpr char16_t kTextFace[] = u"宋体";
+inline constexpr int kTextSize = 10;
+inline constexpr char16_t kTitle[] = u"Talvo物流软件 V3.1  安装程序";
+inline constexpr char16_t kSuccess[] = u"安装成功!";
+inline constexpr char16_t kDirectoryCaption[] = u"安装目录";
+inline constexpr char16_t kDefaultDirectory[] = u"D:\\Program Files\\";
+inline constexpr char16_t kBrowseCaption[] = u"...";
+inline constexpr char16_t kDesktopCaption[] = u"桌面快捷方式";
+inline constexpr char16_t kQuickLaunchCaption[] = u"快速启动栏";
+inline constexpr char16_t kInstallCaption[] = u"安装";
+inline constexpr char16_t kRunCaption[] = u"立即运行";
+inline constexpr char16_t kFinishCaption[] = u"完成";
+inline constexpr char16_t kBrowseTitle[] = u"安装到";
+inline constexpr char16_t kBadDirectoryText[] = u"安装目录不正确  请正确设置安装目录!!";
+inline constexpr char16_t kMessageCaption[] = u"Talvo物流软件";
+inline constexpr unsigned kBadDirectoryFlags = 16;  // MB_ICONERROR, an OK button
+
+// The toolkit's text type is UTF-16 on both builds (wchar_t on Windows).
+inline const KCHAR* K(const char16_t* text) { return reinterpret_cast<const KCHAR*>(text); }
+
+}  // namespace installer

@@ -1,0 +1,218 @@
+// The installer program from start to exit with scripted input: what page 1 shows at start, the
+// dialog moved by its background and not by a control, the directory browser, Install with an
+// empty field and then with a corrected one, page 2's two buttons, and closing on page 1.
+// Reference pictures of both pages and of the error message box (tests/wizard/*.ksc); with
+// KESTO_PICTURES=<dir> their pictures for docs/pictures/ are saved as
+// <dir>/setup_<page>_<backend>.png.
+#include <cstdlib>
+
+#include "tests/support/screenshot.h"
+#include "tests/wizard/wizard_fixture.h"
+
+namespace installer_test {
+namespace {
+
+// The sum of red, green and blue of a client pixel: larger is lighter.
+int Lightness(HGUI window, int x, int y) {
+  const KCOLOR c = kesto::testing::Driver::get().pixel(_GetHWND(window), x, y);
+  return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
+}
+
+void Picture(HGUI window, const std::string& name) {
+  kesto::testing::ExpectScreenshot(window, "wizard/" + name);
+  if (const char* dir = std::getenv("KESTO_PICTURES")) {
+    EXPECT_TRUE(kesto::testing::Driver::get().savePng(
+        _GetHWND(window),
+        std::string(dir) + "/" + name + "_" + kesto::testing::BackendName() + ".png"));
+  }
+}
+
+using WizardFlowTest = WizardTest;
+
+TEST_F(WizardFlowTest, PageOneStartsWithTheDefaultsAndTheCloseButtonEndsWithNothingWritten) {
+  bool looked = false;
+  int pageOneStrip = 0, pageOneBand = 0;
+  const int exitCode = Run({
+      [&](const Wizard& w) {
+        ASSERT_NE(w.dialog, 0u);
+        looked = true;
+        EXPECT_EQ(_GetWidth(w.dialog), 500);
+        EXPECT_EQ(_GetHeight(w.dialog), 410);
+        EXPECT_TRUE(_IsVisible(w.install));
+        EXPECT_FALSE(_IsVisible(w.finish));
+        EXPECT_EQ(w.Field(), u"D:\\Program Files\\");
+        EXPECT_TRUE(w.Checked(installer::ID_DESKTOP_LINK));
+        EXPECT_FALSE(w.Checked(installer::ID_QUICKLAUNCH_LINK));
+        Picture(w.dialog, "setup_page1");
+        // The band between the 60-pixel strips is lighter than they are.
+        EXPECT_GT(Lightness(w.dialog, 10, 300), Lightness(w.dialog, 10, 30));
+        EXPECT_GT(Lightness(w.dialog, 10, 300), Lightness(w.dialog, 10, 380));
+        pageOneStrip = Lightness(w.dialog, 10, 30);
+        pageOneBand = Lightness(w.dialog, 10, 300);
+        QueueClick(w.dialog, CloseButton(w.dialog));
+      },
+  });
+  EXPECT_TRUE(looked);
+  EXPECT_GT(pageOneStrip, 0);
+  EXPECT_GT(pageOneBand, pageOneStrip);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(Made().empty());
+  EXPECT_TRUE(Logged("AcquirePackage").empty());
+  EXPECT_TRUE(Logged("Save ").empty());
+  EXPECT_EQ(Wizard::Find().dialog, 0u);  // the toolkit is stopped: nothing is left
+}
+
+TEST_F(WizardFlowTest, DraggingThePageBackgroundMovesTheDialogAndDraggingAControlDoesNot) {
+  KRECT start{}, afterBackground{}, afterControl{};
+  std::u16string field;
+  Run({
+      [&](const Wizard& w) {
+        start = w.ScreenRect();
+        QueueDrag(w.dialog, {20, 200}, {50, 220});
+      },
+      [&](const Wizard& w) {
+        afterBackground = w.ScreenRect();
+        QueueDrag(w.dialog, {200, 269}, {240, 299});  // across the directory field
+      },
+      [&](const Wizard& w) {
+        afterControl = w.ScreenRect();
+        field = w.Field();
+        QueueClick(w.dialog, CloseButton(w.dialog));
+      },
+  });
+  // The move follows the pointer once the drag has begun.
+  EXPECT_GT(afterBackground.left, start.left);
+  EXPECT_LE(afterBackground.left, start.left + 30);
+  EXPECT_GT(afterBackground.top, start.top);
+  EXPECT_LE(afterBackground.top, start.top + 20);
+  EXPECT_EQ(afterBackground.right - afterBackground.left, 500);
+  EXPECT_EQ(afterControl.left, afterBackground.left);
+  EXPECT_EQ(afterControl.top, afterBackground.top);
+  EXPECT_EQ(field, u"D:\\Program Files\\");
+}
+
+TEST_F(WizardFlowTest, BrowsingPutsTheChosenFolderIntoTheFieldAndACancelChangesNothing) {
+  browser().Answer(std::nullopt);
+  browser().Answer(u"E:\\Apps\\Talvo");
+  std::u16string afterCancel, afterChoice;
+  Run({
+      [&](const Wizard& w) { QueueClick(w.dialog, kBrowseButton); },
+      [&](const Wizard& w) {
+        afterCancel = w.Field();
+        QueueClick(w.dialog, kBrowseButton);
+      },
+      [&](const Wizard& w) {
+        afterChoice = w.Field();
+        QueueClick(w.dialog, CloseButton(w.dialog));
+      },
+  });
+  EXPECT_EQ(afterCancel, u"D:\\Program Files\\");
+  EXPECT_EQ(afterChoice, u"E:\\Apps\\Talvo");
+  ASSERT_EQ(browser().requests().size(), 2u);
+  EXPECT_EQ(browser().requests()[0].title, u"安装到");
+  EXPECT_NE(browser().requests()[0].owner, 0u);
+  EXPECT_TRUE(Made().empty());
+}
+
+TEST_F(WizardFlowTest, AnEmptyFieldShowsTheMessageBoxThenACorrectedOneInstallsAndFinishEnds) {
+  const std::u16string target = Sandbox(u"Talvo");
+  int pageOneStrip = 0, pageOneBand = 0;  // to compare page 2 with
+  HGUI boxSeen = 0;
+  bool pageOneKept = false, pageTwoShown = false, boxGone = false;
+  const int exitCode = Run({
+      [&](const Wizard& w) {
+        pageOneStrip = Lightness(w.dialog, 10, 30);
+        pageOneBand = Lightness(w.dialog, 10, 300);
+        QueueRetype(w, u"");
+        QueueClick(w.dialog, kInstallButton);
+      },
+      [&](const Wizard& w) {  // inside the message box's loop
+        boxSeen = w.box;
+        ASSERT_NE(w.box, 0u);
+        EXPECT_EQ(TextOf(w.box), u"Talvo物流软件");
+        Picture(w.box, "setup_error");
+        QueueKey(kVkReturn);
+      },
+      [&](const Wizard& w) {
+        boxGone = w.box == 0;
+        pageOneKept = _IsVisible(w.install) && !_IsVisible(w.finish) && w.Field().empty() &&
+                      w.Checked(installer::ID_DESKTOP_LINK) &&
+                      !w.Checked(installer::ID_QUICKLAUNCH_LINK);
+        QueueRetype(w, target);
+        QueueClick(w.dialog, kInstallButton);
+      },
+      [&](const Wizard& w) {
+        pageTwoShown = !_IsVisible(w.install) && _IsVisible(w.finish);
+        Picture(w.dialog, "setup_page2");
+        // Page 2 has the lighter band but not page 1's white layer over everything.
+        EXPECT_GT(Lightness(w.dialog, 10, 300), Lightness(w.dialog, 10, 30));
+        EXPECT_LT(Lightness(w.dialog, 10, 30), pageOneStrip);
+        EXPECT_LT(Lightness(w.dialog, 10, 300), pageOneBand);
+        QueueClick(w.dialog, kFinishButton);
+      },
+  });
+  EXPECT_NE(boxSeen, 0u);
+  EXPECT_TRUE(boxGone);
+  EXPECT_TRUE(pageOneKept);
+  EXPECT_TRUE(pageTwoShown);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(sandbox().Exists("Talvo/Orvik/KORVANTA/KORVANTA.exe"));
+  EXPECT_FALSE(sandbox().Exists("Talvo/tmppack.wkp"));
+  // The desktop shortcut only; no pin request, and finish starts nothing.
+  ASSERT_EQ(Logged("Save ").size(), 1u);
+  EXPECT_EQ(Logged("Save ")[0],
+            "Save " + ToUtf8(Sandbox(u"Desktop")) + "\\Talvo物流软件.lnk, remember");
+  EXPECT_TRUE(Logged("ShellRun").empty());
+  for (const std::string& made : Made()) {
+    EXPECT_TRUE(made.rfind("Talvo", 0) == 0 || made == "Desktop/Talvo物流软件.lnk") << made;
+  }
+}
+
+TEST_F(WizardFlowTest, RunNowStartsTheInstalledProgramAndEndsWithZero) {
+  const std::u16string target = Sandbox(u"App");
+  const int exitCode = Run({
+      [&](const Wizard& w) {
+        QueueClick(w.dialog, kDesktopBox);      // off
+        QueueClick(w.dialog, kQuickLaunchBox);  // on
+        QueueRetype(w, target);
+        QueueClick(w.dialog, kInstallButton);
+      },
+      [&](const Wizard& w) {
+        EXPECT_TRUE(_IsVisible(w.finish));
+        QueueClick(w.dialog, kRunButton);
+      },
+  });
+  EXPECT_EQ(exitCode, 0);
+  const std::string program = ToUtf8(target) + "\\Orvik\\KORVANTA\\KORVANTA.exe";
+  const std::string quickLaunch =
+      ToUtf8(Sandbox(u"AppData")) + "\\Microsoft\\Internet Explorer\\Quick Launch\\Talvo物流软件.lnk";
+  EXPECT_EQ(Logged("Save "), std::vector<std::string>{"Save " + quickLaunch + ", remember"});
+  EXPECT_EQ(Logged("ShellRun"), (std::vector<std::string>{"ShellRun taskbarpin, " + quickLaunch + ", 1",
+                                                          "ShellRun open, " + program + ", 5"}));
+}
+
+TEST_F(WizardFlowTest, ClosingTheDialogBehindTheMessageBoxEndsTheProgramOnceTheBoxIsAnswered) {
+  // The box has no owner, so the dialog behind it still takes the mouse.
+  bool boxUp = false, dialogGone = false;
+  const int exitCode = Run({
+      [&](const Wizard& w) {
+        QueueRetype(w, u"x");
+        QueueClick(w.dialog, kInstallButton);
+      },
+      [&](const Wizard& w) {
+        boxUp = w.box != 0;
+        QueueClick(w.dialog, CloseButton(w.dialog));
+      },
+      [&](const Wizard& w) {
+        dialogGone = w.dialog == 0;
+        if (w.box) QueueKey(kVkReturn);
+      },
+  });
+  EXPECT_TRUE(boxUp);
+  EXPECT_TRUE(dialogGone);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(Made().empty());
+}
+
+}  // namespace
+}  // namespace installer_test

@@ -1,0 +1,196 @@
+// The fixture of the wizard's tests: the whole installer program, entry to exit, on the test
+// driver. A test hands Run() a script of steps that run inside the program's message loops one
+// after another, kStepGap ms of virtual time apart (time enough for the paint tick): a step
+// looks at the wizard as it is then and queues real input (clicks, drags, characters, keys) that
+// the running loop takes after it. The program runs on the build's real system layer over a
+// fresh folder (natively drive D:, the desktop and the application-data folder lie in it; the
+// shell's requests are only recorded), with a scripted directory browser.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "installer/system/scripted_directory_browser.h"
+#include "installer/system/setup_system.h"
+#include "installer/wizard/wizard.h"
+#include "installer/wizard/wizard_ids.h"
+#include "installer/wizard/wizard_services.h"
+#include "kesto/core/registry.h"
+#include "kesto/platform/windowing.h"
+#include "tests/installer/support/test_system.h"
+#include "tests/support/driver.h"
+
+namespace installer_test {
+
+inline constexpr int kVkReturn = 13;
+inline constexpr char16_t kBackspace = 8;
+
+// The text of a window or control (up to 400 characters).
+inline std::u16string TextOf(HGUI h) {
+  std::vector<KCHAR> buffer(401, 0);
+  _GetText(h, buffer.data(), static_cast<int>(buffer.size()));
+  return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()));
+}
+
+// The wizard as it is at one moment: the dialog, its pages and the message box open over it.
+struct Wizard {
+  HGUI dialog = 0, install = 0, finish = 0, box = 0;
+
+  static Wizard Find() {
+    Wizard w;
+    for (HGUI h = 1; h <= kesto::kRegistryCapacity; ++h) {
+      if (!_IsDialog(h)) continue;
+      if (_GetElement(h, installer::ID_PAGE_INSTALL)) {
+        w.dialog = h;
+        w.install = _GetElement(h, installer::ID_PAGE_INSTALL);
+        w.finish = _GetElement(h, installer::ID_PAGE_FINISH);
+      } else {
+        w.box = h;
+      }
+    }
+    return w;
+  }
+  HGUI Control(int id) const { return _GetElement(install, id); }
+  std::u16string Field() const {
+    return TextOf(Control(installer::ID_DIR_EDIT));
+  }
+  bool Checked(int id) const { return _IsChecked(Control(id)) != 0; }
+  KRECT ScreenRect() const {
+    KRECT r{};
+    kesto::platform::windowing().windowRect(_GetHWND(dialog), r);
+    return r;
+  }
+};
+
+// Where the controls are, in the dialog's client points (the pages cover it from (0, 0)).
+inline constexpr KPOINT kFieldEnd{420, 269};
+inline constexpr KPOINT kBrowseButton{438, 269};
+inline constexpr KPOINT kDesktopBox{59, 302};
+inline constexpr KPOINT kQuickLaunchBox{59, 324};
+inline constexpr KPOINT kInstallButton{375, 377};
+inline constexpr KPOINT kRunButton{330, 377};
+inline constexpr KPOINT kFinishButton{400, 377};
+inline KPOINT CloseButton(HGUI dialog) { return KPOINT{_GetWidth(dialog) - 20, 10}; }
+
+class WizardTest : public ::testing::Test {
+ protected:
+  using Step = std::function<void(const Wizard&)>;
+  static constexpr unsigned kStepGap = 100;
+
+  void SetUp() override {
+    driver().reset();
+    real_ = MakeRealSystem(sandbox_);
+    system_ = std::make_unique<RecordingSystem>(*real_);
+    std::vector<std::uint8_t> package;
+    ASSERT_TRUE(installer::ModulePackageBytes(&package)) << "the test carries no PACK 101";
+    system_->package = std::move(package);
+    // The shortcuts go into the folder on both builds; the shell's requests are only recorded.
+    std::filesystem::create_directories(sandbox_.host() / "Desktop");
+    std::filesystem::create_directories(sandbox_.host() / "AppData" / "Microsoft" /
+                                        "Internet Explorer" / "Quick Launch");
+    system_->folders[installer::SpecialFolder::Desktop] = Sandbox(u"Desktop");
+    system_->folders[installer::SpecialFolder::AppData] = Sandbox(u"AppData");
+    installer::SetWizardSystem(system_.get());
+    installer::SetWizardBrowser(&browser_);
+  }
+  void TearDown() override {
+    installer::SetWizardSystem(nullptr);
+    installer::SetWizardBrowser(nullptr);
+    driver().reset();
+  }
+
+  static kesto::testing::Driver& driver() { return kesto::testing::Driver::get(); }
+
+  // The whole program with the script inside it; its exit code. A script that leaves the
+  // program running fails through the driver's idle check, which ends the loop.
+  int Run(std::vector<Step> steps) {
+    std::uint32_t at = driver().now();
+    for (Step& step : steps) {
+      at += kStepGap;
+      driver().at(at, [step = std::move(step)] { step(Wizard::Find()); });
+    }
+    before_ = Files();
+    return installer::RunInstaller();
+  }
+
+  // ---- What steps queue ----
+  static void QueueClick(HGUI window, KPOINT p) {
+    const KHWND h = _GetHWND(window);
+    driver().mouseMove(h, p.x, p.y);
+    driver().mouseDown(h, p.x, p.y);
+    driver().mouseUp(h, p.x, p.y);
+  }
+  static void QueueDrag(HGUI window, KPOINT from, KPOINT to, int steps = 4) {
+    const KHWND h = _GetHWND(window);
+    driver().mouseMove(h, from.x, from.y);
+    driver().mouseDown(h, from.x, from.y);
+    for (int i = 1; i <= steps; ++i)
+      driver().mouseMove(h, from.x + (to.x - from.x) * i / steps,
+                         from.y + (to.y - from.y) * i / steps);
+    driver().mouseUp(h, to.x, to.y);
+  }
+  static void QueueText(HGUI window, const std::u16string& text) {
+    for (char16_t unit : text) driver().character(_GetHWND(window), static_cast<KCHAR>(unit));
+  }
+  static void QueueKey(int virtualKey) {
+    driver().keyDown(0, virtualKey);
+    driver().keyUp(0, virtualKey);
+  }
+  // A click at the end of the directory field, the old text rubbed out and the new typed.
+  static void QueueRetype(const Wizard& w, const std::u16string& text) {
+    QueueClick(w.dialog, kFieldEnd);
+    QueueText(w.dialog, std::u16string(w.Field().size(), kBackspace));
+    QueueText(w.dialog, text);
+  }
+
+  // ---- The folder of the test ----
+  // A path below the test's folder in the system layer's form.
+  std::u16string Sandbox(const std::u16string& relative) const {
+    return sandbox_.system() + u"\\" + relative;
+  }
+  const TestDir& sandbox() const { return sandbox_; }
+  RecordingSystem& system() { return *system_; }
+  installer::ScriptedDirectoryBrowser& browser() { return browser_; }
+
+  // Every file and folder below the test's folder, relative, with "/".
+  std::set<std::string> Files() const {
+    std::set<std::string> out;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(sandbox_.host(), ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      const std::u8string rel = it->path().lexically_relative(sandbox_.host()).generic_u8string();
+      out.insert(std::string(rel.begin(), rel.end()));
+    }
+    return out;
+  }
+  // What the program made below the test's folder.
+  std::vector<std::string> Made() const {
+    std::vector<std::string> out;
+    const std::set<std::string> now = Files();
+    std::set_difference(now.begin(), now.end(), before_.begin(), before_.end(),
+                        std::back_inserter(out));
+    return out;
+  }
+  // The log lines of the system layer that start with `prefix`.
+  std::vector<std::string> Logged(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& line : system_->log)
+      if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+  }
+
+ private:
+  TestDir sandbox_;
+  std::unique_ptr<installer::InstallerSystem> real_;
+  std::unique_ptr<RecordingSystem> system_;
+  installer::ScriptedDirectoryBrowser browser_;
+  std::set<std::string> before_;
+};
+
+}  // namespace installer_test
