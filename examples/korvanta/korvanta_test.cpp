@@ -31,7 +31,8 @@ constexpr int kNumberHeaderX = kListX + 50, kSenderHeaderX = kListX + 180,
 constexpr int RowY(int row) { return kListY + 28 + row * 22 + 11; }
 constexpr int kPagerY = kListY + kListHeight - 8;
 constexpr int kNextPageX = kListX + 175;
-constexpr int kSearchFieldX = 150, kSearchRowY = 53, kSearchButtonX = 334, kOpenOnlyX = 466;
+constexpr int kSearchFieldX = 150, kSearchRowY = 53, kSearchButtonX = 334, kOpenOnlyX = 466,
+              kAboutX = 760;
 
 HGUI List(HGUI window) { return _GetElement(window, kWaybillList); }
 
@@ -137,6 +138,21 @@ int main() {
   for (int r = 0; r < WaybillRowCount(list); ++r)
     open = open && WaybillCell(list, r, kStatus) != DeliveredStatus();
   Check(open, "仅看未签收 leaves the delivered waybills out");
+
+  // The about link opens a modal box over the window; Enter closes it.
+  struct About {
+    HGUI window;
+    bool ownerDisabled = false;
+  } about{window};
+  KestoTestAt(KestoTestNow() + 200, [](void* data) {
+    auto* a = static_cast<About*>(data);
+    a->ownerDisabled = !_Enabled(a->window);
+    KestoTestQueueKey(0, 0x0D, 1);
+    KestoTestQueueKey(0, 0x0D, 0);
+  }, &about);
+  Click(window, kAboutX, kSearchRowY);
+  Check(about.ownerDisabled && _Enabled(window) && _IsWindow(window),
+        "关于 shows a box that holds the window until Enter closes it");
 
   Check(KestoTestFailureCount() == 0, "the session reported no failure");
   _UnKesto();

@@ -18,6 +18,7 @@ const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // 宋体
 // What one main window shows.
 struct WindowState {
   InstallInfo install;
+  HGUI badge = 0;         // the caption's 20-pixel picture, 0 when the resource is missing
   std::vector<int> rows;  // the waybills the search found, as generator indices
   int page = 0;
 };
@@ -35,18 +36,23 @@ WindowState* StateOf(HGUI window) {
 const KCHAR* K(const std::u16string& s) { return reinterpret_cast<const KCHAR*>(s.c_str()); }
 const KCHAR* K(const char16_t* s) { return reinterpret_cast<const KCHAR*>(s); }
 
+// A count in decimal (0 for anything below).
 std::u16string Decimal(int value) {
   std::u16string text;
-  for (int n = value < 0 ? -value : value; n > 0 || text.empty(); n /= 10)
+  for (int n = value < 0 ? 0 : value; n > 0 || text.empty(); n /= 10)
     text.insert(text.begin(), static_cast<char16_t>(u'0' + n % 10));
-  return value < 0 ? u"-" + text : text;
+  return text;
 }
 
 // "共 3000 条运单，第 1/15 页".
 std::u16string CountText(const WindowState& state) {
   const int rows = static_cast<int>(state.rows.size());
-  return u"共 " + Decimal(rows) + u" 条运单，第 " + Decimal(state.page + 1) + u"/" +
-         Decimal(PageCount(rows)) + u" 页";
+  std::u16string text(u"共 ");
+  for (const std::u16string& part : {Decimal(rows), std::u16string(u" 条运单，第 "),
+                                     Decimal(state.page + 1), std::u16string(u"/"),
+                                     Decimal(PageCount(rows)), std::u16string(u" 页")})
+    text += part;
+  return text;
 }
 
 // The folder as the status line has room for beside the server: 36 half-width cells, where an
@@ -63,19 +69,20 @@ std::u16string Shortened(const std::u16string& folder) {
   for (int used = 0; from > 0 && used + cells(folder[from - 1]) <= kRoom - 2; --from)
     used += cells(folder[from - 1]);
   if (from < folder.size() && folder[from] >= 0xDC00 && folder[from] <= 0xDFFF) ++from;
-  return u"\u2026" + folder.substr(from);
+  std::u16string shown(u"\u2026");
+  shown.append(folder, from);
+  return shown;
 }
 
-// The caption strip: a darker band with a small badge and the title. The mouse passes through it
-// to the window, so that dragging it moves the window.
+// The caption strip: a darker band with the program's badge and the title. The mouse passes
+// through it to the window, so that dragging it moves the window.
 int KESTO_API OnCaption(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM) {
   if (message != WM_APP_DRAW) return 0;
   const HGUI d = static_cast<HGUI>(wParam);
   const KRECT band{0, 0, _GetWidth(self), _GetHeight(self)};
   _GradientFill2(d, &band, 0xFF2C4478, 0xFF4965A4, 1);
-  const KRECT badge{10, 7, 28, 25};
-  _FillRound(d, &badge, 0xFFF29A2E, 4);
-  _TextOutEx(d, &badge, KTEXT("T"), 1, 0x04 | 0x08, kSong, 12, 0xFFFFFFFF, 1);
+  if (const WindowState* state = StateOf(_GetHWINDOW(self)); state && state->badge)
+    _DrawImage(d, state->badge, 10, 6);
   const KRECT title{36, 0, band.right - 110, band.bottom};
   _TextOutEx(d, &title, K(kTitle), -1, 0x08, kSong, 14, 0xFFFFFFFF, 1);
   return 1;
@@ -93,9 +100,10 @@ int KESTO_API OnStatusLine(HGUI self, unsigned int message, KWPARAM wParam, KLPA
   const std::u16string left = CountText(*state);
   const KRECT leftBox{12, 0, 240, h};
   _TextOutEx(d, &leftBox, K(left), -1, 0x08 | 0x10, kSong, 12, kFontColor, 0);
-  const std::u16string right = u"服务器 " +
-                               (state->install.server.empty() ? u"未配置" : state->install.server) +
-                               u"    安装目录 " + Shortened(state->install.folder);
+  std::u16string right(u"服务器 ");
+  right += state->install.server.empty() ? u"未配置" : state->install.server;
+  right += u"    安装目录 ";
+  right += Shortened(state->install.folder);
   const KRECT rightBox{240, 0, w - 12, h};
   _TextOutEx(d, &rightBox, K(right), -1, 0x01 | 0x08 | 0x10, kSong, 12, kFontColor, 0);
   return 1;
@@ -150,6 +158,7 @@ int OnCommand(HGUI window, WindowState& state, int id) {
 
 int KESTO_API OnWindow(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM lParam) {
   if (message == WM_DESTROY) {
+    if (const WindowState* state = StateOf(self)) _ReleaseImage(state->badge);
     States().erase(self);
     return 0;
   }
@@ -190,6 +199,10 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   WindowState& state = States()[window];
   state = WindowState{};
   state.install = install;
+  state.badge = _ImageResource(nullptr, KESTO_RESOURCE_ID(1), KTEXT("PNG"));
+  // The window holds its icon and lets it go when it closes.
+  if (const HGUI icon = _ImageResource(nullptr, KESTO_RESOURCE_ID(2), KTEXT("PNG")))
+    if (!_SetIcon(window, icon, 0)) _ReleaseImage(icon);
 
   const HGUI caption = _Element(0, 0, kWidth, kCaptionHeight, window, kCaption, &OnCaption, 0);
   _SetMousePenet(caption, 1);
