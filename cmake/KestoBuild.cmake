@@ -2,6 +2,13 @@
 # this project's targets only, also when it is a subproject of another.
 
 add_compile_options(-Wall -Wextra)
+# GCC 12 at -O2 and -O3 reports overlapping copies inside libstdc++'s own std::basic_string when
+# a string is concatenated with operator+ (GCC bug 105651, fixed in GCC 13); the copies it names
+# cannot happen. Its -Wrestrict is left out there, so that plain string code needs no rewording.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+endif()
 # Warnings stop the project's own builds; a user's build of the library is not stopped by a newer
 # compiler's new warning.
 if(KESTO_WERROR)

@@ -103,16 +103,15 @@ int ListOnSelectTick(HGUI self, ListRecord* l, KWPARAM wParam) {
 int ListOnResizeTick(HGUI self, ListRecord* l, KWPARAM wParam) {
   const ListPoint at = Dragged(l);
   if (wParam) {
-    ListColumn* column = l->hotColumn >= 0
-                             ? ListColumnAt(l, static_cast<std::uint32_t>(l->hotColumn))
-                             : nullptr;
+    ListColumn* column =
+        l->hotColumn >= 0 ? ListColumnAt(l, static_cast<std::uint32_t>(l->hotColumn)) : nullptr;
     if (!column) return 0;
     l->tracking = 1;
     std::int64_t width = l->widthAtPress + (std::int64_t{l->cursor.x} - l->pressCursor.x);
     if (width < 1) width = 1;
     column->width = SaturateToInt(width);
-    l->totalColumnWidth = SaturateToInt(std::int64_t{l->totalWidthAtPress} + column->width -
-                                        l->widthAtPress);
+    l->totalColumnWidth =
+        SaturateToInt(std::int64_t{l->totalWidthAtPress} + column->width - l->widthAtPress);
     RedrawList(self);
     return 0;
   }

@@ -82,6 +82,7 @@ int ListHeaderLeftDown(HGUI self, ListRecord* l, KLPARAM point) {
       SizeCursor();
       l->widthAtPress = resized->width;
       l->totalWidthAtPress = l->totalColumnWidth;
+      // Tracking from the press on: the hover leaves the marked column alone until the release.
       if (StartObjectTimer(self, kTickPeriod, kTickListResize, REDRAW_WHOLE)) l->tracking = 1;
     }
     if (hit.pinned) return 1;
@@ -90,7 +91,7 @@ int ListHeaderLeftDown(HGUI self, ListRecord* l, KLPARAM point) {
   return 0;
 }
 
-int ListHeaderClick(HGUI self, ListRecord* l, ListPoint p) {
+int ListHeaderClick(HGUI, ListRecord* l, ListPoint p) {
   // The column whose title lies under x; the pinned first column over the scrolled ones.
   std::int32_t key = 0;
   const int count = ListColumnCount(l);
@@ -105,7 +106,6 @@ int ListHeaderClick(HGUI self, ListRecord* l, ListPoint p) {
     }
   }
   if (key) SortListByColumn(l, key);
-  (void)self;
   ListNotify(l, kListNcLeftUp);
   return 0;
 }

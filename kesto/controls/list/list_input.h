@@ -43,9 +43,7 @@ inline bool InBox(std::int64_t x, std::int64_t y, std::int64_t left, std::int64_
 }
 
 inline void RedrawList(HGUI self) { _Redraw(self, REDRAW_WHOLE, 0, nullptr, nullptr); }
-inline bool ListControlHeld() {
-  return platform::windowing().keyState(platform::kVkControl) < 0;
-}
+inline bool ListControlHeld() { return platform::windowing().keyState(platform::kVkControl) < 0; }
 inline bool ListChildVisible(HGUI child) {
   const ElementRecord* e = LookupElement(child);
   return e && e->visible;

@@ -37,7 +37,7 @@ int ListOnMouseMove(HGUI self, ListRecord* l, KLPARAM point) {
   l->element.mouseState = WM_MOUSEMOVE;
   // A resize acts on the column the hover marked: the moves that still arrive between its press
   // and its first tick (a quick drag leaves the 4-pixel grip at once) keep the mark.
-  if (l->tracking) return 1;
+  if (l->tracking && pf::windowing().keyState(pf::kVkLButton) < 0) return 1;
   const ListPoint p = ListPointOf(point);
   if (InListHeader(l, p.y)) return ListHeaderMouseMove(self, l, p);
   if (l->hotColumn != -1) {

@@ -44,8 +44,8 @@ struct Decimal {
   explicit Decimal(std::int32_t value, KCHAR lead = 0) {
     KCHAR digits[12];
     int n = 0;
-    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
-                                        : static_cast<std::uint32_t>(value);
+    std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     do {
       digits[n++] = static_cast<KCHAR>('0' + magnitude % 10);
       magnitude /= 10;
@@ -116,8 +116,7 @@ int ListPagerClick(HGUI self, ListRecord* l, ListPoint p) {
   if (InPrevious(l, p)) request = WM_APP_LIST_PREV_PAGE;
   if (InNext(l, p)) request = WM_APP_LIST_NEXT_PAGE;
   if (request) {
-    DeliverMessage(l->element.parent, request, static_cast<KWPARAM>(l->currentPage),
-                   l->element.id);
+    DeliverMessage(l->element.parent, request, static_cast<KWPARAM>(l->currentPage), l->element.id);
     if (!LookupList(self)) return 1;
   }
   HideChild(edit);
@@ -167,8 +166,8 @@ void PaintListPager(HGUI draw, const ListRecord* l, std::uint32_t alpha, KCOLOR 
   _FrameRect(draw, &box, face);
   _TextOut(draw, 110, y0 + 2, Decimal(l->pageCount, '/').chars, -1, kSong, kNumberSize,
            kNumberColor, 0);
-  _TextOut(draw, 70, y0 + 2, Decimal(l->currentPage).chars, -1, kSong, kNumberSize,
-           kNumberColor, 0);
+  _TextOut(draw, 70, y0 + 2, Decimal(l->currentPage).chars, -1, kSong, kNumberSize, kNumberColor,
+           0);
 }
 
 }  // namespace kesto

@@ -85,8 +85,7 @@ struct Painter {
 
   void ScrolledColumns() const {
     const int count = ListColumnCount(l);
-    const std::int64_t pinned =
-        l->lockFirstColumn && count > 0 ? ListColumnAt(l, 0)->width : 0;
+    const std::int64_t pinned = l->lockFirstColumn && count > 0 ? ListColumnAt(l, 0)->width : 0;
     const std::int64_t hh = l->headerHeight;
     std::int64_t left = l->element.scrollX;
     for (int i = 0; i < count; ++i) {
@@ -97,8 +96,7 @@ struct Painter {
         const KRECT head = R(left - 1, 0, left + w, hh - 1);
         Fill(head, Color(kHeaderFill));
         const std::uint32_t towards = ((alpha >> 24) - 100) & 0xFF;
-        _GradientFill2(draw, &head, Color(kHeaderFill), theme | (towards << 24),
-                       kGradientVertical);
+        _GradientFill2(draw, &head, Color(kHeaderFill), theme | (towards << 24), kGradientVertical);
         if (const KCHAR* title = Title(c)) Text(R(left + 2, 0, left + w, hh), title);
         const KRECT separator = R(left - 1, 0, left + 1, hh);
         if (i == l->hotColumn) {
@@ -120,8 +118,7 @@ struct Painter {
     Fill(R(0, 0, w0, H), Color(kWhite));
     Cells(0, w0, c->key);
     const KRECT head = R(0, 0, w0, hh);
-    _GradientFill2(draw, &head, Color(kHeaderFill), theme | kPinnedHeaderAlpha,
-                   kGradientVertical);
+    _GradientFill2(draw, &head, Color(kHeaderFill), theme | kPinnedHeaderAlpha, kGradientVertical);
     if (const KCHAR* title = Title(c)) Text(R(3, 0, w0, hh), title);
     const KRECT separator = R(w0 - 1, 0, w0, hh);
     if (l->hotColumn == 0) {

@@ -8,7 +8,8 @@
 // comparison gives. A sort of rows by pairwise exchanges would take quadratic time and hold the
 // window for seconds at tens of thousands of rows.
 #include <algorithm>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "kesto/controls/list/list_internal.h"
 #include "kesto/controls/list/list_sort.h"
@@ -29,26 +30,26 @@ int CompareListTexts(const KCHAR* a, std::uint32_t aLength, const KCHAR* b,
 void SortListByColumn(ListRecord* list, std::int32_t key) {
   if (!list || !list->items) return;
   PtrVector* rows = list->items;
-  if (rows->count < 2) return;
+  const std::uint32_t count = rows->count;
+  if (count < 2) return;
+  // Each row's text in the column, looked up once, and the rows in their order before the sort.
+  // When memory is short the list stays as it is, its direction too.
+  std::unique_ptr<ListSortEntry[]> entries(new (std::nothrow) ListSortEntry[count]);
+  std::unique_ptr<std::uintptr_t[]> before(new (std::nothrow) std::uintptr_t[count]);
+  if (!entries || !before) return;
   list->sortAscending = 1 - list->sortAscending;
-  const bool ascending = list->sortAscending != 0;
-
-  // Each row with its text in the column, looked up once.
-  std::vector<ListSortEntry> entries;
-  entries.reserve(rows->count);
-  for (std::uint32_t i = 0; i < rows->count; ++i) {
-    auto* item = reinterpret_cast<ListItem*>(rows->items[i]);
-    const WideString* text = ListCellText(item, key);
-    entries.push_back({item, text ? text->chars : nullptr, text ? text->length : 0});
+  for (std::uint32_t i = 0; i < count; ++i) {
+    before[i] = rows->items[i];
+    const WideString* text = ListCellText(reinterpret_cast<ListItem*>(rows->items[i]), key);
+    entries[i] = {text ? text->chars : nullptr, text ? text->length : 0, i};
   }
-  if (ascending) {
-    std::stable_sort(entries.begin(), entries.end(), ListSortsBeforeAscending);
+  // std::stable_sort works in place, more slowly, when it cannot have its buffer.
+  if (list->sortAscending) {
+    std::stable_sort(entries.get(), entries.get() + count, ListSortsBeforeAscending);
   } else {
-    std::stable_sort(entries.begin(), entries.end(), ListSortsBeforeDescending);
+    std::stable_sort(entries.get(), entries.get() + count, ListSortsBeforeDescending);
   }
-  for (std::uint32_t i = 0; i < rows->count; ++i) {
-    rows->items[i] = reinterpret_cast<std::uintptr_t>(entries[i].item);
-  }
+  for (std::uint32_t i = 0; i < count; ++i) rows->items[i] = before[entries[i].row];
 }
 
 }  // namespace kesto

@@ -12,11 +12,12 @@ namespace kesto {
 int CompareListTexts(const KCHAR* a, std::uint32_t aLength, const KCHAR* b,
                      std::uint32_t bLength);
 
-// A row and its text in the sorted column; no text is a length of 0 (no cell or an empty one).
+// A row, by its index before the sort, and its text in the sorted column; no text is a length
+// of 0 (no cell or an empty one).
 struct ListSortEntry {
-  ListItem* item;
   const KCHAR* text;
   std::uint32_t length;
+  std::uint32_t row;
 };
 
 // Ascending: rows without text first, then the texts in order.

@@ -64,8 +64,7 @@ TEST_F(ListDestroyTest, TheParentDestroysTheListWhileItHandlesTheMouse) {
          ReleaseOn(100, 140);
        }},
       {"row click", WM_NOTIFY, WM_APP_CLICK, [this] { ClickOn(100, 60); }},
-      {"right click", WM_NOTIFY, WM_RBUTTONDOWN,
-       [this] { ClickOn(100, 60, kRightButton); }},
+      {"right click", WM_NOTIFY, WM_RBUTTONDOWN, [this] { ClickOn(100, 60, kRightButton); }},
       {"title press, then a move", WM_NOTIFY, LIST_NOTIFY_HEADER_LDOWN,
        [this] {
          MoveOn(100, 10);
@@ -87,10 +86,8 @@ TEST_F(ListDestroyTest, TheParentDestroysTheListWhileItHandlesTheMouse) {
          MoveOn(100, 10);
          ClickOn(100, 10);
        }},
-      {"previous page", WM_APP_LIST_PREV_PAGE, kAny,
-       [this] { ClickOn(20, kStripY); }},
-      {"next page", WM_APP_LIST_NEXT_PAGE, kAny,
-       [this] { ClickOn(180, kStripY); }},
+      {"previous page", WM_APP_LIST_PREV_PAGE, kAny, [this] { ClickOn(20, kStripY); }},
+      {"next page", WM_APP_LIST_NEXT_PAGE, kAny, [this] { ClickOn(180, kStripY); }},
       {"typed page", WM_APP_LIST_GOTO_PAGE, kAny,
        [this] {
          ClickOn(90, kStripY);

@@ -143,10 +143,24 @@ TEST_F(ListHeaderTest, AGripResizesItsColumnAndTheEndOfTheResizeLaysOutTheBars) 
   EXPECT_EQ(L()->hotColumn, -1);  // released below the header
 }
 
+TEST_F(ListHeaderTest, LeavingTheListDuringAResizeKeepsItsColumnMarked) {
+  MoveOn(161, 10);
+  HoldOn(161, 10);
+  Ticks();
+  DragTo(-5, 10);  // onto the page left of the list: the list hears it leave
+  Ticks();
+  EXPECT_EQ(L()->element.mouseState, WM_MOUSELEAVE);
+  EXPECT_EQ(L()->hotColumn, 1);
+  EXPECT_EQ(Column(1)->width, 1);
+  ReleaseOn(-5, 10);
+  Ticks();
+  EXPECT_EQ(L()->tracking, 0);
+}
+
 TEST_F(ListHeaderTest, AClickOnAGripResizesThatColumnAndSortsByTheNextOne) {
   for (int r = 0; r < 20; ++r) _SetItemText(list_, r, 2, K(std::to_string(99 - r)).data());
   MoveOn(162, 10);
-  ClickOn(162, 10);  // c1's grip lies over c2
+  ClickOn(162, 10);                  // c1's grip lies over c2
   EXPECT_EQ(FirstCell(0), "r19c0");  // "80" sorts first
   Ticks();
   EXPECT_EQ(Column(1)->width, 80);

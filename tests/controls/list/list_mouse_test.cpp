@@ -176,7 +176,12 @@ TEST_F(ListMouseTest, EveryButtonMessageIsReportedWithItsCodeInTheRowsAndInTheHe
     };
     const KPOINT p = At(x, c.y);
     EXPECT_EQ(run([&] { ClickOn(x, c.y); }), c.left) << c.y;
-    EXPECT_EQ(run([&] { ClickOn(x, c.y); ClickOn(x, c.y); }), c.leftDouble) << c.y;
+    EXPECT_EQ(run([&] {
+                ClickOn(x, c.y);
+                ClickOn(x, c.y);
+              }),
+              c.leftDouble)
+        << c.y;
     EXPECT_EQ(run([&] { ClickOn(x, c.y, kRightButton); }), c.right) << c.y;
     EXPECT_EQ(run([&] {
                 ClickOn(x, c.y, kRightButton);
@@ -199,7 +204,8 @@ TEST_F(ListMouseTest, OneWheelNotchScrollsTwentyPixelsAndOtherDeltasNothing) {
   const HGUI bar = L()->vScrollBar;
   MoveOn(100, RowY(2));
   const KPOINT p = At(100, RowY(2));
-  for (const int delta : {-120, -120, 120, 240, -240, 60}) driver().wheel(Hwnd(window_), p.x, p.y, delta);
+  for (const int delta : {-120, -120, 120, 240, -240, 60})
+    driver().wheel(Hwnd(window_), p.x, p.y, delta);
   driver().runUntilIdle();
   std::vector<KWPARAM> steps;
   for (const Event& e : Log().Events(WM_APP_SCROLL, bar)) steps.push_back(e.wParam);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tests/controls/list/list_ui_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace kesto::testing {
 namespace {
@@ -24,8 +25,8 @@ class ListPagerTest : public ListUiTest {
   std::vector<std::pair<unsigned, KWPARAM>> Requests() {
     std::vector<std::pair<unsigned, KWPARAM>> requests;
     std::map<unsigned, std::size_t> seen;
-    for (const unsigned m : Messages(page_, {WM_APP_LIST_PREV_PAGE, WM_APP_LIST_NEXT_PAGE,
-                                              WM_APP_LIST_GOTO_PAGE})) {
+    for (const unsigned m :
+         Messages(page_, {WM_APP_LIST_PREV_PAGE, WM_APP_LIST_NEXT_PAGE, WM_APP_LIST_GOTO_PAGE})) {
       const Event e = Log().Events(m, page_)[seen[m]++];
       EXPECT_EQ(e.lParam, static_cast<KLPARAM>(kListId));
       requests.push_back({m, e.wParam});
@@ -49,8 +50,8 @@ TEST_F(ListPagerTest, ThePreviousAndNextButtonsAskForPagesAndTheListKeepsItsPage
   ClickOn(190, kStripY);
   Pause();
   ClickOn(120, kStripY);  // between the page count and the next button: nothing
-  EXPECT_EQ(Requests(), (std::vector<std::pair<unsigned, KWPARAM>>{
-                            {WM_APP_LIST_PREV_PAGE, 3}, {WM_APP_LIST_NEXT_PAGE, 3}}));
+  EXPECT_EQ(Requests(), (std::vector<std::pair<unsigned, KWPARAM>>{{WM_APP_LIST_PREV_PAGE, 3},
+                                                                   {WM_APP_LIST_NEXT_PAGE, 3}}));
   EXPECT_EQ(_GetCurrentPage(list_), 3);
   EXPECT_TRUE(Notes().empty());  // the strip reports no mouse events
   EXPECT_TRUE(Selected().empty());
@@ -65,7 +66,9 @@ TEST_F(ListPagerTest, HoverMarksAButtonAndShowsTheTextCursorOverThePageBox) {
   EXPECT_EQ(L()->pagerHot, 0);
   MoveOn(90, kStripY);
   EXPECT_EQ(L()->pagerHot, 0);
-  EXPECT_EQ(driver().cursorShape(), 32513);  // the I-beam
+  // The I-beam; the Windows session names only the arrow, the size and the hand cursors (0 for
+  // any other).
+  EXPECT_EQ(driver().cursorShape(), IsHeadless() ? 32513 : 0);
   MoveOn(160, 100);
   MoveOn(160, kStripY);
   EXPECT_EQ(L()->pagerHot, 2);
@@ -94,8 +97,8 @@ TEST_F(ListPagerTest, ThePageBoxOpensAnEditAndReportsTheTypedPageOnEnter) {
     PressKey(window_, 0x0D);  // Enter
     EXPECT_FALSE(EditShown()) << std::string(c.typed.begin(), c.typed.end());
     EXPECT_EQ(Rec(window_)->focusElement, list_);
-    EXPECT_EQ(Requests(), (std::vector<std::pair<unsigned, KWPARAM>>{
-                              {WM_APP_LIST_GOTO_PAGE, c.page}}));
+    EXPECT_EQ(Requests(),
+              (std::vector<std::pair<unsigned, KWPARAM>>{{WM_APP_LIST_GOTO_PAGE, c.page}}));
     Pause();
   }
 }

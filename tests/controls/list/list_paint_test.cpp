@@ -41,7 +41,8 @@ class ListPaintTest : public ListUiTest {
   }
   static bool Near(std::uint32_t got, std::uint32_t want, int tolerance = 3) {
     for (int shift = 0; shift < 24; shift += 8) {
-      const int g = static_cast<int>((got >> shift) & 0xFF), w = static_cast<int>((want >> shift) & 0xFF);
+      const int g = static_cast<int>((got >> shift) & 0xFF),
+                w = static_cast<int>((want >> shift) & 0xFF);
       if (g - w > tolerance || w - g > tolerance) return false;
     }
     return true;
@@ -108,12 +109,20 @@ TEST_F(ListPaintTest, TheHoveredPagerButtonIsDarkened) {
   Paint();
   const std::uint32_t hot = Pixel(10, kH - 4);
   EXPECT_NE(hot, plain);
-  for (int shift = 0; shift < 24; shift += 8) EXPECT_LE((hot >> shift) & 0xFF, (plain >> shift) & 0xFF);
+  for (int shift = 0; shift < 24; shift += 8)
+    EXPECT_LE((hot >> shift) & 0xFF, (plain >> shift) & 0xFF);
   EXPECT_EQ(Pixel(160, kH - 4), plain);  // the strip's gradient runs downwards
   MoveOn(160, kH - 4);
   Paint();
   EXPECT_EQ(Pixel(10, kH - 4), plain);
   EXPECT_EQ(Pixel(160, kH - 4), hot);
+}
+
+TEST_F(ListPaintTest, WithoutThePagerNoStripIsPaintedAndTheRowsShowThere) {
+  EXPECT_NE(Pixel(60, kH - 4), 0xFFFFFFu);  // the strip's gradient
+  _EnableListPage(list_, 0);
+  Repaint();
+  EXPECT_EQ(Pixel(60, kH - 4), 0xFFFFFFu);  // row 7's first cell, right of its text
 }
 
 TEST_F(ListPaintTest, AMovedColumnsGhostFollowsTheCursor) {
@@ -148,7 +157,11 @@ TEST_F(ListPaintTest, TheLastOf100000RowsShowsAtTheEndOfTheVerticalBar) {
   list_ = _List(10, 10, kW, kH, page_, kListId);
   _AddColumnToList(list_, K("c0").data(), 160);
   _AddColumnToList(list_, K("c1").data(), 100);
-  for (int r = 0; r < 100000; ++r) _AddItemToList(list_, K("r" + std::to_string(r)).data(), 0, r);
+  char text[16];
+  for (int r = 0; r < 100000; ++r) {
+    std::snprintf(text, sizeof text, "r%d", r);
+    _AddItemToList(list_, K(text).data(), 0, r);
+  }
   _SelListItem(list_, 99999, 1);
   _SendMessage(L()->vScrollBar, WM_APP_SCROLL, 1000, 0);
   Repaint();

@@ -5,6 +5,7 @@
 // coordinates; input goes through the test driver and time is the virtual clock.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,19 @@ class ListUiTest : public UiTest {
   HGUI Make(HGUI parent, int x, int y, int rows = 20, int width = kW, int height = kH) {
     const HGUI list = _List(x, y, width, height, parent, kListId);
     EXPECT_NE(list, 0u);
-    for (int c = 0; c < 4; ++c) _AddColumnToList(list, K("c" + std::to_string(c)).data(), 80);
+    // Texts made with snprintf: GCC 12 warns falsely on short string concatenations for MinGW.
+    char text[32];
+    for (int c = 0; c < 4; ++c) {
+      std::snprintf(text, sizeof text, "c%d", c);
+      _AddColumnToList(list, K(text).data(), 80);
+    }
     for (int r = 0; r < rows; ++r) {
-      _AddItemToList(list, K("r" + std::to_string(r) + "c0").data(), 0, r);
-      for (int c = 1; c < 4; ++c)
-        _SetItemText(list, r, c, K("r" + std::to_string(r) + "c" + std::to_string(c)).data());
+      std::snprintf(text, sizeof text, "r%dc0", r);
+      _AddItemToList(list, K(text).data(), 0, r);
+      for (int c = 1; c < 4; ++c) {
+        std::snprintf(text, sizeof text, "r%dc%d", r, c);
+        _SetItemText(list, r, c, K(text).data());
+      }
     }
     _RegisterCallback(list, Callback());
     if (ListRecord* l = LookupList(list)) {
