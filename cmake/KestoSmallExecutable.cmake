@@ -14,7 +14,7 @@
 #   a std::vector (libstdc++'s operator new)                  251,392   operator new throws
 #       std::bad_alloc, which brings the unwinder, the exception classes and the verbose terminate
 #       handler with the C++ demangler; `new (std::nothrow)` calls the throwing one in a try block
-#   the same, -fno-exceptions -fno-rtti and bench/installer/lean_runtime.cpp (operator new and
+#   the same, -fno-exceptions -fno-rtti and tools/setup-project/lean_runtime.cpp (operator new and
 #       delete over malloc; std::__throw_* and the terminate handler abort)        17,920
 #   printf (MinGW's C99 stdio; std::to_string and std::to_wstring use it)         46,080
 #   std::cout (<iostream>: locales and facets)                                 1,084,416

@@ -64,7 +64,7 @@ payload_a="$tmp/payload-a"
 payload_b="$tmp/somewhere/else/payload-b"
 mkdir -p "$payload_a/Orvik/KORVANTA" "$(dirname "$payload_b")"
 cp -r "$source_dir/resources/demo-package/tree/." "$payload_a/"
-cp "$first/installer/demo/korvanta_demo.exe" "$payload_a/Orvik/KORVANTA/KORVANTA.exe"
+cp "$first/examples/korvanta/KORVANTA.exe" "$payload_a/Orvik/KORVANTA/KORVANTA.exe"
 cp -r "$payload_a" "$payload_b"
 find "$payload_b" -exec touch -d '2001-02-03 04:05:06' {} +
 make_setup() {  # make_setup SOURCE PAYLOAD BUILD_DIR OUT

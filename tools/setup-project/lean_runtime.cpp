@@ -5,8 +5,9 @@
 // C++ demangler: about 150 KB. Here running out of memory or a container's length error ends the
 // program at once, as -fno-exceptions code cannot catch them anyway.
 //
-// Measured in the installer benchmark's size table (bench/installer/run-bench); a product that
-// takes this file must list every std::__throw_* function it references (the link says which).
+// Measured in the installer benchmark's size table (bench/installer/run-bench). Every function of
+// libstdc++'s functexcept.o is here: one left out would bring that object, and a second definition
+// of the others, into the link.
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -37,4 +38,12 @@ void __throw_logic_error(const char*) { std::abort(); }
 void __throw_out_of_range(const char*) { std::abort(); }
 void __throw_out_of_range_fmt(const char*, ...) { std::abort(); }
 void __throw_invalid_argument(const char*) { std::abort(); }
+void __throw_bad_cast() { std::abort(); }
+void __throw_bad_exception() { std::abort(); }
+void __throw_bad_typeid() { std::abort(); }
+void __throw_domain_error(const char*) { std::abort(); }
+void __throw_overflow_error(const char*) { std::abort(); }
+void __throw_range_error(const char*) { std::abort(); }
+void __throw_runtime_error(const char*) { std::abort(); }
+void __throw_underflow_error(const char*) { std::abort(); }
 }  // namespace std
