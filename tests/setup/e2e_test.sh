@@ -144,7 +144,7 @@ finish_setup() {
 check_installed() {  # check_installed QUICK_LAUNCH(yes/no)
   local quick=$1
   local target="$drive_d/$FOLDER_UNIX"
-  local program="$target/Orvik/KORVANTA/KORVANTA.exe"
+  local program="$target/${res_target//\\//}"  # the executable the package's resource goes into
   check "the folder was made: $FOLDER" test -d "$target"
   # The tree: the payload's files and folders, and the INI file the package writes.
   local want got
@@ -175,7 +175,7 @@ check_installed() {  # check_installed QUICK_LAUNCH(yes/no)
   local resources
   resources=$(wrestool -l "$program" 2>/dev/null)
   echo "$resources" | sed 's/^/  wrestool: /'
-  check "wrestool finds $res_type $res_id in KORVANTA.exe" \
+  check "wrestool finds $res_type $res_id in $(basename "$program")" \
     grep -q -- "^--type='$res_type' --name=$res_id --language=2052 " <<<"$resources"
   # The installer writes the data with a terminating zero byte.
   check "the resource holds $(basename "$res_data")'s bytes and a zero" \
