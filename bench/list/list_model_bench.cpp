@@ -5,13 +5,19 @@
 //   Sort/StableSort      std::stable_sort of the same 100,000 texts as std::u16string, shuffled
 //                        likewise, with the same comparison: the sort's floor. Goal: HeaderClick
 //                        at most twice this.
-//   Add/Rows100000       filling an empty list with 100,000 rows of two cells each
-//   Add/First1000        the first 1,000 such rows of an empty list
-//   Add/Last1000         the last 1,000 rows of 100,000 (the list holds 99,000 already): with adds
-//                        of amortised constant time, about the same as First1000
+//   Add/Rows100000       filling an empty list with 100,000 rows of two cells each; its counters
+//                        first_1000_us and last_1000_us are the first and the last 1,000 of those
+//                        adds (with adds of amortised constant time, about the same), and
+//                        heap_bytes_per_row the heap the rows take. Most of an add is the
+//                        allocator's: glibc gives the pages of the previous round's list back to
+//                        the kernel, and the later rows of a round pay for faulting fresh ones in;
+//                        with GLIBC_TUNABLES=glibc.malloc.trim_threshold=1000000000:
+//                        glibc.malloc.top_pad=100000000 the pages stay and both counters agree.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -130,35 +136,46 @@ void AddRows(HGUI list, int from, int to) {
   }
 }
 
-// Adds rows [from, to) to a list that holds the rows before `from`, timing only those adds.
-void Adds(benchmark::State& state, int from, int to) {
+// Fills an empty list with kRows rows, timing the whole, the first 1,000 adds and the last
+// 1,000 (counters first_1000_us and last_1000_us, the means over the iterations), and the heap the
+// rows took (heap_bytes_per_row).
+void Rows100000(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   Toolkit toolkit;
   Texts();
+  double heapPerRow = 0, first = 0, last = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const HGUI list = toolkit.List();
     _AddColumnToList(list, KTEXT("a"), 100);
     _AddColumnToList(list, KTEXT("b"), 100);
-    AddRows(list, 0, from);
+    const std::size_t heapBefore = mallinfo2().uordblks;
     state.ResumeTiming();
-    AddRows(list, from, to);
+    const Clock::time_point t0 = Clock::now();
+    AddRows(list, 0, 1000);
+    const Clock::time_point t1 = Clock::now();
+    AddRows(list, 1000, kRows - 1000);
+    const Clock::time_point t2 = Clock::now();
+    AddRows(list, kRows - 1000, kRows);
+    const Clock::time_point t3 = Clock::now();
     state.PauseTiming();
+    first += std::chrono::duration<double, std::micro>(t1 - t0).count();
+    last += std::chrono::duration<double, std::micro>(t3 - t2).count();
+    heapPerRow = static_cast<double>(mallinfo2().uordblks - heapBefore) / kRows;
     _DestroyHGUI(list);
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * (to - from));
+  state.SetItemsProcessed(state.iterations() * kRows);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["first_1000_us"] = first / n;
+  state.counters["last_1000_us"] = last / n;
+  state.counters["heap_bytes_per_row"] = heapPerRow;
 }
-
-void Rows100000(benchmark::State& state) { Adds(state, 0, kRows); }
-void First1000(benchmark::State& state) { Adds(state, 0, 1000); }
-void Last1000(benchmark::State& state) { Adds(state, kRows - 1000, kRows); }
 
 }  // namespace
 
 BENCHMARK(HeaderClick)->Name("Sort/HeaderClick")->Unit(benchmark::kMillisecond);
 BENCHMARK(StableSort)->Name("Sort/StableSort")->Unit(benchmark::kMillisecond);
 BENCHMARK(Rows100000)->Name("Add/Rows100000")->Unit(benchmark::kMillisecond);
-BENCHMARK(First1000)->Name("Add/First1000")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Last1000)->Name("Add/Last1000")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -65,6 +65,20 @@ std::string IniValue(const std::string& text, const std::string& section, const 
   return {};
 }
 
+std::u16string ShortenedFolder(const std::u16string& folder, int cells) {
+  const auto width = [](char16_t c) { return c < 0x80 ? 1 : 2; };
+  int total = 0;
+  for (const char16_t c : folder) total += width(c);
+  if (total <= cells) return folder;
+  std::size_t from = folder.size();
+  for (int used = 0; from > 0 && used + width(folder[from - 1]) <= cells - 2; --from)
+    used += width(folder[from - 1]);
+  if (from < folder.size() && folder[from] >= 0xDC00 && folder[from] <= 0xDFFF) ++from;
+  std::u16string shown(u"\u2026");
+  shown.append(folder, from);
+  return shown;
+}
+
 InstallInfo ReadInstallInfo(const std::filesystem::path& program) {
   InstallInfo info;
   std::error_code error;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr KCOLOR kThemeColor = 0xFF4965A4, kFontColor = 0xFFFEFEFE;
 constexpr int kCaptionHeight = 32, kStatusY = 522;
+// The status line has room for 36 half-width cells of the install folder beside the server.
+constexpr int kFolderCells = 36;
 const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // 宋体
 
 // What one main window shows.
@@ -55,25 +57,6 @@ std::u16string CountText(const WindowState& state) {
   return text;
 }
 
-// The folder as the status line has room for beside the server: 36 half-width cells, where an
-// ASCII character takes one and any other two; a longer folder shows "…" and the end that fits
-// (never starting inside a surrogate pair).
-std::u16string Shortened(const std::u16string& folder) {
-  constexpr int kRoom = 36;
-  const auto cells = [](char16_t c) { return c < 0x80 ? 1 : 2; };
-  int width = 0;
-  for (const char16_t c : folder) width += cells(c);
-  if (width <= kRoom) return folder;
-  // The end that fits beside the ellipsis, which takes two cells.
-  std::size_t from = folder.size();
-  for (int used = 0; from > 0 && used + cells(folder[from - 1]) <= kRoom - 2; --from)
-    used += cells(folder[from - 1]);
-  if (from < folder.size() && folder[from] >= 0xDC00 && folder[from] <= 0xDFFF) ++from;
-  std::u16string shown(u"\u2026");
-  shown.append(folder, from);
-  return shown;
-}
-
 // The caption strip: a darker band with the program's badge and the title. The mouse passes
 // through it to the window, so that dragging it moves the window.
 int KESTO_API OnCaption(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM) {
@@ -103,7 +86,7 @@ int KESTO_API OnStatusLine(HGUI self, unsigned int message, KWPARAM wParam, KLPA
   std::u16string right(u"服务器 ");
   right += state->install.server.empty() ? u"未配置" : state->install.server;
   right += u"    安装目录 ";
-  right += Shortened(state->install.folder);
+  right += ShortenedFolder(state->install.folder, kFolderCells);
   const KRECT rightBox{240, 0, w - 12, h};
   _TextOutEx(d, &rightBox, K(right), -1, 0x01 | 0x08 | 0x10, kSong, 12, kFontColor, 0);
   return 1;

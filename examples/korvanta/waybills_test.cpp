@@ -1,7 +1,8 @@
-// The waybill generator, the search and the INI reader, without a window: the rows are the same
-// on every run and machine (the reference pictures depend on it), their numbers are distinct and
-// their fields well formed; the search and the paging count right; the INI reader takes what
-// the installer writes and nothing else. Exit code 0 when every check holds.
+// The waybill generator, the search, the INI reader and the folder shortening, without a window:
+// the rows are the same on every run and machine (the reference pictures depend on it), their
+// numbers are distinct and their fields well formed; the search and the paging count right; the
+// INI reader takes what the installer writes and nothing else; a long install folder keeps its
+// end. Exit code 0 when every check holds.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -118,12 +119,37 @@ void IniChecks() {
         "a program path of nothing: the current folder");
 }
 
+void FolderChecks() {
+  using korvanta::ShortenedFolder;
+  struct {
+    std::u16string folder;
+    int cells;
+    std::u16string shown;
+  } const cases[] = {
+      {u"D:\\Program Files\\Orvik\\KORVANTA", 36, u"D:\\Program Files\\Orvik\\KORVANTA"},
+      {u"D:\\abcdefg", 10, u"D:\\abcdefg"},  // exactly the room
+      {u"D:\\abcdefghi", 10, u"\u2026bcdefghi"},  // "…" and the end that fits
+      {u"D:\\物流软件\\KORVANTA", 16, u"\u2026软件\\KORVANTA"},  // Chinese takes two cells
+      {u"D:\\\U0002000B\U0002000Bab", 8, u"\u2026\U0002000Bab"},  // a whole pair
+      {u"D:\\\U0002000B\U0002000Bab", 6, u"\u2026ab"},             // never half of one
+      {u"", 4, u""},
+  };
+  bool right = true;
+  for (const auto& c : cases) {
+    const bool ok = ShortenedFolder(c.folder, c.cells) == c.shown;
+    if (!ok) std::printf("  ShortenedFolder case of %d cells differs\n", c.cells);
+    right = right && ok;
+  }
+  Check(right, "long install folders are shortened from the front to fit the status line");
+}
+
 }  // namespace
 
 int main() {
   GeneratorChecks();
   SearchChecks();
   IniChecks();
+  FolderChecks();
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

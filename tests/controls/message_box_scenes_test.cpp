@@ -6,7 +6,6 @@
 // also saves all the boxes on one sheet as <dir>/message_box_<backend>.png.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,25 +17,6 @@ namespace kesto::testing {
 namespace {
 
 using message_box_scene::Scene;
-
-// The scene that does not reach 98 % under Wine, with the share it does reach, and why: Wine's
-// system icons are shaded pictures (here a blue disc with a light rim) and the headless
-// stand-ins are flat shapes in about their colours, so most of the icon's 32 x 32 pixels differ,
-// about 2 % of this small box's pixels. The texts agree (the headless text is Wine's), and every
-// other box reaches 98 % with its icon.
-struct KnownShare {
-  const char* picture;
-  double share;
-};
-constexpr KnownShare kKnownShares[] = {
-    {"message_box_ok_cancel", 0.975},  // icon (97.9 %)
-};
-
-double RequiredShare(const char* picture) {
-  for (const KnownShare& k : kKnownShares)
-    if (std::strcmp(k.picture, picture) == 0) return k.share;
-  return kRequiredShare;
-}
 
 // The sheet of the documentation: the boxes in two columns, 12 pixels apart, on white.
 Picture Sheet(const std::vector<Picture>& boxes) {
@@ -90,8 +70,7 @@ TEST_F(MessageBoxScenesTest, EveryButtonSetAndIcon) {
               [&](HGUI box) {
                 ASSERT_NE(box, 0u);
                 shown = true;
-                ExpectScreenshot(box, std::string("draw/scenes/") + look.picture,
-                                 RequiredShare(look.picture));
+                ExpectScreenshot(box, std::string("draw/scenes/") + look.picture);
                 Picture picture;
                 if (driver().capture(_GetHWND(box), picture)) boxes.push_back(picture);
                 if (look.pointer == message_box_scene::kPress)

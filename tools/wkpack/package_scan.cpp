@@ -118,12 +118,16 @@ void CheckName(ScannedRecord* r, const std::string& name, std::uint64_t offset,
                unsigned codePage) {
   installer::NameFault fault = installer::JudgeNameBytes(name, codePage);
   if (fault != installer::NameFault::kNone) {
-    Flag(r,
-         "unsafe name \"" + Printable(name, codePage) + "\": it " +
-             installer::DescribeNameFault(fault) +
-             (fault == installer::NameFault::kNotInCodePage ? " " + std::to_string(codePage)
-                                                            : std::string()),
-         offset);
+    // Built by appends: GCC 12 at -O3 takes the chained concatenation for an overlapping copy.
+    std::string what = "unsafe name \"";
+    what += Printable(name, codePage);
+    what += "\": it ";
+    what += installer::DescribeNameFault(fault);
+    if (fault == installer::NameFault::kNotInCodePage) {
+      what += ' ';
+      what += std::to_string(codePage);
+    }
+    Flag(r, what, offset);
     r->refused = true;
   }
 }

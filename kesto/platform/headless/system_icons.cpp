@@ -3,11 +3,12 @@
 // pictures are the same on every run:
 //  - application: a window with a blue title bar;
 //  - hand: a red disc with a white cross;
-//  - question: a blue disc with a white question mark;
+//  - question: a shaded blue ball with a white question mark and a soft shadow under it;
 //  - exclamation: an orange triangle with a black exclamation mark;
 //  - asterisk: a blue disc with a white "i".
 #include "kesto/platform/headless/system_icons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -45,6 +46,23 @@ void Paint(Pixels& pixels, std::uint32_t color, const Inside& inside) {
       if (hits) {
         std::uint32_t& p = pixels[static_cast<std::size_t>(y) * kSize + x];
         p = Over(p, color, static_cast<double>(hits) / (kSamples * kSamples));
+      }
+    }
+  }
+}
+
+// Paints `color` with the opacity `alpha` gives each sample (0 to 1), averaged over the pixel.
+void PaintShaded(Pixels& pixels, std::uint32_t color,
+                 const std::function<double(double, double)>& alpha) {
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      double sum = 0;
+      for (int j = 0; j < kSamples; ++j)
+        for (int i = 0; i < kSamples; ++i)
+          sum += alpha(x + (i + 0.5) / kSamples, y + (j + 0.5) / kSamples);
+      if (sum > 0) {
+        std::uint32_t& p = pixels[static_cast<std::size_t>(y) * kSize + x];
+        p = Over(p, color, sum / (kSamples * kSamples));
       }
     }
   }
@@ -114,13 +132,49 @@ Pixels Hand() {
   return p;
 }
 
+// The question icon's gloss ends at this line across the ball, lowest at the left and highest a
+// little right of the middle: points (x, y), x rising.
+constexpr double kGlossEdge[][2] = {{2, 21.5},  {4.5, 20.5},  {7, 19.5},  {9.5, 18.5}, {11.5, 17.5},
+                                    {13, 16.5}, {17, 15.5},   {19, 14.5}, {21.5, 14.5}, {23, 15.5},
+                                    {25, 16.5}, {26.5, 17.5}, {29, 19.5}};
+
+double GlossEdge(double x) {
+  constexpr std::size_t n = sizeof kGlossEdge / sizeof kGlossEdge[0];
+  if (x <= kGlossEdge[0][0]) return kGlossEdge[0][1];
+  for (std::size_t i = 1; i < n; ++i) {
+    const double x1 = kGlossEdge[i - 1][0], y1 = kGlossEdge[i - 1][1];
+    const double x2 = kGlossEdge[i][0], y2 = kGlossEdge[i][1];
+    if (x <= x2) return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+  }
+  return kGlossEdge[n - 1][1];
+}
+
+// A ball of radius 14.5 around (15.5, 15.5): a dark blue edge, the body, a white gloss over its
+// upper part (stronger towards its lower edge), a light ring inside the edge; a soft black
+// shadow under it; the question mark in off-white strokes.
 Pixels Question() {
   Pixels p{};
-  BlueDisc(p);
-  Paint(p, kWhite, Arc(16, 12, 3.2, 6.0, -60, 180));
-  Paint(p, kWhite, Stroke(18.2, 16.6, 16, 18.8, 1.4));
-  Paint(p, kWhite, Stroke(16, 18.8, 16, 20.2, 1.4));
-  Paint(p, kWhite, Disc(16, 24.2, 1.9));
+  constexpr double cx = 15.5, cy = 15.5, outer = 14.5, body = 13.5, ring = 12.3;
+  // The shadow: an ellipse 13 x 2.81 around (15.5, 29), 30 % black in its middle, fading out.
+  PaintShaded(p, 0xFF000000, [](double x, double y) {
+    const double d = std::hypot((x - 15.5) / 13, (y - 29) / 2.81);
+    return std::clamp((1 - d) * 2.2, 0.0, 1.0) * 0.3;
+  });
+  Paint(p, 0xFF224C88, Disc(cx, cy, outer));
+  Paint(p, 0xFF3465A4, Disc(cx, cy, body));
+  const Inside inBody = Disc(cx, cy, body);
+  PaintShaded(p, kWhite, [inBody](double x, double y) {
+    if (!inBody(x, y) || y > GlossEdge(x)) return 0.0;
+    return 0.10 + 0.06 * std::clamp((y - 10.5) / 9, 0.0, 1.0);
+  });
+  const Inside inRing = Disc(cx, cy, ring);
+  Paint(p, 0x47FFFFFF,
+        [inBody, inRing](double x, double y) { return inBody(x, y) && !inRing(x, y); });
+  constexpr std::uint32_t kMark = 0xFFEEEEEC;
+  Paint(p, kMark, Arc(15.75, 11.25, 2.7, 4.65, -40, 160));
+  Paint(p, kMark, Stroke(19.3, 12.3, 15.3, 16.3, 1.15));
+  Paint(p, kMark, Box(14.1, 16.3, 16.4, 19.7));
+  Paint(p, kMark, Box(14, 21.4, 16.35, 24.4));
   return p;
 }
 

@@ -1,11 +1,12 @@
 // The paint benchmark's reference: the same scene drawn straight with cairo, without the toolkit.
+// Built into the benchmark only (this folder is no part of the library).
 #pragma once
 
 #include <cstdint>
 
 #include "kesto/kesto.h"
 
-namespace kesto::platform::headless {
+namespace kesto::platform::headless::reference {
 
 // Makes a width x height ARGB image, fills it with `background`, and for each rectangle clips to
 // it, fills it with `fill` and frames its edge pixels with `frame`, as a plain element paints;
@@ -13,4 +14,4 @@ namespace kesto::platform::headless {
 std::uint32_t RawCairoRepaint(int width, int height, const KRECT* rects, int count,
                               KCOLOR background, KCOLOR fill, KCOLOR frame);
 
-}  // namespace kesto::platform::headless
+}  // namespace kesto::platform::headless::reference
