@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034  # the WX_ variables are for the scripts that source this one
 # Drives the installer's wizard through an X server with real input, as a person at the keyboard
 # does: the mouse and the keys go through the X server (xdotool, XTEST), never as window messages
 # posted to the program. Sourced by tools/run-demo and the end-to-end tests (tests/setup/).

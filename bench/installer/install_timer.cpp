@@ -26,7 +26,8 @@ int wmain(int argc, wchar_t** argv) {
   LARGE_INTEGER end;
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&start);
-  const installer::InstallResult result = installer::InstallFromPackage(system, directory, false, false);
+  const installer::InstallResult result =
+      installer::InstallFromPackage(system, directory, false, false);
   QueryPerformanceCounter(&end);
   const double seconds = static_cast<double>(end.QuadPart - start.QuadPart) /
                          static_cast<double>(frequency.QuadPart);

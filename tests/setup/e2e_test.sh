@@ -13,7 +13,8 @@
 #   close    the close button on page 1: the program ends with 0 and writes nothing
 # Usage: e2e_test.sh SCENARIO --setup EXE --payload DIR --wine-run HARNESS --work DIR
 #                    --ini FILE SECTION KEY VALUE --resource TARGET TYPE ID DATAFILE
-# Screenshots of each step: WORK/SCENARIO/NN-step.png.
+#                    [--shots NAME]
+# Screenshots of each step: WORK/SCENARIO/NN-step.png (WORK/NAME/ with --shots).
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,12 +25,14 @@ source "$here/../../tools/wizard-x.sh"
 
 scenario=$1
 shift
+shots_name=$scenario
 while [ "$#" -gt 0 ]; do
   case "$1" in
     --setup) setup=$2; shift 2 ;;
     --payload) payload=$2; shift 2 ;;
     --wine-run) wine_run=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
+    --shots) shots_name=$2; shift 2 ;;
     --ini) ini_file=$2; ini_section=$3; ini_key=$4; ini_value=$5; shift 5 ;;
     --resource) res_target=$2; res_type=$3; res_id=$4; res_data=$5; shift 5 ;;
     *) echo "e2e_test.sh: unknown argument $1" >&2; exit 2 ;;
@@ -58,7 +61,7 @@ FOLDER_UNIX="e2e/Talvo 3.1"
 root="$work/wine"
 export KESTO_WINE_ROOT=$root
 export WINEPREFIX="$root/prefix"
-shots="$work/$scenario"
+shots="$work/$shots_name"
 rm -rf "$shots"
 mkdir -p "$shots"
 WX_CLASS=$(basename "$setup")
@@ -144,7 +147,7 @@ finish_setup() {
 check_installed() {  # check_installed QUICK_LAUNCH(yes/no)
   local quick=$1
   local target="$drive_d/$FOLDER_UNIX"
-  local program="$target/Orvik/KORVANTA/KORVANTA.exe"
+  local program="$target/${res_target//\\//}"  # the executable the package's resource goes into
   check "the folder was made: $FOLDER" test -d "$target"
   # The tree: the payload's files and folders, and the INI file the package writes.
   local want got
@@ -175,7 +178,7 @@ check_installed() {  # check_installed QUICK_LAUNCH(yes/no)
   local resources
   resources=$(wrestool -l "$program" 2>/dev/null)
   echo "$resources" | sed 's/^/  wrestool: /'
-  check "wrestool finds $res_type $res_id in KORVANTA.exe" \
+  check "wrestool finds $res_type $res_id in $(basename "$program")" \
     grep -q -- "^--type='$res_type' --name=$res_id --language=2052 " <<<"$resources"
   # The installer writes the data with a terminating zero byte.
   check "the resource holds $(basename "$res_data")'s bytes and a zero" \
