@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -120,9 +119,5 @@ class InstallerSystem {
 // The system layer of this build: Windows calls in the Windows build, the POSIX stand-in natively
 // (with its default settings, see posix_system.h).
 std::unique_ptr<InstallerSystem> MakePlatformSystem();
-
-// A path of the host file system in the form the system layer takes (natively "Z:\..." for "/...",
-// the way Wine names the Unix root; on Windows the absolute path itself).
-std::u16string SystemPathOf(const std::filesystem::path& hostPath);
 
 }  // namespace installer

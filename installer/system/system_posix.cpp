@@ -414,11 +414,4 @@ std::intptr_t PosixSystem::ShellRun(const char16_t* verb, const std::u16string& 
 
 std::unique_ptr<InstallerSystem> MakePlatformSystem() { return std::make_unique<PosixSystem>(); }
 
-std::u16string SystemPathOf(const std::filesystem::path& hostPath) {
-  std::string abs = Normalize(std::filesystem::absolute(hostPath).string());
-  std::string rest = abs.substr(1);
-  std::replace(rest.begin(), rest.end(), '/', '\\');
-  return Utf8ToUtf16("Z:\\" + rest);
-}
-
 }  // namespace installer

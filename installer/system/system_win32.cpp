@@ -7,7 +7,6 @@
 #include <shlobj.h>
 #include <shellapi.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "installer/system/installer_system.h"
@@ -254,10 +253,5 @@ class Win32System final : public InstallerSystem {
 }  // namespace
 
 std::unique_ptr<InstallerSystem> MakePlatformSystem() { return std::make_unique<Win32System>(); }
-
-std::u16string SystemPathOf(const std::filesystem::path& hostPath) {
-  std::wstring abs = std::filesystem::absolute(hostPath).wstring();
-  return std::u16string(reinterpret_cast<const char16_t*>(abs.c_str()), abs.size());
-}
 
 }  // namespace installer

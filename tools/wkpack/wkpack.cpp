@@ -9,6 +9,7 @@
 #include "installer/package_names.h"
 #include "installer/system/host_text.h"
 #include "installer/system/installer_system.h"
+#include "installer/system/system_path.h"
 #include "installer/unpacker.h"
 #include "tools/wkpack/package_scan.h"
 #include "tools/wkpack/package_writer.h"

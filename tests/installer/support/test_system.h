@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "installer/system/installer_system.h"
+#include "installer/system/system_path.h"
 
 namespace installer_test {
 
