@@ -5,12 +5,45 @@
 // C++ demangler: about 150 KB. Here running out of memory or a container's length error ends the
 // program at once, as -fno-exceptions code cannot catch them anyway.
 //
+// The guards of function-local statics are here too: libstdc++'s guard.o waits on a winpthread
+// condition variable and throws on recursive initialisation, which brings winpthread, the
+// exception classes and the unwinder (about 70 KB). These keep the same contract with a spin on
+// the guard's second byte: one thread runs the initialiser, the others wait until its first byte
+// is set (or the initialiser was abandoned).
+//
 // Measured in the installer benchmark's size table (bench/installer/run-bench). Every function of
 // libstdc++'s functexcept.o is here: one left out would bring that object, and a second definition
 // of the others, into the link.
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+
+extern "C" {
+// The guard is 64 bits; the compiler tests the first byte (set once the object is made) before
+// it calls __cxa_guard_acquire.
+int __cxa_guard_acquire(long long* guard) {
+  char* done = reinterpret_cast<char*>(guard);
+  char* busy = done + 1;
+  for (;;) {
+    if (__atomic_load_n(done, __ATOMIC_ACQUIRE)) return 0;
+    char expected = 0;
+    if (__atomic_compare_exchange_n(busy, &expected, 1, false, __ATOMIC_ACQUIRE, __ATOMIC_RELAXED)) {
+      if (!__atomic_load_n(done, __ATOMIC_ACQUIRE)) return 1;  // this thread makes the object
+      __atomic_store_n(busy, 0, __ATOMIC_RELEASE);
+      return 0;
+    }
+    __builtin_ia32_pause();
+  }
+}
+void __cxa_guard_release(long long* guard) {
+  char* done = reinterpret_cast<char*>(guard);
+  __atomic_store_n(done, 1, __ATOMIC_RELEASE);
+  __atomic_store_n(done + 1, 0, __ATOMIC_RELEASE);
+}
+void __cxa_guard_abort(long long* guard) {
+  __atomic_store_n(reinterpret_cast<char*>(guard) + 1, 0, __ATOMIC_RELEASE);
+}
+}
 
 namespace __gnu_cxx {
 void __verbose_terminate_handler() { std::abort(); }
