@@ -19,6 +19,11 @@
 #   printf (MinGW's C99 stdio; std::to_string and std::to_wstring use it)         46,080
 #   std::cout (<iostream>: locales and facets)                                 1,084,416
 #   std::mutex, std::thread: winpthread and std::system_error as well
+# and, measured on setup.exe's stub (the whole toolkit exported, an empty package):
+#   std::filesystem (path, absolute): its locale and exception code              about 1 MB
+#   a function-local static with a constructor: libstdc++'s __cxa_guard_acquire waits on a
+#       winpthread condition variable and throws on recursion (winpthread, the unwinder, the
+#       exception classes)                                    about 70 KB; the lean runtime's guards
 # The options below are safe for any target. -fno-exceptions -fno-rtti and the lean runtime change
 # what the program does when memory runs out, so a product target takes them on purpose, with the
 # libraries it links compiled the same way (options on a target do not reach its libraries; for
