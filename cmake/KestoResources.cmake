@@ -15,17 +15,19 @@
 # STRINGTABLE, ... statements with their BEGIN ... END blocks, and #include <header>, #pragma),
 # windres compiles and the native table leaves out.
 
-# Statements of one line, and statements followed by a BEGIN ... END block, that the native
-# table leaves out.
-set(KESTO_WINDOWS_RESOURCES ANICURSOR ANIICON BITMAP CURSOR DLGINCLUDE FONT FONTDIR HTML ICON
-    MESSAGETABLE PLUGPLAY VXD)
-set(KESTO_WINDOWS_BLOCKS ACCELERATORS DIALOG DIALOGEX MENU MENUEX STRINGTABLE TOOLBAR
-    VERSIONINFO)
+# The functions keep no state in the scope that includes this file: they are called from other
+# directories and from other projects (add_subdirectory, FetchContent, find_package), where that
+# scope's variables are not seen.
 
 # Appends the data resources of `list` and of the lists it includes to the caller's variables
 # <prefix>_NAMES, <prefix>_TYPES (each "id:N" or "text:WORD") and <prefix>_FILES (absolute), and
 # every list read to <prefix>_LISTS.
 function(_kesto_read_resource_list list prefix)
+  # Statements of one line, and statements followed by a BEGIN ... END block, that the native
+  # table leaves out.
+  set(windows_resources ANICURSOR ANIICON BITMAP CURSOR DLGINCLUDE FONT FONTDIR HTML ICON
+      MESSAGETABLE PLUGPLAY VXD)
+  set(windows_blocks ACCELERATORS DIALOG DIALOGEX MENU MENUEX STRINGTABLE TOOLBAR VERSIONINFO)
   get_filename_component(base "${list}" DIRECTORY)
   list(APPEND ${prefix}_LISTS "${list}")
   file(STRINGS "${list}" lines)
@@ -58,11 +60,11 @@ function(_kesto_read_resource_list list prefix)
       continue()
     endif()
     if(line MATCHES "^([A-Za-z0-9_]+[ \t]+)?([A-Z]+)([ \t]|$)")
-      if(CMAKE_MATCH_2 IN_LIST KESTO_WINDOWS_BLOCKS)
+      if(CMAKE_MATCH_2 IN_LIST windows_blocks)
         set(block 0)
         continue()
       endif()
-      if(CMAKE_MATCH_2 IN_LIST KESTO_WINDOWS_RESOURCES AND CMAKE_MATCH_1)
+      if(CMAKE_MATCH_2 IN_LIST windows_resources AND CMAKE_MATCH_1)
         continue()
       endif()
     endif()

@@ -18,7 +18,8 @@
 #   wx_capture FILE [X Y W H]         the window (or a part of the screen) as a PNG
 #   wx_wait_exit [SECONDS]            waits for WX_PID to end; its status is WX_STATUS
 #   wx_stop                           ends what was started here (its own processes only)
-#   wx_private_profile PREFIX         keeps the Wine user's desktop inside the prefix
+#   wx_wine_user_dir PREFIX           the Wine user's folder in the prefix (wine-run keeps its
+#                                     Desktop and other folders inside the prefix)
 # Every wait is bounded: a wait that runs out prints what it waited for and returns 1.
 
 WX_XVFB_PID=""
@@ -226,19 +227,4 @@ wx_stop() {
 # wx_wine_user_dir PREFIX: the prefix's own user folder (drive_c/users/NAME).
 wx_wine_user_dir() {
   find "$1/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1
-}
-
-# wx_private_profile PREFIX: a new prefix links the user's Desktop, Documents and other folders to
-# the home folder of the person running Wine, so a shortcut "on the desktop" would land in $HOME.
-# The links become folders inside the prefix; and the Quick Launch folder, which a Windows
-# profile has and a new prefix has not, is made. Prints the user folder.
-wx_private_profile() {
-  local user link
-  user=$(wx_wine_user_dir "$1")
-  [ -n "$user" ] || { echo "wizard-x: no user folder in the prefix $1" >&2; return 1; }
-  for link in "$user"/*; do
-    if [ -L "$link" ]; then rm -f "$link" && mkdir -p "$link"; fi
-  done
-  mkdir -p "$user/AppData/Roaming/Microsoft/Internet Explorer/Quick Launch"
-  printf '%s\n' "$user"
 }

@@ -11,8 +11,9 @@
 #   talvo_setup_resources(<target> PACKAGE <file.wkp> [DEPENDS ...] [RESOURCES ...])
 #
 # gives an existing target (a test, say) the same resources.
-# Kept in the cache so that the functions find their files from any directory that calls them.
-set(TALVO_WIZARD_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The wizard's sources")
+#
+# Both find their files from this file's own folder, so any directory (of this project or of one
+# that adds it) can call them.
 
 function(talvo_setup_resources target)
   cmake_parse_arguments(S "" "PACKAGE" "DEPENDS;RESOURCES" ${ARGN})
@@ -24,7 +25,8 @@ function(talvo_setup_resources target)
     message(FATAL_ERROR "talvo_setup_resources(${target}): the package path ${package} has a "
                         "quote, a semicolon or a backslash")
   endif()
-  get_filename_component(setup_rc ${TALVO_WIZARD_DIR}/../../resources/setup/setup.rc ABSOLUTE)
+  get_filename_component(setup_rc ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../../resources/setup/setup.rc
+                         ABSOLUTE)
   kesto_add_resources(${target} ${setup_rc} ${S_RESOURCES})
 
   # The package is made at build time, so it gets a list (or table) of its own that does not
@@ -67,7 +69,7 @@ endfunction()
 
 function(talvo_add_setup target)
   cmake_parse_arguments(S "" "PACKAGE" "DEPENDS;RESOURCES" ${ARGN})
-  add_executable(${target} WIN32 ${TALVO_WIZARD_DIR}/setup_main.cpp)
+  add_executable(${target} WIN32 ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/setup_main.cpp)
   target_link_libraries(${target} PRIVATE talvo_wizard)
   if(WIN32)
     target_link_options(${target} PRIVATE -municode)

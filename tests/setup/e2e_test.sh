@@ -75,10 +75,14 @@ trap cleanup EXIT
 fatal() { check "$*" false; finish; exit 1; }
 
 wx_start_display || fatal "no display"
-# Makes the prefix on the first run (wine-run does that under a lock), and keeps its user's
-# folders inside it.
+# Makes the prefix on the first run (wine-run does that under a lock, its user's folders inside
+# it).
 "$wine_run" cmd /c exit >/dev/null 2>&1 || true
-user=$(wx_private_profile "$WINEPREFIX") || fatal "the Wine prefix has no user folder"
+user=$(wx_wine_user_dir "$WINEPREFIX")
+[ -n "$user" ] || fatal "the Wine prefix has no user folder"
+# Shortcuts "on the desktop" stay in the prefix: none of the user's folders links out of it.
+check "the Wine user's folders are the prefix's own" \
+  test -z "$(find "$user" -mindepth 1 -maxdepth 1 -type l | head -n 1)"
 desktop_link="$user/Desktop/Talvo物流软件.lnk"
 quick_link="$user/AppData/Roaming/Microsoft/Internet Explorer/Quick Launch/Talvo物流软件.lnk"
 drive_d="$root/drive_d"
