@@ -150,14 +150,18 @@ std::unique_ptr<SystemFile> Wrap(HANDLE handle) {
 }
 
 // CreateFileA for the ANSI file functions, with the link checks above for a relative name.
-HANDLE OpenA(LinkChecker& links, const char* name, DWORD access, DWORD disposition) {
+// `*existed` (when given) tells whether the file was there before (OPEN_ALWAYS).
+HANDLE OpenA(LinkChecker& links, const char* name, DWORD access, DWORD disposition,
+             bool* existed = nullptr) {
+  HANDLE handle = INVALID_HANDLE_VALUE;
   if (!IsRelativeA(name)) {
-    return CreateFileA(name, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle = CreateFileA(name, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  } else if (links.CrossesNoLinkA(name, LastPart::kMustNotBeLink)) {
+    handle = CreateFileA(name, access, 0, nullptr, disposition,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   }
-  if (!links.CrossesNoLinkA(name, LastPart::kMustNotBeLink)) return INVALID_HANDLE_VALUE;
-  return RefuseReparsePoint(CreateFileA(name, access, 0, nullptr, disposition,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                                        nullptr));
+  if (existed) *existed = GetLastError() == ERROR_ALREADY_EXISTS;
+  return IsRelativeA(name) ? RefuseReparsePoint(handle) : handle;
 }
 
 HANDLE OpenW(LinkChecker& links, const std::u16string& path, DWORD access, DWORD disposition) {
@@ -230,14 +234,21 @@ class Win32System final : public InstallerSystem {
     return Wrap(OpenA(links_, name, GENERIC_WRITE, CREATE_ALWAYS));
   }
   std::unique_ptr<SystemFile> OpenAlwaysTruncatedA(const char* name) override {
-    HANDLE h = OpenA(links_, name, GENERIC_WRITE, OPEN_ALWAYS);
-    if (h != INVALID_HANDLE_VALUE) SetEndOfFile(h);  // at offset 0: the old contents go
+    bool existed = true;
+    HANDLE h = OpenA(links_, name, GENERIC_WRITE, OPEN_ALWAYS, &existed);
+    // At offset 0: the old contents go (a file just made has none).
+    if (h != INVALID_HANDLE_VALUE && existed) SetEndOfFile(h);
     return Wrap(h);
   }
   bool RemoveFileA(const char* name) override {
     return links_.CrossesNoLinkA(name, LastPart::kMayBeALink) && DeleteFileA(name) != FALSE;
   }
   bool MakeDirectoryA(const char* name) override {
+    // The unpacker asks for every folder along every name: one this install holds exists.
+    if (links_.HoldsFolderA(name)) {
+      SetLastError(ERROR_ALREADY_EXISTS);
+      return false;
+    }
     return links_.CrossesNoLinkA(name, LastPart::kNotChecked) &&
            CreateDirectoryA(name, nullptr) != FALSE;
   }

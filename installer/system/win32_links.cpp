@@ -28,12 +28,14 @@ std::wstring FinalPathOfHandle(HANDLE handle) {
 // someone holds the file open for deleting, it is opened as without `pin` and `*pin` stays
 // INVALID_HANDLE_VALUE).
 std::wstring FinalPathOf(const std::wstring& path, HANDLE* pin = nullptr) {
-  // Attributes alone are asked for, which no file's sharing forbids.
+  // Otherwise attributes alone are asked for, which no file's sharing forbids.
   const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;
   HANDLE handle = INVALID_HANDLE_VALUE;
   if (pin) {
-    handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, share, nullptr, OPEN_EXISTING,
-                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // Sharing binds only handles that may touch the contents: the pin asks to list the folder,
+    // so that its missing delete sharing keeps others from renaming or deleting it.
+    handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY, share, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   }
   const bool pinned = handle != INVALID_HANDLE_VALUE;
   if (!pinned) {
@@ -184,6 +186,14 @@ bool LinkChecker::CrossesNoLink(const std::wstring& name, LastPart lastPart) {
     folder = actual;
   }
   return deepestStillAFolder();
+}
+
+bool LinkChecker::HoldsFolderA(const char* name) {
+  std::wstring wide;
+  std::wstring root;
+  if (folders_.empty() || !ToWide(name, &wide) || !RootPath(&root)) return false;
+  // Held, it can be neither deleted nor renamed, so the name is taken whatever it has become.
+  return folders_.count(wide) != 0;
 }
 
 bool LinkChecker::CrossesNoLinkA(const char* name, LastPart last) {

@@ -73,6 +73,9 @@ class LinkChecker {
   // As above for an ANSI name; a relative name that is not text in the code page is refused.
   bool CrossesNoLinkA(const char* name, LastPart last);
 
+  // True when `name` (relative, as written) is a folder held now: it exists, so making it fails.
+  bool HoldsFolderA(const char* name);
+
   // Closes the pins and forgets every folder: the end of an install.
   void Forget();
 
