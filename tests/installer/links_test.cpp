@@ -109,7 +109,8 @@ TEST_F(LinksBelowTheFolder, ALinkInAFolderWalkedEarlierInTheSameUnpackIsRefused)
            .FileDirs("sub\\link\\new\\pwned.txt", true, "x"),
        UNPACK_STOPPED},
       {"a kind-5 file replacing one through the link",
-       P::Header(2).FileDirs("sub\\a.txt", false, "a").FileDirs("sub\\link\\sentinel.txt", false, "x"),
+       P::Header(2).FileDirs("sub\\a.txt", false, "a")
+           .FileDirs("sub\\link\\sentinel.txt", false, "x"),
        UNPACK_STOPPED},
       {"through a folder walked, named another way",
        P::Header(2).File("sub\\a.txt", "a").File("sub/./link/pwned.txt", "x"), UNPACK_STOPPED},
