@@ -7,6 +7,9 @@
 #include <shlobj.h>
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cstring>
+#include <new>
 #include <vector>
 
 #include "installer/system/installer_system.h"
@@ -18,6 +21,25 @@ namespace {
 const wchar_t* W(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
 const wchar_t* W(const char16_t* s) { return reinterpret_cast<const wchar_t*>(s); }
 
+// Writes all of `size` bytes, as many WriteFile calls as it takes; false when one fails or
+// writes nothing.
+bool WriteAll(HANDLE handle, const char* data, std::size_t size) {
+  while (size > 0) {
+    DWORD n = 0;
+    const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    if (!WriteFile(handle, data, ask, &n, nullptr) || n == 0) return false;
+    data += n;
+    size -= n;
+  }
+  return true;
+}
+
+// A file of the system. Files are read and written through a buffer of their own, so that the
+// unpacker's 4096-byte chunks do not cost a ReadFile or WriteFile each (each a trip through Wine's
+// server there); a file opened for writing is written out when its buffer fills, and when it
+// closes. A write that fails when the buffer goes out is reported by the Write call that sent it
+// out, or by Close: either way the caller sees the file as not written, as it would have seen
+// the chunk's own failed write.
 class Win32File final : public SystemFile {
  public:
   explicit Win32File(HANDLE handle) : handle_(handle) {}
@@ -25,24 +47,62 @@ class Win32File final : public SystemFile {
 
   bool Close() override {
     if (handle_ == INVALID_HANDLE_VALUE) return true;
-    BOOL ok = CloseHandle(handle_);
+    bool ok = Flush() && !failed_;
+    ok = CloseHandle(handle_) != FALSE && ok;
     handle_ = INVALID_HANDLE_VALUE;
-    return ok != FALSE;
+    return ok;
   }
 
   bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) override {
-    DWORD n = 0;
-    BOOL ok = ReadFile(handle_, buffer, size, &n, nullptr);
-    *got = n;
-    return ok != FALSE;
+    *got = 0;
+    if (!Flush()) return false;
+    char* out = static_cast<char*>(buffer);
+    while (*got < size) {
+      if (begin_ == end_) {
+        DWORD n = 0;
+        if (size - *got >= kBufferSize) {  // a large read goes straight to the file
+          if (!ReadFile(handle_, out + *got, size - *got, &n, nullptr)) return false;
+          *got += n;
+          break;  // as one ReadFile call: what it gave is all this call gives
+        }
+        if (!Buffer()) return false;
+        if (!ReadFile(handle_, buffer_.get(), kBufferSize, &n, nullptr)) return false;
+        if (n == 0) break;
+        begin_ = 0;
+        end_ = n;
+      }
+      const std::size_t take = std::min<std::size_t>(end_ - begin_, size - *got);
+      std::memcpy(out + *got, buffer_.get() + begin_, take);
+      begin_ += take;
+      *got += static_cast<std::uint32_t>(take);
+    }
+    return true;
   }
+
   bool Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override {
-    DWORD n = 0;
-    BOOL ok = WriteFile(handle_, buffer, size, &n, nullptr);
-    *written = n;
-    return ok != FALSE;
+    *written = 0;
+    if (!DropReadAhead()) return false;
+    if (pending_ + size > kBufferSize && !Flush()) return false;
+    if (size >= kBufferSize) {  // a large write goes straight to the file, as one WriteFile
+      DWORD n = 0;
+      BOOL ok = WriteFile(handle_, buffer, size, &n, nullptr);
+      *written = n;
+      return ok != FALSE;
+    }
+    if (!Buffer()) {
+      DWORD n = 0;
+      BOOL ok = WriteFile(handle_, buffer, size, &n, nullptr);
+      *written = n;
+      return ok != FALSE;
+    }
+    std::memcpy(buffer_.get() + pending_, buffer, size);
+    pending_ += size;
+    *written = size;
+    return true;
   }
+
   bool Size(std::uint64_t* size) override {
+    if (!Flush()) return false;
     DWORD high = 0;
     DWORD low = GetFileSize(handle_, &high);
     if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return false;
@@ -51,7 +111,36 @@ class Win32File final : public SystemFile {
   }
 
  private:
+  static constexpr std::size_t kBufferSize = 256 * 1024;
+
+  bool Buffer() {
+    if (!buffer_) buffer_.reset(new (std::nothrow) char[kBufferSize]);
+    return buffer_ != nullptr;
+  }
+  // Writes out what is held. A failure is kept for Close as well: those bytes are lost.
+  bool Flush() {
+    if (pending_ == 0) return true;
+    const bool ok = WriteAll(handle_, buffer_.get(), pending_);
+    pending_ = 0;
+    if (!ok) failed_ = true;
+    return ok;
+  }
+  // Before a write: bytes read ahead and not taken are given back, so the write lands where the
+  // reads left off.
+  bool DropReadAhead() {
+    if (begin_ == end_) return true;
+    LARGE_INTEGER back;
+    back.QuadPart = -static_cast<LONGLONG>(end_ - begin_);
+    begin_ = end_ = 0;
+    return SetFilePointerEx(handle_, back, nullptr, FILE_CURRENT) != FALSE;
+  }
+
   HANDLE handle_;
+  std::unique_ptr<char[]> buffer_;  // made on first use
+  std::size_t begin_ = 0;           // read buffer: the bytes not yet taken
+  std::size_t end_ = 0;
+  std::size_t pending_ = 0;         // write buffer: the bytes not yet written out
+  bool failed_ = false;             // a buffered write failed when it went out
 };
 
 std::unique_ptr<SystemFile> Wrap(HANDLE handle) {
@@ -60,23 +149,27 @@ std::unique_ptr<SystemFile> Wrap(HANDLE handle) {
 }
 
 // CreateFileA for the ANSI file functions, with the link checks above for a relative name.
-HANDLE OpenA(const char* name, DWORD access, DWORD disposition) {
+// `*existed` (when given) tells whether the file was there before (OPEN_ALWAYS).
+HANDLE OpenA(LinkChecker& links, const char* name, DWORD access, DWORD disposition,
+             bool* existed = nullptr) {
+  HANDLE handle = INVALID_HANDLE_VALUE;
   if (!IsRelativeA(name)) {
-    return CreateFileA(name, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle = CreateFileA(name, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  } else if (links.CrossesNoLinkA(name, LastPart::kMustNotBeLink)) {
+    handle = CreateFileA(name, access, 0, nullptr, disposition,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   }
-  if (!CrossesNoLinkA(name, LastPart::kMustNotBeLink)) return INVALID_HANDLE_VALUE;
-  return RefuseReparsePoint(CreateFileA(name, access, 0, nullptr, disposition,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                                        nullptr));
+  if (existed) *existed = GetLastError() == ERROR_ALREADY_EXISTS;
+  return IsRelativeA(name) ? RefuseReparsePoint(handle) : handle;
 }
 
-HANDLE OpenW(const std::u16string& path, DWORD access, DWORD disposition) {
+HANDLE OpenW(LinkChecker& links, const std::u16string& path, DWORD access, DWORD disposition) {
   const std::wstring name(W(path));
   if (!IsRelative(name)) {
     return CreateFileW(name.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
                        nullptr);
   }
-  if (!CrossesNoLink(name, LastPart::kMustNotBeLink)) return INVALID_HANDLE_VALUE;
+  if (!links.CrossesNoLink(name, LastPart::kMustNotBeLink)) return INVALID_HANDLE_VALUE;
   return RefuseReparsePoint(CreateFileW(name.c_str(), access, 0, nullptr, disposition,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                                         nullptr));
@@ -134,25 +227,33 @@ class Win32System final : public InstallerSystem {
     return true;
   }
   std::unique_ptr<SystemFile> OpenForReadA(const char* name) override {
-    return Wrap(OpenA(name, GENERIC_READ, OPEN_EXISTING));
+    return Wrap(OpenA(links_, name, GENERIC_READ, OPEN_EXISTING));
   }
   std::unique_ptr<SystemFile> CreateAlwaysA(const char* name) override {
-    return Wrap(OpenA(name, GENERIC_WRITE, CREATE_ALWAYS));
+    return Wrap(OpenA(links_, name, GENERIC_WRITE, CREATE_ALWAYS));
   }
   std::unique_ptr<SystemFile> OpenAlwaysTruncatedA(const char* name) override {
-    HANDLE h = OpenA(name, GENERIC_WRITE, OPEN_ALWAYS);
-    if (h != INVALID_HANDLE_VALUE) SetEndOfFile(h);  // at offset 0: the old contents go
+    bool existed = true;
+    HANDLE h = OpenA(links_, name, GENERIC_WRITE, OPEN_ALWAYS, &existed);
+    // At offset 0: the old contents go (a file just made has none).
+    if (h != INVALID_HANDLE_VALUE && existed) SetEndOfFile(h);
     return Wrap(h);
   }
   bool RemoveFileA(const char* name) override {
-    return CrossesNoLinkA(name, LastPart::kMayBeALink) && DeleteFileA(name) != FALSE;
+    return links_.CrossesNoLinkA(name, LastPart::kMayBeALink) && DeleteFileA(name) != FALSE;
   }
   bool MakeDirectoryA(const char* name) override {
-    return CrossesNoLinkA(name, LastPart::kNotChecked) && CreateDirectoryA(name, nullptr) != FALSE;
+    // The unpacker asks for every folder along every name: one this install holds exists.
+    if (links_.HoldsFolderA(name)) {
+      SetLastError(ERROR_ALREADY_EXISTS);
+      return false;
+    }
+    return links_.CrossesNoLinkA(name, LastPart::kNotChecked) &&
+           CreateDirectoryA(name, nullptr) != FALSE;
   }
   bool WriteResourceA(const char* target, const char* type, std::uint16_t id,
                       std::uint16_t language, const void* data, std::uint32_t size) override {
-    if (!CrossesNoLinkA(target, LastPart::kMustNotBeLink)) return false;
+    if (!links_.CrossesNoLinkA(target, LastPart::kMustNotBeLink)) return false;
     HANDLE update = BeginUpdateResourceA(target, FALSE);
     if (!update) return false;
     BOOL written = UpdateResourceA(update, type, MAKEINTRESOURCEA(id), language,
@@ -167,7 +268,7 @@ class Win32System final : public InstallerSystem {
     std::wstring name;
     bool bare = ToWide(file, &name) && name.find_first_of(L"\\/") == std::wstring::npos &&
                 !(name.size() >= 2 && name[1] == L':');
-    return (bare || CrossesNoLinkA(file, LastPart::kMustNotBeLink)) &&
+    return (bare || links_.CrossesNoLinkA(file, LastPart::kMustNotBeLink)) &&
            WritePrivateProfileStringA(section, key, value, file) != FALSE;
   }
 
@@ -191,12 +292,15 @@ class Win32System final : public InstallerSystem {
   void ReleasePackage() override {
     if (package_) FreeResource(package_);
     package_ = nullptr;
+    links_.Forget();  // the install is over: its folders are no longer held
   }
 
   bool MakeDirectoryW(const std::u16string& path) override {
-    return CrossesNoLink(W(path), LastPart::kNotChecked) && CreateDirectoryW(W(path), nullptr) != FALSE;
+    return links_.CrossesNoLink(W(path), LastPart::kNotChecked) &&
+           CreateDirectoryW(W(path), nullptr) != FALSE;
   }
   bool ChangeCurrentDirectory(const std::u16string& path) override {
+    links_.Forget();
     return SetCurrentDirectoryW(W(path)) != FALSE;
   }
   bool QueryCurrentDirectory(std::u16string* path) override {
@@ -209,10 +313,10 @@ class Win32System final : public InstallerSystem {
     return true;
   }
   std::unique_ptr<SystemFile> OpenAlwaysW(const std::u16string& path) override {
-    return Wrap(OpenW(path, GENERIC_WRITE, OPEN_ALWAYS));
+    return Wrap(OpenW(links_, path, GENERIC_WRITE, OPEN_ALWAYS));
   }
   bool RemoveFileW(const std::u16string& path) override {
-    return CrossesNoLink(W(path), LastPart::kMayBeALink) && DeleteFileW(W(path)) != FALSE;
+    return links_.CrossesNoLink(W(path), LastPart::kMayBeALink) && DeleteFileW(W(path)) != FALSE;
   }
 
   int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override {
@@ -248,6 +352,7 @@ class Win32System final : public InstallerSystem {
 
  private:
   HGLOBAL package_ = nullptr;
+  LinkChecker links_;  // the folders walked in this install (see win32_links.h)
 };
 
 }  // namespace

@@ -10,13 +10,7 @@ bool IsReparsePoint(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-// The final path of an existing file or folder, links resolved; empty when it cannot be had.
-std::wstring FinalPathOf(const std::wstring& path) {
-  // Attributes alone are asked for, which no file's sharing forbids.
-  HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return L"";
+std::wstring FinalPathOfHandle(HANDLE handle) {
   std::wstring result;
   DWORD needed = GetFinalPathNameByHandleW(handle, nullptr, 0, FILE_NAME_NORMALIZED);
   if (needed > 0) {
@@ -25,8 +19,36 @@ std::wstring FinalPathOf(const std::wstring& path) {
                                         FILE_NAME_NORMALIZED);
     if (n > 0 && n < buffer.size()) result.assign(buffer.data(), n);
   }
-  CloseHandle(handle);
   while (result.size() > 1 && (result.back() == L'\\' || result.back() == L'/')) result.pop_back();
+  return result;
+}
+
+// The final path of an existing file or folder, links resolved; empty when it cannot be had.
+// With `pin`, the handle is opened without delete sharing and handed back open in `*pin` (when
+// someone holds the file open for deleting, it is opened as without `pin` and `*pin` stays
+// INVALID_HANDLE_VALUE).
+std::wstring FinalPathOf(const std::wstring& path, HANDLE* pin = nullptr) {
+  // Otherwise attributes alone are asked for, which no file's sharing forbids.
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  if (pin) {
+    // Sharing binds only handles that may touch the contents: the pin asks to list the folder,
+    // so that its missing delete sharing keeps others from renaming or deleting it.
+    handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY, share, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  }
+  const bool pinned = handle != INVALID_HANDLE_VALUE;
+  if (!pinned) {
+    handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, share | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  }
+  if (handle == INVALID_HANDLE_VALUE) return L"";
+  std::wstring result = FinalPathOfHandle(handle);
+  if (pinned && !result.empty()) {
+    *pin = handle;
+  } else {
+    CloseHandle(handle);
+  }
   return result;
 }
 
@@ -39,6 +61,21 @@ std::wstring Trimmed(std::wstring part) {
 std::wstring ParentOf(const std::wstring& path) {
   std::size_t slash = path.find_last_of(L'\\');
   return slash == std::wstring::npos ? path : path.substr(0, slash);
+}
+
+// At most this many folders are held (a package naming one folder in many spellings cannot run
+// the process out of handles); past it folders are checked every time.
+constexpr std::size_t kMostRemembered = 4096;
+
+// The attributes of an open file, or INVALID_FILE_ATTRIBUTES. The basic information alone is
+// asked for: the whole of GetFileInformationByHandle makes Wine work out the file's name, which
+// costs as much as opening it.
+DWORD AttributesOf(HANDLE handle) {
+  FILE_BASIC_INFO info = {};
+  if (!GetFileInformationByHandleEx(handle, FileBasicInfo, &info, sizeof info)) {
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  return info.FileAttributes;
 }
 
 bool SamePath(const std::wstring& a, const std::wstring& b) {
@@ -69,10 +106,44 @@ bool ToWide(const char* name, std::wstring* wide) {
   return true;
 }
 
-bool CrossesNoLink(const std::wstring& name, LastPart lastPart) {
+bool LinkChecker::RootPath(std::wstring* path) {
+  std::wstring current;
+  DWORD needed = GetCurrentDirectoryW(0, nullptr);
+  if (needed > 0) {
+    std::vector<wchar_t> buffer(needed + 1, L'\0');
+    DWORD n = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
+    if (n > 0 && n < buffer.size()) current.assign(buffer.data(), n);
+  }
+  if (current.empty() || current != currentDirectory_) {
+    Forget();
+    root_ = FinalPathOf(L".");
+    if (!root_.empty()) currentDirectory_ = current;
+  }
+  *path = root_;
+  return !root_.empty();
+}
+
+void LinkChecker::Forget() {
+  for (auto& [prefix, folder] : folders_) CloseHandle(folder.pin);
+  folders_.clear();
+  currentDirectory_.clear();
+  root_.clear();
+}
+
+bool LinkChecker::CrossesNoLink(const std::wstring& name, LastPart lastPart) {
   if (!IsRelative(name)) return true;
-  std::wstring folder = FinalPathOf(L".");
-  if (folder.empty()) return false;
+  std::wstring folder;
+  if (!RootPath(&folder)) return false;
+  // The remembered folder last walked into whose attributes are still to be read again (see
+  // win32_links.h): only the deepest of a run of remembered folders can have changed.
+  HANDLE deepest = INVALID_HANDLE_VALUE;
+  auto deepestStillAFolder = [&deepest] {
+    if (deepest == INVALID_HANDLE_VALUE) return true;
+    const DWORD attributes = AttributesOf(deepest);
+    const bool ok = attributes != INVALID_FILE_ATTRIBUTES && !IsReparsePoint(attributes);
+    deepest = INVALID_HANDLE_VALUE;
+    return ok;
+  };
   std::size_t start = 0;
   while (start < name.size()) {
     std::size_t end = name.find_first_of(L"\\/", start);
@@ -82,30 +153,58 @@ bool CrossesNoLink(const std::wstring& name, LastPart lastPart) {
     start = end + 1;
     if (part.empty() || part == L".") continue;
     if (part == L"..") {  // taken away with the part before it, as Windows reads the path
+      if (!deepestStillAFolder()) return false;
       folder = ParentOf(folder);
       continue;
     }
     if (last && lastPart == LastPart::kNotChecked) break;
     const std::wstring prefix = name.substr(0, end);
+    if (!last) {
+      auto known = folders_.find(prefix);
+      if (known != folders_.end()) {
+        deepest = known->second.pin;
+        folder = known->second.finalPath;
+        continue;
+      }
+    }
+    if (!deepestStillAFolder()) return false;
     DWORD attributes = GetFileAttributesW(prefix.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) break;  // nothing of that name: nor below it
     if (IsReparsePoint(attributes)) return last && lastPart == LastPart::kMayBeALink;
-    const std::wstring actual = FinalPathOf(prefix);
-    if (!SamePath(actual, folder + L"\\" + Trimmed(part))) return false;
+    HANDLE pin = INVALID_HANDLE_VALUE;
+    const bool remember = !last && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                          folders_.size() < kMostRemembered;
+    const std::wstring actual = FinalPathOf(prefix, remember ? &pin : nullptr);
+    if (!SamePath(actual, folder + L"\\" + Trimmed(part))) {
+      if (pin != INVALID_HANDLE_VALUE) CloseHandle(pin);
+      return false;
+    }
+    if (pin != INVALID_HANDLE_VALUE) {
+      folders_.emplace(prefix, Folder{pin, actual});
+      deepest = pin;  // read again at once below: it may have changed since the attributes
+    }
     folder = actual;
   }
-  return true;
+  return deepestStillAFolder();
 }
 
-bool CrossesNoLinkA(const char* name, LastPart last) {
+bool LinkChecker::HoldsFolderA(const char* name) {
+  std::wstring wide;
+  std::wstring root;
+  if (folders_.empty() || !ToWide(name, &wide) || !RootPath(&root)) return false;
+  // Held, it can be neither deleted nor renamed, so the name is taken whatever it has become.
+  return folders_.count(wide) != 0;
+}
+
+bool LinkChecker::CrossesNoLinkA(const char* name, LastPart last) {
   std::wstring wide;
   return ToWide(name, &wide) ? CrossesNoLink(wide, last) : !IsRelativeA(name);
 }
 
 HANDLE RefuseReparsePoint(HANDLE handle) {
   if (handle == INVALID_HANDLE_VALUE) return handle;
-  BY_HANDLE_FILE_INFORMATION info = {};
-  if (!GetFileInformationByHandle(handle, &info) || IsReparsePoint(info.dwFileAttributes)) {
+  const DWORD attributes = AttributesOf(handle);
+  if (attributes == INVALID_FILE_ATTRIBUTES || IsReparsePoint(attributes)) {
     CloseHandle(handle);
     return INVALID_HANDLE_VALUE;
   }

@@ -22,6 +22,7 @@
 #include <windows.h>
 
 #include <string>
+#include <unordered_map>
 
 namespace installer {
 
@@ -41,10 +42,55 @@ bool IsRelativeA(const char* name);
 // are not text in that code page.
 bool ToWide(const char* name, std::wstring* wide);
 
-// True when a relative `name` crosses no link (an absolute one is not checked).
-bool CrossesNoLink(const std::wstring& name, LastPart last);
-// As above for an ANSI name; a relative name that is not text in the code page is refused.
-bool CrossesNoLinkA(const char* name, LastPart last);
+// The link checks of one system layer. Walking every folder of every name costs several system
+// calls a level (and GetFinalPathNameByHandleW is slow under Wine), so the folders already walked
+// are remembered for the rest of the install, each held open as a pin:
+//
+//   - a pin is opened without FILE_SHARE_DELETE, so while it is held nobody can rename or delete
+//     that folder, and so nobody can put a link or another folder in its place under its name;
+//     its parent, holding it, cannot go either (pins go from the current directory down);
+//   - a folder can still become a reparse point in place, but only while it is empty (a
+//     directory holding anything cannot get one), and a folder holding a pinned folder cannot be
+//     emptied. So of the remembered folders along a name only the deepest one (the one whose
+//     next component is not remembered) can have changed: its attributes are read again, through
+//     its pin, on every call, as the walk read them before;
+//   - a component not remembered (a folder the package has just made, a name never seen) is
+//     checked in full, as ever, and remembered once it is found to be a real folder;
+//   - the current directory is remembered by its name: a different one (changed by anyone)
+//     forgets everything, as does Forget().
+// A folder that cannot be pinned (someone holds it open for deleting) is checked every time.
+// Links made by the host under Wine ignore Windows sharing; those are caught only as far as
+// checking before opening ever caught them.
+class LinkChecker {
+ public:
+  LinkChecker() = default;
+  LinkChecker(const LinkChecker&) = delete;
+  LinkChecker& operator=(const LinkChecker&) = delete;
+  ~LinkChecker() { Forget(); }
+
+  // True when a relative `name` crosses no link (an absolute one is not checked).
+  bool CrossesNoLink(const std::wstring& name, LastPart last);
+  // As above for an ANSI name; a relative name that is not text in the code page is refused.
+  bool CrossesNoLinkA(const char* name, LastPart last);
+
+  // True when `name` (relative, as written) is a folder held now: it exists, so making it fails.
+  bool HoldsFolderA(const char* name);
+
+  // Closes the pins and forgets every folder: the end of an install.
+  void Forget();
+
+ private:
+  struct Folder {
+    HANDLE pin;
+    std::wstring finalPath;
+  };
+  // The final path of ".", remembered with the current directory it belongs to.
+  bool RootPath(std::wstring* path);
+
+  std::wstring currentDirectory_;
+  std::wstring root_;
+  std::unordered_map<std::wstring, Folder> folders_;  // by the name's prefix as written
+};
 
 // A handle opened with FILE_FLAG_OPEN_REPARSE_POINT that names a reparse point is closed, and
 // INVALID_HANDLE_VALUE returned.

@@ -96,6 +96,36 @@ TEST_F(LinksBelowTheFolder, NothingOutsideIsWrittenCutOrDeleted) {
   EXPECT_EQ(Outside(), kUntouched);
 }
 
+TEST_F(LinksBelowTheFolder, ALinkInAFolderWalkedEarlierInTheSameUnpackIsRefused) {
+  // "sub" is walked (and may be remembered) by the first records; the link inside it is still
+  // refused, whichever record kind crosses it, and so is a name that reaches it another way.
+  using P = PackageBytes;
+  const std::vector<LinkCase> cases = {
+      {"a kind-1 file", P::Header(3).File("sub\\a.txt", "a").File("sub\\b.txt", "b")
+                            .File("sub\\link\\pwned.txt", "x"),
+       UNPACK_STOPPED},
+      {"a kind-5 file with its folders",
+       P::Header(3).FileDirs("sub\\d\\a.txt", true, "a").FileDirs("sub\\d\\b.txt", true, "b")
+           .FileDirs("sub\\link\\new\\pwned.txt", true, "x"),
+       UNPACK_STOPPED},
+      {"a kind-5 file replacing one through the link",
+       P::Header(2).FileDirs("sub\\a.txt", false, "a")
+           .FileDirs("sub\\link\\sentinel.txt", false, "x"),
+       UNPACK_STOPPED},
+      {"through a folder walked, named another way",
+       P::Header(2).File("sub\\a.txt", "a").File("sub/./link/pwned.txt", "x"), UNPACK_STOPPED},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Unpack(c.package), c.result);
+    EXPECT_EQ(Outside(), kUntouched);
+    EXPECT_TRUE(ShowsAsLink(base_ / "inst" / "sub" / "link"));
+  }
+  // The records before the link were written.
+  EXPECT_EQ(Contents(base_ / "inst" / "sub" / "b.txt"), "b");
+  EXPECT_EQ(Contents(base_ / "inst" / "sub" / "d" / "b.txt"), "b");
+}
+
 TEST_F(LinksBelowTheFolder, AKindOneRecordReplacesAFileLinkItself) {
   // Kind 1 deletes the old name first: the link goes, its target stays, a new file is made.
   // Wine would delete what the link names, not the link, so there the record is refused.

@@ -2,6 +2,7 @@
 //
 //   inst/link      -> ../outside              a link to a folder
 //   inst/evil.txt  -> ../outside/sentinel.txt a link to a file
+//   inst/sub/link  -> ../../outside           a link to a folder, one folder down
 //   chosen         -> inst                    a link to the installation folder itself
 //   outside/sentinel.txt                      "sentinel"
 //

@@ -9,11 +9,12 @@
 namespace installer_test {
 
 std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path& scratch) {
-  std::filesystem::create_directories(scratch / "inst");
+  std::filesystem::create_directories(scratch / "inst" / "sub");
   std::filesystem::create_directories(scratch / "outside");
   std::ofstream(scratch / "outside" / "sentinel.txt", std::ios::binary) << "sentinel";
   if (::symlink("../outside", (scratch / "inst" / "link").c_str()) != 0 ||
       ::symlink("../outside/sentinel.txt", (scratch / "inst" / "evil.txt").c_str()) != 0 ||
+      ::symlink("../../outside", (scratch / "inst" / "sub" / "link").c_str()) != 0 ||
       ::symlink("inst", (scratch / "chosen").c_str()) != 0) {
     return std::nullopt;
   }

@@ -39,7 +39,7 @@ std::optional<std::filesystem::path> TakePreparedLayout() {
 
 std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path& scratch) {
   if (UnderWine()) return TakePreparedLayout();
-  std::filesystem::create_directories(scratch / "inst");
+  std::filesystem::create_directories(scratch / "inst" / "sub");
   std::filesystem::create_directories(scratch / "outside");
   std::ofstream(scratch / "outside" / "sentinel.txt", std::ios::binary) << "sentinel";
   const DWORD unprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
@@ -47,6 +47,8 @@ std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path&
   if (!CreateSymbolicLinkW((scratch / L"inst" / L"link").c_str(), L"..\\outside", folder) ||
       !CreateSymbolicLinkW((scratch / L"inst" / L"evil.txt").c_str(),
                            L"..\\outside\\sentinel.txt", unprivileged) ||
+      !CreateSymbolicLinkW((scratch / L"inst" / L"sub" / L"link").c_str(), L"..\\..\\outside",
+                           folder) ||
       !CreateSymbolicLinkW((scratch / L"chosen").c_str(), L"inst", folder)) {
     return std::nullopt;
   }

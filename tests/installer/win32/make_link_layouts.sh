@@ -7,9 +7,10 @@ folder=$1
 count=$2
 rm -rf "$folder"
 for ((i = 0; i < count; i++)); do
-  mkdir -p "$folder/$i/inst" "$folder/$i/outside"
+  mkdir -p "$folder/$i/inst/sub" "$folder/$i/outside"
   printf 'sentinel' >"$folder/$i/outside/sentinel.txt"
   ln -s ../outside "$folder/$i/inst/link"
   ln -s ../outside/sentinel.txt "$folder/$i/inst/evil.txt"
+  ln -s ../../outside "$folder/$i/inst/sub/link"
   ln -s inst "$folder/$i/chosen"
 done

@@ -104,6 +104,46 @@ TEST(Win32Calls, AShortcutIsReadBackThroughTheShellLinkObject) {
   CoUninitialize();
 }
 
+TEST(Win32Calls, FilesLargerThanTheWriteBufferAreWrittenWhole) {
+  // Sizes about the layer's buffer (256 KB) and the 4096-byte chunks, both record kinds.
+  TestDir dir;
+  auto system = installer::MakePlatformSystem();
+  std::string data;
+  for (std::size_t i = 0; i < 3 * 256 * 1024 + 4097; ++i) {
+    data += static_cast<char>('a' + (i * 7 + i / 4096) % 26);
+  }
+  const std::string big = data.substr(0, 256 * 1024 + 1);
+  ASSERT_EQ(Unpack(dir, *system,
+                   PackageBytes::Header(3)
+                       .File("one.bin", data)
+                       .FileDirs("d\\five.bin", true, big)
+                       .File("d\\exact.bin", data.substr(0, 256 * 1024))),
+            installer::UNPACK_COMPLETE);
+  EXPECT_EQ(dir.Read("one.bin"), data);
+  EXPECT_EQ(dir.Read("d/five.bin"), big);
+  EXPECT_EQ(dir.Read("d/exact.bin"), data.substr(0, 256 * 1024));
+}
+
+TEST(Win32Calls, AFolderWalkedInAnInstallCannotBeReplacedUntilThePackageIsReleased) {
+  // The layer remembers the folders it walked for the rest of the install and holds them open:
+  // while it does, nobody can rename or delete one and put a link in its place.
+  TestDir dir;
+  auto system = installer::MakePlatformSystem();
+  ASSERT_EQ(Unpack(dir, *system, PackageBytes::Header(1).FileDirs("d\\e\\a.txt", true, "a")),
+            installer::UNPACK_COMPLETE);
+  const std::wstring d = (dir.host() / L"d").wstring();
+  const std::wstring e = (dir.host() / L"d" / L"e").wstring();
+  EXPECT_FALSE(MoveFileW(d.c_str(), (d + L"-moved").c_str()));
+  EXPECT_FALSE(MoveFileW(e.c_str(), (e + L"-moved").c_str()));
+  // Once the install is over the folders are free again.
+  system->ReleasePackage();
+  EXPECT_TRUE(MoveFileW(e.c_str(), (e + L"-moved").c_str()));
+  EXPECT_TRUE(MoveFileW(d.c_str(), (d + L"-moved").c_str()));
+  // A second unpack walks afresh: the folders are made again where they were.
+  ASSERT_EQ(installer::UnpackPackage(*system, "pkg.wkp"), installer::UNPACK_COMPLETE);
+  EXPECT_EQ(dir.Read("d/e/a.txt"), "a");
+}
+
 TEST(Win32Calls, TheTestProgramCarriesNoPackageResource) {
   auto system = installer::MakePlatformSystem();
   const std::uint8_t* data = nullptr;
