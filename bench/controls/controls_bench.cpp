@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/support/fastest_time.h"
 #include "examples/controls_gallery/controls_gallery_scene.h"
 #include "kesto/kesto.h"
 #include "kesto/platform/headless/reference/controls_reference.h"
@@ -26,15 +27,6 @@ namespace pf = kesto::platform;
 namespace ref = kesto::platform::headless::reference;
 
 double toolkitNs = 0, referenceNs = 0, keptNs = 0;
-
-// Keeps in `figure` the fastest time per iteration of the loop that started at `start`.
-void Record(double& figure, std::chrono::steady_clock::time_point start,
-            const benchmark::State& state) {
-  const double ns =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(state.iterations());
-  if (figure == 0 || ns < figure) figure = ns;
-}
 
 void RepaintWithToolkit(benchmark::State& state) {
   _Kesto(nullptr);
@@ -51,7 +43,7 @@ void RepaintWithToolkit(benchmark::State& state) {
     _Redraw(w, REDRAW_WHOLE, 0, nullptr, nullptr);
     pf::windowing().sendMessage(hwnd, WM_TIMER, TIMER_PAINT_COLLECT, 0);
   }
-  Record(toolkitNs, start, state);
+  kesto::bench::KeepFastest(toolkitNs, start, state);
   _DestroyHGUI(w);
   _UnKesto();
 }
@@ -131,7 +123,7 @@ void Reference(benchmark::State& state, bool keepLayouts, double& figure) {
     benchmark::DoNotOptimize(painter.repaint(controls_gallery::kWidth, controls_gallery::kHeight,
                                              0xFFC5E1B1, shapes.data(),
                                              static_cast<int>(shapes.size())));
-  Record(figure, start, state);
+  kesto::bench::KeepFastest(figure, start, state);
   if (toolkitNs > 0) state.counters["toolkit_over_cairo_pango"] = toolkitNs / figure;
   if (const char* path = std::getenv("KESTO_BENCH_PICTURE"); path && !keepLayouts)
     painter.savePng(path);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/fastest_time.h"
 #include "kesto/kesto.h"
 #include "kesto/platform/windowing.h"
 
@@ -85,13 +86,6 @@ struct Toolkit {
 
 double figures[3] = {0, 0, 0};  // 1,000 rows, 100,000 rows, cairo and pango
 
-void Keep(double& figure, std::chrono::steady_clock::time_point start, const benchmark::State& s) {
-  const double ns =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(s.iterations());
-  if (figure == 0 || ns < figure) figure = ns;
-}
-
 void Repaint(benchmark::State& state, int rows, bool middle, double* figure) {
   Toolkit toolkit;
   const HGUI w = _Window(0, 0, kW, kH, nullptr, 0, STYLE_SHOW, nullptr, 0);
@@ -111,7 +105,7 @@ void Repaint(benchmark::State& state, int rows, bool middle, double* figure) {
     _Redraw(list, REDRAW_WHOLE, 0, nullptr, nullptr);
     pf::windowing().sendMessage(hwnd, WM_TIMER, TIMER_PAINT_COLLECT, 0);
   }
-  if (figure) Keep(*figure, start, state);
+  if (figure) kesto::bench::KeepFastest(*figure, start, state);
   _DestroyHGUI(w);
 }
 
@@ -247,7 +241,7 @@ void Rows100000Middle(benchmark::State& state) { Repaint(state, 100000, true, nu
 void CairoPango(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(CairoPangoRepaint(1000));
-  Keep(figures[2], start, state);
+  kesto::bench::KeepFastest(figures[2], start, state);
   if (figures[0] > 0 && figures[1] > 0) {
     state.counters["rows100000_over_rows1000"] = figures[1] / figures[0];
     state.counters["toolkit_over_cairo_pango"] = figures[0] / figures[2];

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/support/fastest_time.h"
 #include "kesto/kesto.h"
 #include "kesto/platform/headless/font_faces.h"
 #include "kesto/platform/headless/gdi_font.h"
@@ -48,15 +49,6 @@ struct Figures {
   double textOutCall = 0, textOutBackend = 0, faceLookup = 0, captionFont = 0, captionLayout = 0;
   double drawTextCall = 0, drawTextBackend = 0, lineFormat = 0, cellFont = 0;
 } figures;
-
-// Keeps in `figure` the fastest time per iteration of the loop that started at `start`.
-void Record(double& figure, std::chrono::steady_clock::time_point start,
-            const benchmark::State& state) {
-  const double ns =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(state.iterations());
-  if (figure == 0 || ns < figure) figure = ns;
-}
 
 struct Toolkit {
   Toolkit() { _Kesto(nullptr); }
@@ -90,7 +82,7 @@ void TextOutExCall(benchmark::State& state) {
   InPaint(state, [](benchmark::State& s, HGUI draw) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : s) _TextOutEx(draw, &kCaptionBox, K(kCaption), -1, 0x1C, kSong, 9, 0xFF202020, 0);
-    Record(figures.textOutCall, start, s);
+    kesto::bench::KeepFastest(figures.textOutCall, start, s);
   });
 }
 
@@ -101,7 +93,7 @@ void DrawTextCall(benchmark::State& state) {
       KRECT box = kLineBox;
       _DrawText(draw, &box, K(kLine), -1, 0x824);
     }
-    Record(figures.drawTextCall, start, s);
+    kesto::bench::KeepFastest(figures.drawTextCall, start, s);
   });
 }
 
@@ -139,7 +131,7 @@ void TextOutExBackend(benchmark::State& state) {
       pf::textRendering().drawString(canvas, s);
       pf::rendering().deleteCanvas(canvas);
     }
-    Record(figures.textOutBackend, start, state);
+    kesto::bench::KeepFastest(figures.textOutBackend, start, state);
   }
   pf::rendering().shutdown();
 }
@@ -159,7 +151,7 @@ void DrawTextBackend(benchmark::State& state) {
       KRECT box = kLineBox;
       pf::textRendering().drawText(target.surface, K(kLine), -1, box, 0x824);
     }
-    Record(figures.drawTextBackend, start, state);
+    kesto::bench::KeepFastest(figures.drawTextBackend, start, state);
     pf::rendering().selectFont(target.surface, nullptr);
     pf::rendering().deleteFont(font);
   }
@@ -184,7 +176,7 @@ hl::FontRequest CellFont() {
 void FaceLookup(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(hl::familyInstalled(hl::kSongFamily));
-  Record(figures.faceLookup, start, state);
+  kesto::bench::KeepFastest(figures.faceLookup, start, state);
 }
 
 void CaptionFontBuild(benchmark::State& state) {
@@ -194,7 +186,7 @@ void CaptionFontBuild(benchmark::State& state) {
     const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::build(request);
     benchmark::DoNotOptimize(font->advance(kCaption[0]));
   }
-  Record(figures.captionFont, start, state);
+  kesto::bench::KeepFastest(figures.captionFont, start, state);
 }
 
 void CaptionLayoutWarmFont(benchmark::State& state) {
@@ -203,7 +195,7 @@ void CaptionLayoutWarmFont(benchmark::State& state) {
   hl::layoutString(kCaption, 4, box, *font);  // the advances
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(hl::layoutString(kCaption, 4, box, *font));
-  Record(figures.captionLayout, start, state);
+  kesto::bench::KeepFastest(figures.captionLayout, start, state);
 }
 
 void LineFormat(benchmark::State& state) {
@@ -211,14 +203,14 @@ void LineFormat(benchmark::State& state) {
   hl::formatText(kLine, -1, kLineBox, 0x824, *font);  // the advances, as after the first call
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(hl::formatText(kLine, -1, kLineBox, 0x824, *font));
-  Record(figures.lineFormat, start, state);
+  kesto::bench::KeepFastest(figures.lineFormat, start, state);
 }
 
 void CellFontBuild(benchmark::State& state) {
   const hl::FontRequest request = CellFont();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(hl::GdiFont::build(request));
-  Record(figures.cellFont, start, state);
+  kesto::bench::KeepFastest(figures.cellFont, start, state);
 }
 
 BENCHMARK(TextOutExCall)->Name("TextOutEx/Call")->Unit(benchmark::kMicrosecond);
