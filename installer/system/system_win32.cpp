@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "installer/system/installer_system.h"
+#include "installer/system/win32_folder_files.h"
 #include "installer/system/win32_links.h"
 
 namespace installer {
@@ -153,13 +154,26 @@ std::unique_ptr<SystemFile> Wrap(HANDLE handle) {
 HANDLE OpenA(LinkChecker& links, const char* name, DWORD access, DWORD disposition,
              bool* existed = nullptr) {
   HANDLE handle = INVALID_HANDLE_VALUE;
+  bool madeNew = false;
   if (!IsRelativeA(name)) {
     handle = CreateFileA(name, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   } else if (links.CrossesNoLinkA(name, LastPart::kMustNotBeLink)) {
-    handle = CreateFileA(name, access, 0, nullptr, disposition,
-                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+    if (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS) {
+      // A new file first: making one never follows a link, not even a link to nothing, which
+      // under Wine shows no attributes and so passes the walk as a missing name. A name that is
+      // taken and still shows nothing is such a link, and is refused.
+      handle = CreateFileA(name, access, 0, nullptr, CREATE_NEW, flags, nullptr);
+      madeNew = handle != INVALID_HANDLE_VALUE;
+      if (!madeNew && GetLastError() == ERROR_FILE_EXISTS &&
+          GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES) {
+        handle = CreateFileA(name, access, 0, nullptr, disposition, flags, nullptr);
+      }
+    } else {
+      handle = CreateFileA(name, access, 0, nullptr, disposition, flags, nullptr);
+    }
   }
-  if (existed) *existed = GetLastError() == ERROR_ALREADY_EXISTS;
+  if (existed) *existed = !madeNew && GetLastError() == ERROR_ALREADY_EXISTS;
   return IsRelativeA(name) ? RefuseReparsePoint(handle) : handle;
 }
 
@@ -173,6 +187,17 @@ HANDLE OpenW(LinkChecker& links, const std::u16string& path, DWORD access, DWORD
   return RefuseReparsePoint(CreateFileW(name.c_str(), access, 0, nullptr, disposition,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                                         nullptr));
+}
+
+// A new file made in the held folder a relative name ends in (win32_folder_files.h); false when
+// the call goes by the name instead.
+bool CreateInHeldFolderA(LinkChecker& links, const char* name, DWORD access, HANDLE* file) {
+  std::wstring wide;
+  std::wstring part;
+  if (!ToWide(name, &wide)) return false;
+  HANDLE folder = links.HeldFolderOf(wide, &part);
+  return folder != INVALID_HANDLE_VALUE &&
+         CreateNewFileIn(folder, part, access, file) == InFolder::kDone;
 }
 
 class Win32LinkFile final : public ShellLinkFile {
@@ -230,9 +255,13 @@ class Win32System final : public InstallerSystem {
     return Wrap(OpenA(links_, name, GENERIC_READ, OPEN_EXISTING));
   }
   std::unique_ptr<SystemFile> CreateAlwaysA(const char* name) override {
+    HANDLE made = INVALID_HANDLE_VALUE;
+    if (CreateInHeldFolderA(links_, name, GENERIC_WRITE, &made)) return Wrap(made);
     return Wrap(OpenA(links_, name, GENERIC_WRITE, CREATE_ALWAYS));
   }
   std::unique_ptr<SystemFile> OpenAlwaysTruncatedA(const char* name) override {
+    HANDLE made = INVALID_HANDLE_VALUE;
+    if (CreateInHeldFolderA(links_, name, GENERIC_WRITE, &made)) return Wrap(made);
     bool existed = true;
     HANDLE h = OpenA(links_, name, GENERIC_WRITE, OPEN_ALWAYS, &existed);
     // At offset 0: the old contents go (a file just made has none).
@@ -240,6 +269,16 @@ class Win32System final : public InstallerSystem {
     return Wrap(h);
   }
   bool RemoveFileA(const char* name) override {
+    // Nothing of the name in a held folder: nothing to delete, found without a walk.
+    std::wstring wide;
+    std::wstring part;
+    if (ToWide(name, &wide)) {
+      HANDLE folder = links_.HeldFolderOf(wide, &part);
+      if (folder != INVALID_HANDLE_VALUE && CheckMissingFrom(folder, part) == InFolder::kDone) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return false;
+      }
+    }
     return links_.CrossesNoLinkA(name, LastPart::kMayBeALink) && DeleteFileA(name) != FALSE;
   }
   bool MakeDirectoryA(const char* name) override {

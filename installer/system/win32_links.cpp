@@ -1,6 +1,7 @@
 // Links below the installation folder on Windows (see win32_links.h).
 #include "installer/system/win32_links.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace installer {
@@ -194,6 +195,29 @@ bool LinkChecker::HoldsFolderA(const char* name) {
   if (folders_.empty() || !ToWide(name, &wide) || !RootPath(&root)) return false;
   // Held, it can be neither deleted nor renamed, so the name is taken whatever it has become.
   return folders_.count(wide) != 0;
+}
+
+HANDLE LinkChecker::HeldFolderOf(const std::wstring& name, std::wstring* lastPart) {
+  std::wstring root;
+  if (folders_.empty() || !IsRelative(name) || !RootPath(&root)) return INVALID_HANDLE_VALUE;
+  const std::size_t cut = name.find_last_of(L"\\/");
+  if (cut == std::wstring::npos || currentDirectory_.size() + 1 + name.size() >= MAX_PATH) {
+    return INVALID_HANDLE_VALUE;
+  }
+  std::wstring part = name.substr(cut + 1);
+  if (part.empty() || part == L"." || part == L".." || part != Trimmed(part) ||
+      part.find_first_of(L"<>:\"|?*") != std::wstring::npos ||
+      std::any_of(part.begin(), part.end(), [](wchar_t c) { return c < 0x20; })) {
+    return INVALID_HANDLE_VALUE;
+  }
+  auto known = folders_.find(name.substr(0, cut));
+  if (known == folders_.end()) return INVALID_HANDLE_VALUE;
+  const DWORD attributes = AttributesOf(known->second.pin);
+  if (attributes == INVALID_FILE_ATTRIBUTES || IsReparsePoint(attributes)) {
+    return INVALID_HANDLE_VALUE;  // the walk by the name refuses it
+  }
+  *lastPart = std::move(part);
+  return known->second.pin;
 }
 
 bool LinkChecker::CrossesNoLinkA(const char* name, LastPart last) {

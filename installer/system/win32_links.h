@@ -76,6 +76,14 @@ class LinkChecker {
   // True when `name` (relative, as written) is a folder held now: it exists, so making it fails.
   bool HoldsFolderA(const char* name);
 
+  // The pin of the held folder that a relative `name` ends in, its attributes read again as a
+  // walk would read them, with the last part in `*lastPart`; INVALID_HANDLE_VALUE when that
+  // folder is not held, is no longer a plain folder, or the last part is not a plain file name
+  // that Windows uses as written (no trailing dot or blank, no character a file name cannot
+  // hold), or when the whole path would not be within MAX_PATH. Calls made through the pin
+  // (win32_folder_files.h) then need no walk: the name is sought in that very folder.
+  HANDLE HeldFolderOf(const std::wstring& name, std::wstring* lastPart);
+
   // Closes the pins and forgets every folder: the end of an install.
   void Forget();
 

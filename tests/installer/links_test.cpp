@@ -126,6 +126,27 @@ TEST_F(LinksBelowTheFolder, ALinkInAFolderWalkedEarlierInTheSameUnpackIsRefused)
   EXPECT_EQ(Contents(base_ / "inst" / "sub" / "d" / "b.txt"), "b");
 }
 
+TEST_F(LinksBelowTheFolder, NothingIsMadeThroughALinkToNothing) {
+  // "gone.txt" names "outside/made.txt", which does not exist: under Wine such a link shows no
+  // attributes, as a missing name shows none. Making a file of its name must not make the file it
+  // names, whether the folder is the current one or one the unpack has walked and holds.
+  using P = PackageBytes;
+  const std::vector<std::pair<const char*, PackageBytes>> cases = {
+      {"kind 1", P::Header(1).File("gone.txt", "x")},
+      {"kind 5", P::Header(1).FileDirs("gone.txt", false, "x")},
+      {"kind 1 in a folder walked",
+       P::Header(2).File("sub\\a.txt", "a").File("sub\\gone.txt", "x")},
+      {"kind 5 in a folder walked",
+       P::Header(2).File("sub\\a.txt", "a").FileDirs("sub\\gone.txt", false, "x")},
+  };
+  for (const auto& [label, package] : cases) {
+    SCOPED_TRACE(label);
+    Unpack(package);  // replaced by a file (natively, and where Windows shows the link) or refused
+    EXPECT_EQ(Outside(), kUntouched);
+  }
+  EXPECT_EQ(Contents(base_ / "inst" / "sub" / "a.txt"), "a");
+}
+
 TEST_F(LinksBelowTheFolder, AKindOneRecordReplacesAFileLinkItself) {
   // Kind 1 deletes the old name first: the link goes, its target stays, a new file is made.
   // Wine would delete what the link names, not the link, so there the record is refused.
