@@ -59,6 +59,7 @@ bool ToWide(const char* name, std::wstring* wide);
 //   - the current directory is remembered by its name: a different one (changed by anyone)
 //     forgets everything, as does Forget().
 // A folder that cannot be pinned (someone holds it open for deleting) is checked every time.
+// A new file in a held folder is made through its pin (HeldFolderOf, win32_folder_files.h).
 // Links made by the host under Wine ignore Windows sharing; those are caught only as far as
 // checking before opening ever caught them.
 class LinkChecker {
