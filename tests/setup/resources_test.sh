@@ -66,7 +66,7 @@ check "the manifest names Windows 7, 8, 8.1 and 10/11" test "$(grep -o 'supporte
 if [ -n "$system_dlls" ]; then
   # What Windows itself carries (and Wine gives); a MinGW runtime DLL (libstdc++-6, libgcc_s,
   # libwinpthread-1) or anything else would have to be shipped beside the executable.
-  system='^(kernel32|user32|gdi32|gdiplus|shell32|ole32|oleaut32|comctl32|comdlg32|advapi32|msvcrt|version|shlwapi|msimg32|winspool\.drv|uxtheme|imm32)(\.dll)?$'
+  system='^(kernel32|ntdll|user32|gdi32|gdiplus|shell32|ole32|oleaut32|comctl32|comdlg32|advapi32|msvcrt|version|shlwapi|msimg32|winspool\.drv|uxtheme|imm32)(\.dll)?$'
   dlls=$(readpe -i "$stub" | awk '$1 == "Library" { getline; if ($1 == "Name:") print tolower($2) }')
   echo "$dlls" | sed 's/^/  readpe imports: /'
   check "readpe: imports from system DLLs only ($(tr '\n' ' ' <<<"$dlls"))" \
