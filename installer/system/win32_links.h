@@ -82,7 +82,9 @@ class LinkChecker {
   // folder is not held, is no longer a plain folder, or the last part is not a plain file name
   // that Windows uses as written (no trailing dot or blank, no character a file name cannot
   // hold), or when the whole path would not be within MAX_PATH. Calls made through the pin
-  // (win32_folder_files.h) then need no walk: the name is sought in that very folder.
+  // (win32_folder_files.h) then need no walk: the name is sought in that very folder. (Device
+  // names, which Windows does not use as written either, never get this far: the record
+  // readers refuse every name with one.)
   HANDLE HeldFolderOf(const std::wstring& name, std::wstring* lastPart);
 
   // Closes the pins and forgets every folder: the end of an install.
