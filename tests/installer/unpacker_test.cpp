@@ -71,6 +71,11 @@ std::vector<UnpackCase> Cases() {
        UNPACK_COMPLETE, {}, {{"f.bin", Bytes(4097, 'q')}}, {}, {"write 4096", "write 1"}, {}});
   add({"FileReplacesALongerOldFile", P::Header(1).File("f.txt", "new"), UNPACK_COMPLETE,
        {{"f.txt", Bytes(9000, 'o')}}, {{"f.txt", "new"}}, {}, {}, {}});
+  // In a folder an earlier record walked (which the Windows layer holds, making new files
+  // relative to it), an old file is still replaced whole.
+  add({"FileReplacesAnOldFileInAFolderWalkedBefore",
+       P::Header(2).File("sub\\a.txt", "a").File("sub\\f.txt", "new"), UNPACK_COMPLETE,
+       {{"sub/f.txt", Bytes(9000, 'o')}}, {{"sub/a.txt", "a"}, {"sub/f.txt", "new"}}, {}, {}, {}});
   add({"FileCreatesNoDirectories", P::Header(1).File("sub\\f.txt", "x"), UNPACK_STOPPED, {}, {},
        {"sub"}, {}, {"MakeDirectoryA"}});
   add({"FileDataCutShortStopsAndKeepsWhatWasWritten",
@@ -86,6 +91,10 @@ std::vector<UnpackCase> Cases() {
   add({"FileDirsCutsALongerOldFile", P::Header(1).FileDirs("f.bin", false, "new"),
        UNPACK_COMPLETE, {{"f.bin", Bytes(5000, 'o')}}, {{"f.bin", "new"}}, {}, {},
        {"MakeDirectoryA"}});
+  add({"FileDirsCutsAnOldFileInAFolderWalkedBefore",
+       P::Header(2).File("sub\\a.txt", "a").FileDirs("sub\\f.bin", false, "new"),
+       UNPACK_COMPLETE, {{"sub/f.bin", Bytes(5000, 'o')}},
+       {{"sub/a.txt", "a"}, {"sub/f.bin", "new"}}, {}, {}, {}});
   add({"FileDirsMakesEachDirectoryThenTheFile",
        P::Header(1).FileDirs("d1\\d2\\f.txt", true, "in"), UNPACK_COMPLETE, {},
        {{"d1/d2/f.txt", "in"}}, {},
