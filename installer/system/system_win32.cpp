@@ -189,15 +189,12 @@ HANDLE OpenW(LinkChecker& links, const std::u16string& path, DWORD access, DWORD
                                         nullptr));
 }
 
-// A new file made in the held folder a relative name ends in (win32_folder_files.h); false when
-// the call goes by the name instead.
-bool CreateInHeldFolderA(LinkChecker& links, const char* name, DWORD access, HANDLE* file) {
-  std::wstring wide;
+// A new file made in the held folder a relative name ends in (win32_folder_files.h);
+// INVALID_HANDLE_VALUE when the call goes by the name instead.
+HANDLE CreateInHeldFolderA(LinkChecker& links, const char* name, DWORD access) {
   std::wstring part;
-  if (!ToWide(name, &wide)) return false;
-  HANDLE folder = links.HeldFolderOf(wide, &part);
-  return folder != INVALID_HANDLE_VALUE &&
-         CreateNewFileIn(folder, part, access, file) == InFolder::kDone;
+  HANDLE folder = links.HeldFolderOfA(name, &part);
+  return folder == INVALID_HANDLE_VALUE ? folder : CreateNewFileIn(folder, part, access);
 }
 
 class Win32LinkFile final : public ShellLinkFile {
@@ -255,13 +252,13 @@ class Win32System final : public InstallerSystem {
     return Wrap(OpenA(links_, name, GENERIC_READ, OPEN_EXISTING));
   }
   std::unique_ptr<SystemFile> CreateAlwaysA(const char* name) override {
-    HANDLE made = INVALID_HANDLE_VALUE;
-    if (CreateInHeldFolderA(links_, name, GENERIC_WRITE, &made)) return Wrap(made);
+    HANDLE made = CreateInHeldFolderA(links_, name, GENERIC_WRITE);
+    if (made != INVALID_HANDLE_VALUE) return Wrap(made);
     return Wrap(OpenA(links_, name, GENERIC_WRITE, CREATE_ALWAYS));
   }
   std::unique_ptr<SystemFile> OpenAlwaysTruncatedA(const char* name) override {
-    HANDLE made = INVALID_HANDLE_VALUE;
-    if (CreateInHeldFolderA(links_, name, GENERIC_WRITE, &made)) return Wrap(made);
+    HANDLE made = CreateInHeldFolderA(links_, name, GENERIC_WRITE);
+    if (made != INVALID_HANDLE_VALUE) return Wrap(made);
     bool existed = true;
     HANDLE h = OpenA(links_, name, GENERIC_WRITE, OPEN_ALWAYS, &existed);
     // At offset 0: the old contents go (a file just made has none).
@@ -270,14 +267,11 @@ class Win32System final : public InstallerSystem {
   }
   bool RemoveFileA(const char* name) override {
     // Nothing of the name in a held folder: nothing to delete, found without a walk.
-    std::wstring wide;
     std::wstring part;
-    if (ToWide(name, &wide)) {
-      HANDLE folder = links_.HeldFolderOf(wide, &part);
-      if (folder != INVALID_HANDLE_VALUE && CheckMissingFrom(folder, part) == InFolder::kDone) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return false;
-      }
+    HANDLE folder = links_.HeldFolderOfA(name, &part);
+    if (folder != INVALID_HANDLE_VALUE && MissingFrom(folder, part)) {
+      SetLastError(ERROR_FILE_NOT_FOUND);
+      return false;
     }
     return links_.CrossesNoLinkA(name, LastPart::kMayBeALink) && DeleteFileA(name) != FALSE;
   }

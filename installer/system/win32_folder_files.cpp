@@ -27,8 +27,7 @@ struct RelativeName {
 
 }  // namespace
 
-InFolder CreateNewFileIn(HANDLE folder, const std::wstring& name, DWORD access, HANDLE* file) {
-  *file = INVALID_HANDLE_VALUE;
+HANDLE CreateNewFileIn(HANDLE folder, const std::wstring& name, DWORD access) {
   RelativeName relative(folder, name);
   IO_STATUS_BLOCK status{};
   HANDLE handle = nullptr;
@@ -37,12 +36,10 @@ InFolder CreateNewFileIn(HANDLE folder, const std::wstring& name, DWORD access, 
       &handle, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &relative.attributes, &status, nullptr,
       FILE_ATTRIBUTE_NORMAL, 0, kFileCreate,
       kFileNonDirectoryFile | kFileSynchronousIoNonAlert | kFileOpenReparsePoint, nullptr, 0);
-  if (!NT_SUCCESS(made)) return InFolder::kByName;
-  *file = handle;
-  return InFolder::kDone;
+  return NT_SUCCESS(made) ? handle : INVALID_HANDLE_VALUE;
 }
 
-InFolder CheckMissingFrom(HANDLE folder, const std::wstring& name) {
+bool MissingFrom(HANDLE folder, const std::wstring& name) {
   RelativeName relative(folder, name);
   IO_STATUS_BLOCK status{};
   HANDLE handle = nullptr;
@@ -51,7 +48,7 @@ InFolder CheckMissingFrom(HANDLE folder, const std::wstring& name) {
                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                  kFileSynchronousIoNonAlert | kFileOpenReparsePoint);
   if (NT_SUCCESS(opened)) CloseHandle(handle);
-  return opened == kObjectNameNotFound ? InFolder::kDone : InFolder::kByName;
+  return opened == kObjectNameNotFound;
 }
 
 }  // namespace installer

@@ -16,18 +16,13 @@
 
 namespace installer {
 
-// What a call relative to a folder did.
-enum class InFolder {
-  kDone,    // made (or found missing): the caller has its answer
-  kByName,  // the name is taken, or the call failed: the caller goes by the name
-};
-
 // A new file `name` in `folder`, opened for `access` with no sharing, as CreateFileW with
-// FILE_ATTRIBUTE_NORMAL and FILE_FLAG_OPEN_REPARSE_POINT makes one; kDone with the handle in
-// `*file`.
-InFolder CreateNewFileIn(HANDLE folder, const std::wstring& name, DWORD access, HANDLE* file);
+// FILE_ATTRIBUTE_NORMAL and FILE_FLAG_OPEN_REPARSE_POINT makes one. INVALID_HANDLE_VALUE when
+// the name is taken or the call failed: the caller then goes by the name.
+HANDLE CreateNewFileIn(HANDLE folder, const std::wstring& name, DWORD access);
 
-// kDone when `folder` holds nothing of the name `name` (there is nothing to delete).
-InFolder CheckMissingFrom(HANDLE folder, const std::wstring& name);
+// True when `folder` holds nothing of the name `name` (there is nothing to delete); false when
+// it may: the caller then goes by the name.
+bool MissingFrom(HANDLE folder, const std::wstring& name);
 
 }  // namespace installer

@@ -220,6 +220,11 @@ HANDLE LinkChecker::HeldFolderOf(const std::wstring& name, std::wstring* lastPar
   return known->second.pin;
 }
 
+HANDLE LinkChecker::HeldFolderOfA(const char* name, std::wstring* lastPart) {
+  std::wstring wide;
+  return ToWide(name, &wide) ? HeldFolderOf(wide, lastPart) : INVALID_HANDLE_VALUE;
+}
+
 bool LinkChecker::CrossesNoLinkA(const char* name, LastPart last) {
   std::wstring wide;
   return ToWide(name, &wide) ? CrossesNoLink(wide, last) : !IsRelativeA(name);

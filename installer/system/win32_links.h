@@ -86,6 +86,8 @@ class LinkChecker {
   // names, which Windows does not use as written either, never get this far: the record
   // readers refuse every name with one.)
   HANDLE HeldFolderOf(const std::wstring& name, std::wstring* lastPart);
+  // As above for an ANSI name; one that is not text in the code page has no held folder.
+  HANDLE HeldFolderOfA(const char* name, std::wstring* lastPart);
 
   // Closes the pins and forgets every folder: the end of an install.
   void Forget();
