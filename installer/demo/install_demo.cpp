@@ -10,7 +10,7 @@
 #include "installer/system/installer_system.h"
 
 #ifndef _WIN32
-#include "installer/system/posix_system.h"
+#include "installer/system/posix/posix_system.h"
 #endif
 
 namespace {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "installer/install_procedure.h"
-#include "installer/system/posix_system.h"
+#include "installer/system/posix/posix_system.h"
 #include "tests/fuzz/install_sandbox.h"
 #include "tests/fuzz/watching_system.h"
 #include "tools/wkpack/package_scan.h"

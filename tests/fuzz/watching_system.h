@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "installer/system/forwarding_system.h"
-#include "installer/system/posix_system.h"
+#include "installer/system/posix/posix_system.h"
 
 namespace fuzz {
 

@@ -6,7 +6,7 @@
 #include "tests/installer/support/test_system.h"
 
 #ifndef _WIN32
-#include "installer/system/posix_system.h"
+#include "installer/system/posix/posix_system.h"
 #endif
 
 namespace installer_test {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/system/scripted_directory_browser.h"
+#include "installer/system/posix/scripted_directory_browser.h"
 #include "installer/system/setup_system.h"
 #include "installer/wizard/wizard.h"
 #include "installer/wizard/wizard_ids.h"

@@ -16,7 +16,7 @@
 #include "tools/wkpack/progress.h"
 
 #ifndef _WIN32
-#include "installer/system/posix_system.h"
+#include "installer/system/posix/posix_system.h"
 #endif
 
 namespace wkpack {

@@ -4,7 +4,7 @@
 
 #include "installer/install_procedure.h"
 #include "installer/system/host_text.h"
-#include "installer/system/posix_system.h"
+#include "installer/system/posix/posix_system.h"
 #include "installer/unpacker.h"
 #include "tests/installer/support/package_bytes.h"
 #include "tests/installer/support/test_system.h"

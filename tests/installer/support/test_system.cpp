@@ -7,7 +7,7 @@
 #include <sstream>
 
 #ifndef _WIN32
-#include "installer/system/posix_system.h"
+#include "installer/system/posix/posix_system.h"
 #endif
 
 namespace installer_test {

@@ -1,5 +1,5 @@
 // Files of the POSIX stand-in (see posix_file.h).
-#include "installer/system/posix_file.h"
+#include "installer/system/posix/posix_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

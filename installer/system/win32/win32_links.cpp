@@ -1,5 +1,5 @@
 // Links below the installation folder on Windows (see win32_links.h).
-#include "installer/system/win32_links.h"
+#include "installer/system/win32/win32_links.h"
 
 #include <algorithm>
 #include <vector>

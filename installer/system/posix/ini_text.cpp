@@ -1,4 +1,4 @@
-#include "installer/system/ini_text.h"
+#include "installer/system/posix/ini_text.h"
 
 #include <cctype>
 #include <cstddef>

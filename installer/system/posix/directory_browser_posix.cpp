@@ -2,7 +2,7 @@
 // what was scripted, and nothing unless a test scripts it.
 #include <memory>
 
-#include "installer/system/scripted_directory_browser.h"
+#include "installer/system/posix/scripted_directory_browser.h"
 
 namespace installer {
 

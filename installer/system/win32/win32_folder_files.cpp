@@ -1,5 +1,5 @@
 // Files opened relative to a folder handle (see win32_folder_files.h).
-#include "installer/system/win32_folder_files.h"
+#include "installer/system/win32/win32_folder_files.h"
 
 #include <winternl.h>
 

@@ -1,6 +1,6 @@
 // The setup program's system layer natively: the POSIX stand-in, its package the "PACK" 101
 // entry of the program's module-resource table.
-#include "installer/system/posix_system.h"
+#include "installer/system/posix/posix_system.h"
 #include "installer/system/setup_system.h"
 #include "kesto/platform/headless/module_resources.h"
 #include "kesto/platform/windowing.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "installer/system/installer_system.h"
-#include "installer/system/win32_folder_files.h"
-#include "installer/system/win32_links.h"
+#include "installer/system/win32/win32_folder_files.h"
+#include "installer/system/win32/win32_links.h"
 
 namespace installer {
 namespace {

@@ -14,9 +14,9 @@
 #include <system_error>
 
 #include "installer/system/host_text.h"
-#include "installer/system/ini_text.h"
-#include "installer/system/posix_file.h"
-#include "installer/system/posix_system.h"
+#include "installer/system/posix/ini_text.h"
+#include "installer/system/posix/posix_file.h"
+#include "installer/system/posix/posix_system.h"
 
 namespace installer {
 namespace {
