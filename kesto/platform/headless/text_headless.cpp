@@ -41,8 +41,7 @@ std::string faceFamily(const KCHAR* face) {
 std::shared_ptr<GdiFont> StringFont(const StringDraw& s, float relWidth, float relHeight,
                                     double angle) {
   headless::FontRequest request;
-  request.family =
-      headless::StringFamily(faceFamily(s.face), HasCjkText(s.text, s.length));
+  request.family = headless::StringFamily(faceFamily(s.face), HasCjkText(s.text, s.length));
   if (request.family.empty()) return nullptr;
   request.height = -headless::gdiplusEmPixels(s.points, relHeight);
   request.weight = (s.style & kStyleBold) ? 700 : 400;
@@ -67,7 +66,8 @@ class HeadlessText final : public TextRendering {
     const float relHeight = static_cast<float>(std::sqrt(w.xy * w.xy + w.yy * w.yy));
     if (!(relWidth > 0) || !(relHeight > 0))
       return !headless::StringFamily(faceFamily(s.face), HasCjkText(s.text, s.length)).empty();
-    const std::shared_ptr<GdiFont> font = StringFont(s, relWidth, relHeight, -std::atan2(w.yx, w.xx));
+    const std::shared_ptr<GdiFont> font =
+        StringFont(s, relWidth, relHeight, -std::atan2(w.yx, w.xx));
     if (!font) return false;
 
     const headless::StringBox box = headless::boxOf(s, relWidth, relHeight);
