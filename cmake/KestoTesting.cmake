@@ -1,15 +1,12 @@
 # kesto_add_test(NAME SOURCES ... LIBS ...)
 # One GoogleTest executable. Natively each test case becomes a ctest test; on Windows the
-# executable is one ctest test run through the Wine harness (the cross-compiling emulator),
-# because starting Wine once per test case would cost more than the tests.
+# executable is one ctest test run through the Wine runner (cmake/KestoWine.cmake, made the
+# cross-compiling emulator of the project's own tests), because starting Wine once per test case
+# would cost more than the tests.
 include(GoogleTest)
 
 if(WIN32)
-  set(KESTO_WINE_ROOT ${PROJECT_BINARY_DIR}/wine)
-  configure_file(${PROJECT_SOURCE_DIR}/tools/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
-                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                  WORLD_READ WORLD_EXECUTE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTO_WINE_RUN})
 endif()
 
 function(kesto_add_test name)

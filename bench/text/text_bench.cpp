@@ -175,7 +175,7 @@ hl::FontRequest CellFont() {
 
 void FaceLookup(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(hl::familyInstalled(hl::kSongFamily));
+  for (auto _ : state) benchmark::DoNotOptimize(hl::FamilyInstalled(hl::kSongFamily));
   kesto::bench::KeepFastest(figures.faceLookup, start, state);
 }
 

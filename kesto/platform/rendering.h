@@ -188,8 +188,14 @@ class TextRendering {
  public:
   virtual ~TextRendering() = default;
   // GdipCreateFontFamilyFromName, GdipCreateFont, a solid brush, the format, GdipDrawString,
-  // every object deleted again. False when the family is unknown: nothing is drawn.
+  // every object deleted again. A face that cannot be made is replaced as
+  // common/fallback_faces.h says. False only when no face at all can be made: nothing is drawn.
   virtual bool drawString(Canvas canvas, const StringDraw& string) = 0;
+  // GdipMeasureString of the string's text, face, size and style in a layout rectangle of no
+  // width or height: the width of its widest line with GDI+'s padding on both sides, in whole
+  // pixels rounded up, so that a layout rectangle that wide sets the text on the lines it has.
+  // The face falls back as drawString's does; 0 when nothing can be measured.
+  virtual int measureString(const StringDraw& string) = 0;
   // DrawTextExW(surface DC, text, length, rect, format, no DRAWTEXTPARAMS) in the font and text
   // colour selected into the surface, on a transparent background, inside its clip. `length`
   // counts characters that are all present, or is -1 for a NUL-terminated text. Returns the

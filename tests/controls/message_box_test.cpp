@@ -70,10 +70,19 @@ TEST_F(MessageBoxWholeTest, ItsSizeFollowsTheTextTheFontSizeAndTheFlags) {
     unsigned flags;
     int width, height;
   } cases[] = {
-      // 20 Chinese characters with the hand icon at size 10 (L = 13): 50 + 20 x 13 wide, and
+      // 20 Chinese characters with the hand icon at size 10 (L = 13): 50 + 20 x 13 = 310 by
+      // the characters, but at a 13-pixel em their glyphs are two half-width cells of 7 pixels
+      // each, with 4.4 pixels of padding: 285, and 60 of margins beside an icon.
       // (23 / (500 / 13)) x 13 = 0 high, raised to 150.
-      {10, chinese20, 0x10, 310, 150},
-      {10, chinese20, 0x50, 310, 150},  // icon bits of no icon still make room for one
+      {10, chinese20, 0x10, 345, 150},
+      {10, chinese20, 0x50, 345, 150},  // icon bits of no icon still make room for one
+      // 请输入用户名。 and 用户名不能为空 at size 12: 7 x 16 + 6 measured, with and without
+      // an icon's margins; 17 characters likewise.
+      {12, u"\u8BF7\u8F93\u5165\u7528\u6237\u540D\u3002", 0x40, 178, 150},
+      {12, u"\u7528\u6237\u540D\u4E0D\u80FD\u4E3A\u7A7A", 0x30, 178, 150},
+      {12, u"\u7528\u6237\u540D\u4E0D\u80FD\u4E3A\u7A7A", 0, 150, 150},
+      {12, Repeat(u"\u4E2D", 17), 0x10, 338, 150},
+      {12, Repeat(u"\u4E2D", 40), 0x10, 540, 150},  // past the widest box: 490 + 50
       {12, Repeat(u"a", 200), 0, 490, 150},  // 200 x 12 = 2400, lowered to 490
       {12, u"", 0, 150, 150},                // the least widths: one button,
       {12, u"", 1, 230, 150},                // two,
@@ -149,6 +158,40 @@ TEST_F(MessageBoxWholeTest, AChineseTextWrapsInsideTheBox) {
     } else {
       EXPECT_GE(height, 28);
       EXPECT_LE(height, 44);
+    }
+  }
+}
+
+TEST_F(MessageBoxWholeTest, ATextThatFitsTheWidestBoxIsSetOnItsLines) {
+  // Texts whose last characters wrapped onto a line of their own while the width came from the
+  // characters alone; one line of ink is at most 20 rows, two lines at least 28.
+  const struct {
+    std::u16string text;
+    unsigned flags;
+    int lines;
+  } cases[] = {
+      {u"\u8BF7\u8F93\u5165\u7528\u6237\u540D\u3002", 0x40, 1},  // 请输入用户名。
+      {u"\u7528\u6237\u540D\u4E0D\u80FD\u4E3A\u7A7A", 0x10, 1},  // 用户名不能为空
+      {Repeat(u"\u4E2D", 17), 0x30, 1},
+      {Repeat(u"\u4E2D", 29), 0, 1},                // 464 + 6 + 20 = 490, the widest
+      {u"WWWWWWWWWWWWWWWWWWWW", 0x10, 1},           // wider glyphs than the rule allows for
+      {u"Please enter the user name.", 0, 1},
+      {u"\u5B89\u88C5\u5C1A\u672A\u5B8C\u6210\u3002\n\u7EE7\u7EED\u5B89\u88C5\uFF1F", 0x20, 2},
+      {Repeat(u"\u4E2D", 30), 0, 2},                // past the widest: wraps as before
+  };
+  for (const auto& c : cases) {
+    int height = -1;
+    Run(0, K(c.text), c.flags, {[&](HGUI box) {
+          const int left = c.flags ? 50 : 10;
+          height = InkHeight(box, left, 43, _GetWidth(box) - 10, _GetHeight(box) - 50);
+          QueueKey(kVkEnter);
+        }});
+    if (c.lines == 1) {
+      EXPECT_GT(height, 8) << c.text.size() << " characters, flags " << c.flags;
+      EXPECT_LE(height, 20) << c.text.size() << " characters, flags " << c.flags;
+    } else {
+      EXPECT_GE(height, 28) << c.text.size() << " characters, flags " << c.flags;
+      EXPECT_LE(height, 44) << c.text.size() << " characters, flags " << c.flags;
     }
   }
 }

@@ -6,19 +6,22 @@
 #     source given by FETCHCONTENT_SOURCE_DIR_KESTO: nothing is downloaded); each runs its test;
 #  3. the C application (tests/outside/c_app, C11 only) against the prefix (RelWithDebInfo): its
 #     test, and on Windows a program that uses kesto.dll; natively also built by pkg-config.
-# On Windows: the greeter carries every function of the header as an export, and so does
-# kesto.dll. No build may have GoogleTest on its include path.
-# Usage: outside_apps_test.sh SOURCE_DIR WORK_DIR [--toolchain FILE] [--emulator RUNNER]
-#                              [--objdump OBJDUMP]
+# On Windows the applications are configured with the toolchain file the package installed
+# (and no other option to find it), and their tests run under Wine through the package's runner
+# (kesto_add_wine_test), all in one folder of prefixes: the greeter's with the Song face, the C
+# application's without it (its text falls back). The greeter carries every function of the
+# header as an export, and so does kesto.dll. Natively the greeter program, which has no display
+# there, says so and ends with 69. No build may have GoogleTest on its include path.
+# Usage: outside_apps_test.sh SOURCE_DIR WORK_DIR [--toolchain FILE --objdump OBJDUMP]
+#   (--toolchain: the toolkit's Windows build, with the tree's toolchain file)
 set -uo pipefail
 
 source_dir=$1 work=$2
 shift 2
-toolchain="" emulator="" objdump=""
+toolchain="" objdump=""
 while [ "$#" -gt 0 ]; do
   case $1 in
     --toolchain) toolchain=$2 ;;
-    --emulator) emulator=$2 ;;
     --objdump) objdump=$2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
@@ -28,10 +31,16 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 jobs=$(nproc)
+[ "$jobs" -gt 4 ] && jobs=4
 prefix="$work/prefix"
 configure=(cmake -G Ninja -Wno-dev)
-[ -n "$toolchain" ] && configure+=(--toolchain "$toolchain")
-[ -n "$emulator" ] && configure+=(-DCMAKE_CROSSCOMPILING_EMULATOR="$emulator")
+# The applications: the package's own toolchain file, and one folder of Wine prefixes for all.
+app_configure=("${configure[@]}")
+if [ -n "$toolchain" ]; then
+  configure+=(--toolchain "$toolchain")
+  app_configure+=(--toolchain "$prefix/share/kesto/mingw-i686.cmake"
+                  -DKESTO_WINE_ROOT="$work/wine")
+fi
 
 passed=0 failed=0
 # step NAME COMMAND...: runs the command with its output in a log, shown when it fails.
@@ -68,9 +77,9 @@ step "toolkit: configure alone (Release, no tests, no installer)" \
   step "toolkit: install" cmake --install "$kesto_build"
 files=(include/kesto/kesto.h include/kesto/testing.h lib/libkesto.a lib/libkesto_testing.a
        lib/cmake/Kesto/KestoConfig.cmake lib/cmake/Kesto/KestoConfigVersion.cmake
-       lib/cmake/Kesto/KestoResources.cmake)
-if [ -n "$emulator" ]; then
-  files+=(bin/kesto.dll lib/libkesto.dll.a)
+       lib/cmake/Kesto/KestoResources.cmake lib/cmake/Kesto/KestoWine.cmake)
+if [ -n "$toolchain" ]; then
+  files+=(bin/kesto.dll lib/libkesto.dll.a bin/kesto-wine-run share/kesto/mingw-i686.cmake)
 else
   files+=(lib/pkgconfig/kesto.pc lib/pkgconfig/kesto-testing.pc)
 fi
@@ -78,7 +87,7 @@ step "toolkit: the prefix holds the headers, libraries and package files" instal
 # The two public headers and, natively, the module-resource table that kesto_add_resources
 # generates code for.
 headers=2
-[ -z "$emulator" ] && headers=3
+[ -z "$toolchain" ] && headers=3
 step "toolkit: no header but the public ones is installed" \
   test "$(find "$prefix/include" -type f | wc -l)" -eq "$headers"
 
@@ -88,15 +97,16 @@ greeter() {  # greeter MODE BUILD_TYPE CMAKE_ARGS...
   shift 2
   local build="$work/greeter-$mode"
   step "greeter by $mode ($type): configure" \
-    "${configure[@]}" -S "$source_dir/examples/greeter" -B "$build" -DCMAKE_BUILD_TYPE="$type" \
+    "${app_configure[@]}" -S "$source_dir/examples/greeter" -B "$build" -DCMAKE_BUILD_TYPE="$type" \
     -DGREETER_KESTO="$mode" "$@" &&
     step "greeter by $mode: build" cmake --build "$build" -j "$jobs" &&
     step "greeter by $mode: no GoogleTest on the include path" no_googletest "$build" &&
     step "greeter by $mode: its test" ctest --test-dir "$build" --output-on-failure
 }
-# A cross build searches packages under its find roots only.
-find_prefix=(-DCMAKE_PREFIX_PATH="$prefix")
-[ -n "$toolchain" ] && find_prefix+=(-DCMAKE_FIND_ROOT_PATH="$prefix")
+# A cross build searches packages under its find roots only: the package's toolchain file puts
+# the package's prefix among them.
+find_prefix=()
+[ -z "$toolchain" ] && find_prefix=(-DCMAKE_PREFIX_PATH="$prefix")
 greeter package Release "${find_prefix[@]}"
 greeter subdirectory Debug -DKESTO_SOURCE_DIR="$source_dir"
 greeter fetchcontent MinSizeRel -DKESTO_REPOSITORY=kesto.invalid \
@@ -105,13 +115,22 @@ greeter fetchcontent MinSizeRel -DKESTO_REPOSITORY=kesto.invalid \
 # 3. The C application.
 c_build="$work/c_app"
 step "C application (RelWithDebInfo): configure" \
-  "${configure[@]}" -S "$source_dir/tests/outside/c_app" -B "$c_build" \
+  "${app_configure[@]}" -S "$source_dir/tests/outside/c_app" -B "$c_build" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${find_prefix[@]}" &&
   step "C application: build" cmake --build "$c_build" -j "$jobs" &&
   step "C application: no GoogleTest on the include path" no_googletest "$c_build" &&
   step "C application: its tests" ctest --test-dir "$c_build" --output-on-failure
 
-if [ -n "$emulator" ]; then
+if [ -n "$toolchain" ]; then
+  step "the C application's tests ran in a prefix without the Song face's replacement" bash -c \
+    "[ -f '$work/wine/prefix-no-font-replacement/user.reg' ] &&
+     ! grep -q 'Fonts\\\\\\\\Replacements' '$work/wine/prefix-no-font-replacement/user.reg' &&
+     grep -q 'Fonts\\\\\\\\Replacements' '$work/wine/prefix/user.reg'"
+  # (The path the README used to give, from the toolkit's tree, which is not there.)
+  step "a toolchain file that does not exist is named as the cause" bash -c \
+    "out=\$(cmake -G Ninja --toolchain cmake/mingw-i686.cmake -S '$source_dir/examples/greeter' \
+             -B '$work/greeter-no-toolchain' 2>&1); code=\$?; echo \"\$out\"
+     [ \$code -ne 0 ] && grep -q 'The toolchain file cmake/mingw-i686.cmake does not exist' <<<\"\$out\""
   exports="$source_dir/tests/platform/wine/exports_test.sh"
   header="$source_dir/kesto/kesto.h"
   step "the greeter from the prefix exports every function of the header" \
@@ -123,6 +142,10 @@ if [ -n "$emulator" ]; then
   step "kesto.dll needs nothing but system DLLs" \
     bash -c "! '$objdump' -p '$prefix/bin/kesto.dll' | grep -iE 'DLL Name: (lib|.*stdc|.*gcc|.*pthread)'"
 else
+  step "the greeter program, which has no display here, says so and ends with 69" bash -c \
+    "'$work/greeter-package/greeter' 2>'$work/greeter-no-display.txt'; [ \$? -eq 69 ] &&
+     grep -q 'headless backend for tests and CI' '$work/greeter-no-display.txt' &&
+     grep -q 'Run the Windows build' '$work/greeter-no-display.txt'"
   pc_test="$work/c_app_pkg_config_test"
   c_sources=("$source_dir/tests/outside/c_app/c_app_test.c" "$source_dir/tests/outside/c_app/check_box.c")
   step "C application by pkg-config: build" bash -c \

@@ -759,18 +759,69 @@ TEST_F(TextContract, AStringStartsAfterItsPaddingAndAlignsInItsRectangle) {
   EXPECT_NEAR((b.top + b.bottom) / 2.0, kH / 2.0, 3);
 }
 
-TEST_F(TextContract, AnUnknownFaceDrawsNothingAndTheClipHolds) {
-  StringDraw unknown = Song12(0, 0, 0, 0);
+TEST_F(TextContract, AnUnknownFaceFallsBackAndTheClipHolds) {
+  // Latin and Chinese text in a face no system has: drawn all the same, about where the Song
+  // face would have drawn it.
   const KCHAR noSuchFace[] = {'N', 'o', 'S', 'u', 'c', 'h', 'F', 'a', 'c', 'e', 0};
-  unknown.face = noSuchFace;
-  EXPECT_FALSE(string(unknown));
-  EXPECT_TRUE(ink().empty());
+  const KCHAR latin[] = {'A', 'b', 'c', 0}, chinese[] = {0x5B89, 0x88C5, 0};  // 安装
+  for (const KCHAR* text : {latin, chinese, kAbc}) {
+    clear();
+    StringDraw unknown = Song12(0, 0, 0, 0);
+    unknown.face = noSuchFace;
+    unknown.text = text;
+    unknown.length = text == kAbc ? 3 : 2 + (text == latin);
+    EXPECT_TRUE(string(unknown));
+    const Box b = ink();
+    ASSERT_FALSE(b.empty()) << unknown.length;
+    EXPECT_LE(b.left, 6);
+    EXPECT_LE(b.bottom, 20);
+    EXPECT_GE(b.right - b.left, 12);
+  }
 
+  clear();
   r().setClipRect(surface, KRECT{0, 0, 10, kH});
   ASSERT_TRUE(string(Song12(0, 0, 0, 0)));
   const Box b = ink();
   ASSERT_FALSE(b.empty());
   EXPECT_LE(b.right, 9);
+}
+
+TEST_F(TextContract, AMeasuredWidthHoldsTheTextOnItsLines) {
+  // GDI+'s padding is a sixth of the 16-pixel em on each side, 5.33 pixels in all, rounded up
+  // with the text: one full-width glyph measures 22, each more adds its 16.
+  const KCHAR ten[] = {0x5B89, 0x88C5, 0x76EE, 0x5F55, 0x6210, 0x529F, 0x8F6F, 0x4EF6, 0x5B89,
+                       0x88C5, 0};
+  StringDraw s = Song12(0, 0, 0, 0);
+  s.text = ten;
+  auto measured = [&](int length) {
+    s.length = length;
+    return textRendering().measureString(s);
+  };
+  EXPECT_EQ(measured(1), 22);
+  EXPECT_EQ(measured(10), 166);
+  const KCHAR lines[] = {0x5B89, 0x88C5, '\n', 0x76EE, 0x5F55, 0x6210, 0};  // the widest line
+  s.text = lines;
+  s.length = 6;
+  EXPECT_EQ(textRendering().measureString(s), 54);
+  s.length = 0;
+  EXPECT_EQ(textRendering().measureString(s), 0);
+
+  // Ten glyphs in a rectangle of their measured width are one line; three pixels less, two.
+  s.text = ten;
+  s.length = 10;
+  for (const int less : {0, 3}) {
+    clear();
+    s.width = static_cast<float>(166 - less);
+    s.height = kH;
+    ASSERT_TRUE(string(s));
+    const Box b = ink();
+    ASSERT_FALSE(b.empty());
+    if (less == 0) {
+      EXPECT_LE(b.bottom - b.top, 17);
+    } else {
+      EXPECT_GE(b.bottom - b.top, 20);
+    }
+  }
 }
 
 TEST_F(TextContract, DrawTextMeasuresLinesAndCentresASingleLine) {

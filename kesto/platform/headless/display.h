@@ -59,6 +59,8 @@ class Display final : public Windowing {
   static constexpr int kDefaultWidth = 1920, kDefaultHeight = 1080;
   // Virtual time a message loop may run on timers alone after the last scripted action or input.
   static constexpr std::uint32_t kDefaultIdleBudgetMs = 60000;
+  // The exit code of a program whose loop waits for nothing outside a test (EX_UNAVAILABLE).
+  static constexpr int kNoDisplayExitCode = 69;
 
   Display();
   ~Display() override;
@@ -72,7 +74,9 @@ class Display final : public Windowing {
   void setWorkArea(const KRECT& area);
   void setIdleBudget(std::uint32_t ms) { router_.setIdleBudget(ms); }
   // Told why when a message loop had nothing left to wait for; every window is then destroyed.
-  // Returns the handler it replaces.
+  // Returns the handler it replaces. With none (a program, not a test session: this build has
+  // no display for anyone to use it on) the process says so on stderr and ends with
+  // kNoDisplayExitCode.
   std::function<void(const std::string&)> setIdleFailureHandler(
       std::function<void(const std::string&)> handler);
 

@@ -1,7 +1,10 @@
 // The thread message queue of the headless display and the passing of virtual time: send and
 // post, the order in which messages are handed out, timers, the driver's pumps, and the failure
 // of a loop that has nothing left to wait for.
+#include <errno.h>  // program_invocation_short_name
+
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
@@ -11,7 +14,23 @@
 namespace kesto::platform::headless {
 
 namespace {
+
 constexpr std::uint32_t kForever = std::numeric_limits<std::uint32_t>::max();
+
+// A program (no test session) whose loop has nothing to wait for: on this backend there is no
+// display, so nobody can ever use its windows. Says what this build is and how to run the real
+// program, and ends the process at once (its windows and callbacks are left as they are).
+[[noreturn]] void ExitForNoDisplay() {
+  std::fflush(stdout);
+  std::fprintf(stderr,
+               "%s: this is a native build of a Kesto application, made with the toolkit's "
+               "headless backend for tests and CI: it has no display, so its windows cannot be "
+               "shown or used. Run the Windows build of the program instead, on Windows or "
+               "under Wine (wine %s.exe).\n",
+               program_invocation_short_name, program_invocation_short_name);
+  std::_Exit(Display::kNoDisplayExitCode);
+}
+
 }  // namespace
 
 // ---- Send, post, dispatch ----
@@ -107,11 +126,8 @@ Display::Taken Display::take(std::uint32_t limit, bool wait) {
 }
 
 void Display::failIdle(const std::string& text) {
-  if (idleFailure_) {
-    idleFailure_(text);
-  } else {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
+  if (!idleFailure_) ExitForNoDisplay();
+  idleFailure_(text);
   destroyAll();
 }
 

@@ -74,7 +74,7 @@ GdiFont::~GdiFont() = default;
 
 std::unique_ptr<GdiFont> GdiFont::build(const FontRequest& request) {
   if (!library()) return nullptr;
-  const FaceFile file = matchFace(request.family, request.weight, request.italic);
+  const FaceFile file = MatchFace(request.family, request.weight, request.italic);
   if (file.path.empty()) return nullptr;
   std::unique_ptr<GdiFont> font(new GdiFont(request));
   Face& f = *font->face_;

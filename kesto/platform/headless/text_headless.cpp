@@ -3,14 +3,18 @@
 //  - A GDI+ string (GdipDrawString): the GDI font of its em (string_layout.h) with the average
 //    width GDI reports for it as its width (which stretches a synthesised bold), laid out by
 //    string_layout.h and drawn by glyph_paint.h's GDI+ rules; a world transform moves the pens
-//    and, when it turns or scales, sets the font's size and turn (its escapement).
+//    and, when it turns or scales, sets the font's size and turn (its escapement). A family that
+//    is not installed is replaced (font_faces.h). GdipMeasureString: the widest line of the
+//    same layout with no bounds, and the padding on both sides.
 //  - DrawTextExW: the surface's selected font, laid out by text_format.h, each piece drawn by
 //    glyph_paint.h's GDI rules in the surface's text colour.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "kesto/platform/common/fallback_faces.h"
 #include "kesto/platform/common/utf8.h"
 #include "kesto/platform/headless/font_faces.h"
 #include "kesto/platform/headless/gdi_font.h"
@@ -29,7 +33,25 @@ using headless::GdiFont;
 std::string faceFamily(const KCHAR* face) {
   std::u16string name;
   for (int n = 0; n < 32 && face[n]; ++n) name += static_cast<char16_t>(face[n]);
-  return headless::substitutedFamily(Utf16ToUtf8(name));
+  return headless::SubstitutedFamily(Utf16ToUtf8(name));
+}
+
+// The GDI font of a GDI+ string in its face, or its replacement, under a world transform that
+// makes the unit vectors relWidth and relHeight long and turns by `angle` (radians).
+std::shared_ptr<GdiFont> StringFont(const StringDraw& s, float relWidth, float relHeight,
+                                    double angle) {
+  headless::FontRequest request;
+  request.family = headless::StringFamily(faceFamily(s.face), HasCjkText(s.text, s.length));
+  if (request.family.empty()) return nullptr;
+  request.height = -headless::gdiplusEmPixels(s.points, relHeight);
+  request.weight = (s.style & kStyleBold) ? 700 : 400;
+  request.italic = (s.style & kStyleItalic) != 0;
+  // GDI+ asks for the width GDI reports, which a synthesised bold makes one pixel wider than
+  // the face's own: that font is stretched.
+  request.widthOfAverage = relWidth / relHeight;
+  request.escapement =
+      headless::roundHalfUp(static_cast<float>(angle / 3.14159265358979323846 * 1800.0));
+  return GdiFont::realise(request);
 }
 
 const char16_t* units(const KCHAR* text) { return reinterpret_cast<const char16_t*>(text); }
@@ -38,28 +60,15 @@ class HeadlessText final : public TextRendering {
  public:
   bool drawString(Canvas canvas, const StringDraw& s) override {
     if (!canvas || !s.text || !s.face || s.length <= 0 || !(s.points > 0)) return false;
-    const std::string family = faceFamily(s.face);
-    if (!headless::familyInstalled(family)) return false;
-
     // The world transform's scale and turn, as GDI+ takes them from the unit vectors.
     const cairo_matrix_t& w = canvas->world;
     const float relWidth = static_cast<float>(std::sqrt(w.xx * w.xx + w.yx * w.yx));
     const float relHeight = static_cast<float>(std::sqrt(w.xy * w.xy + w.yy * w.yy));
-    if (!(relWidth > 0) || !(relHeight > 0)) return true;
-    const double angle = -std::atan2(w.yx, w.xx);
-
-    headless::FontRequest request;
-    request.family = family;
-    request.height = -headless::gdiplusEmPixels(s.points, relHeight);
-    request.weight = (s.style & kStyleBold) ? 700 : 400;
-    request.italic = (s.style & kStyleItalic) != 0;
-    // GDI+ asks for the width GDI reports, which a synthesised bold makes one pixel wider than
-    // the face's own: that font is stretched.
-    request.widthOfAverage = relWidth / relHeight;
-    request.escapement =
-        headless::roundHalfUp(static_cast<float>(angle / 3.14159265358979323846 * 1800.0));
-    const std::shared_ptr<GdiFont> font = GdiFont::realise(request);
-    if (!font) return true;
+    if (!(relWidth > 0) || !(relHeight > 0))
+      return !headless::StringFamily(faceFamily(s.face), HasCjkText(s.text, s.length)).empty();
+    const std::shared_ptr<GdiFont> font =
+        StringFont(s, relWidth, relHeight, -std::atan2(w.yx, w.xx));
+    if (!font) return false;
 
     const headless::StringBox box = headless::boxOf(s, relWidth, relHeight);
     cairo_surface_t* image = cairo_get_target(canvas->cr);
@@ -96,6 +105,18 @@ class HeadlessText final : public TextRendering {
         underline(*surface, line.underlineLeft, line.underlineRight, line.underlineY);
     }
     return formatted.height;
+  }
+
+  int measureString(const StringDraw& s) override {
+    if (!s.text || !s.face || s.length <= 0 || !(s.points > 0)) return 0;
+    const std::shared_ptr<GdiFont> font = StringFont(s, 1, 1, 0);
+    if (!font) return 0;
+    int widest = 0;
+    for (const headless::StringLine& line :
+         headless::layoutString(units(s.text), s.length, headless::boxOf(s), *font))
+      widest = std::max(widest, font->width(line.text.data(), static_cast<int>(line.text.size())));
+    const float padding = static_cast<float>(s.points / 6.0) * static_cast<float>(96.0 / 72.0);
+    return static_cast<int>(std::ceil(static_cast<float>(widest) + padding * 2));
   }
 
  private:

@@ -1,6 +1,13 @@
-/* The C application's test with the toolkit's testing kit: a click on the check box ticks it
- * and tells the window; a second click clears it; the box is drawn differently each time.
- * Exit code 0 when every check holds. */
+/* The C application's test with the toolkit's testing kit: the check box's caption is drawn
+ * (also where its face is missing: on Windows this test runs in a Wine prefix without the Song
+ * face's replacement); a click on the box ticks it and tells the window; a second click clears
+ * it; the box is drawn differently each time. On Windows it includes windows.h before the
+ * toolkit's headers, as Windows programs do, and the window is a real one. Exit code 0 when
+ * every check holds. */
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <stdio.h>
 
 #include "check_box.h"
@@ -17,6 +24,18 @@ static void check(int ok, const char *what) {
   }
 }
 
+/* The caption's dark pixels: right of the 18-pixel box, on the light theme colour. */
+static int CaptionInk(HGUI window) {
+  int ink = 0;
+  for (int y = 30; y < 50; ++y) {
+    for (int x = 40; x < 170; ++x) {
+      const KCOLOR c = KestoTestPixel(window, x, y);
+      if (((c >> 16) & 0xFF) < 0x80 && ((c >> 8) & 0xFF) < 0x80 && (c & 0xFF) < 0x80) ++ink;
+    }
+  }
+  return ink;
+}
+
 int main(void) {
   KestoTestReset();
   if (!_Kesto(NULL)) return 1;
@@ -25,6 +44,10 @@ int main(void) {
   KestoTestAdvance(20);
   const HGUI box = _GetElement(window, CHECK_ID);
   check(_IsChecked(box) == 0, "the box starts clear");
+  check(CaptionInk(window) > 40, "its caption is drawn");
+#ifdef _WIN32
+  check(IsWindow((HWND)_GetHWND(window)) != 0, "it is a window of the system");
+#endif
   const KCOLOR clear = KestoTestPixel(window, 29, 40);
 
   KestoTestClick(window, 29, 40, KTEST_LEFT);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,24 @@ class IdleLoopTest : public HeadlessWindowingTest {
  private:
   std::function<void(const std::string&)> previous_;
 };
+
+// A program's loop, with no test session to tell: this build has no display for anyone to use
+// its windows on, which the process says on stderr before it ends with 69.
+TEST_F(IdleLoopTest, OutsideATestSessionTheProgramSaysItHasNoDisplayAndEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        display().setIdleFailureHandler(nullptr);
+        Create(0, 0, 100, 100);
+        Message message;
+        while (w().getMessage(message)) w().dispatchMessage(message);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(headless::Display::kNoDisplayExitCode),
+      "native build of a Kesto application, made with the toolkit's headless backend for "
+      "tests and CI: it has no display.*Run the Windows build of the program instead, on "
+      "Windows or under Wine");
+}
 
 TEST_F(IdleLoopTest, WithNothingAtAllTheLoopFailsAtOnce) {
   Message message;
