@@ -1,5 +1,6 @@
 // The table of element kinds and of resource types: every kind number finds its own row, the
 // core's behaviour follows the rows' flags, and numbers that are no kind are refused.
+#include "kesto/controls/slider/slider.h"
 #include "kesto/core/element_kinds.h"
 #include "kesto/core/object_types.h"
 #include "tests/support/ui_fixture.h"

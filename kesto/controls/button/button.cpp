@@ -102,9 +102,13 @@ int SetButtonText(HGUI, ElementRecord* record, const KCHAR* text) {
 
 }  // namespace
 
-const ElementKind kButtonKind{KIND_BUTTON,    "Button",       sizeof(ButtonRecord),
-                              &ButtonCallback, &ReleaseButton, 0,
-                              &GetButtonText, nullptr,        &SetButtonText};
+const ElementKind kButtonKind{.kind = KIND_BUTTON,
+                              .name = "Button",
+                              .recordSize = sizeof(ButtonRecord),
+                              .classCallback = &ButtonCallback,
+                              .releaseFields = &ReleaseButton,
+                              .getText = &GetButtonText,
+                              .setText = &SetButtonText};
 
 }  // namespace kesto
 

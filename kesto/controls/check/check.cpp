@@ -88,9 +88,12 @@ int GetCheckText(HGUI, ElementRecord* record, KCHAR* buffer, int count) {
 }  // namespace
 
 // The caption is fixed at creation: no _SetText.
-const ElementKind kCheckKind{KIND_CHECK,    "Check",       sizeof(CheckRecord),
-                             &CheckCallback, &ReleaseCheck, 0,
-                             &GetCheckText, nullptr,       nullptr};
+const ElementKind kCheckKind{.kind = KIND_CHECK,
+                             .name = "Check",
+                             .recordSize = sizeof(CheckRecord),
+                             .classCallback = &CheckCallback,
+                             .releaseFields = &ReleaseCheck,
+                             .getText = &GetCheckText};
 
 }  // namespace kesto
 

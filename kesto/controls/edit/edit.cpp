@@ -16,7 +16,6 @@
 
 #include "kesto/core/element.h"
 #include "kesto/core/element_lookup.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace kesto {
 
@@ -90,9 +89,18 @@ int KESTO_API EditClassCallback(HGUI self, unsigned message, KWPARAM wParam, KLP
   }
 }
 
-const ElementKind kEditKind{KIND_EDIT,         "Edit",          sizeof(EditRecord),
-                            &EditClassCallback, &ReleaseEditFields, kKindOwnsCaret,
-                            &EditGetText,       &EditGetPassword,   &EditSetText};
+constexpr ElementTick kEditTicks[] = {{kTickEditSelect, TickRun::kHeldButton}};
+
+const ElementKind kEditKind{.kind = KIND_EDIT,
+                            .name = "Edit",
+                            .recordSize = sizeof(EditRecord),
+                            .classCallback = &EditClassCallback,
+                            .releaseFields = &ReleaseEditFields,
+                            .flags = kKindOwnsCaret,
+                            .getText = &EditGetText,
+                            .getPassword = &EditGetPassword,
+                            .setText = &EditSetText,
+                            .ticks = kEditTicks};
 
 EditRecord* LookupEdit(HGUI h) {
   ElementRecord* e = LookupElement(h);

@@ -5,7 +5,6 @@
 #include "kesto/controls/edit/edit.h"
 #include "kesto/core/input.h"
 #include "kesto/core/object_timer.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace kesto {
 

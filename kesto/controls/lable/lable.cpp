@@ -75,9 +75,13 @@ int SetLableText(HGUI, ElementRecord* record, const KCHAR* text) {
 
 }  // namespace
 
-const ElementKind kLableKind{KIND_LABLE,    "Lable",       sizeof(LableRecord),
-                             &LableCallback, &ReleaseLable, 0,
-                             &GetLableText, nullptr,       &SetLableText};
+const ElementKind kLableKind{.kind = KIND_LABLE,
+                             .name = "Lable",
+                             .recordSize = sizeof(LableRecord),
+                             .classCallback = &LableCallback,
+                             .releaseFields = &ReleaseLable,
+                             .getText = &GetLableText,
+                             .setText = &SetLableText};
 
 }  // namespace kesto
 

@@ -22,7 +22,6 @@
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace kesto {
 
@@ -98,9 +97,16 @@ HGUI Abandon(HGUI self) {
 
 }  // namespace
 
-const ElementKind kListKind{KIND_LIST,          "List",   sizeof(ListRecord),
-                            &ListClassCallback, &ReleaseListFields, 0,
-                            nullptr,            nullptr,  nullptr};
+constexpr ElementTick kListTicks[] = {{kTickListSelect, TickRun::kHeldButton},
+                                      {kTickListResize, TickRun::kHeldButton},
+                                      {kTickListMove, TickRun::kHeldButton}};
+
+const ElementKind kListKind{.kind = KIND_LIST,
+                            .name = "List",
+                            .recordSize = sizeof(ListRecord),
+                            .classCallback = &ListClassCallback,
+                            .releaseFields = &ReleaseListFields,
+                            .ticks = kListTicks};
 
 ListRecord* LookupList(HGUI h) {
   ElementRecord* e = LookupElement(h);

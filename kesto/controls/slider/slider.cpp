@@ -15,7 +15,6 @@
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace kesto {
 
@@ -59,11 +58,21 @@ int KESTO_API SliderClassCallback(HGUI self, unsigned message, KWPARAM wParam, K
   return 0;
 }
 
+HGUI SliderOwner(const ElementRecord* record) {
+  return reinterpret_cast<const SliderHeader*>(record)->owner;
+}
+
+// The drag tick is run straight through the class callback, so that it always ends.
+constexpr ElementTick kSliderTicks[] = {{kTickSliderDrag, TickRun::kClassCallback}};
+
 }  // namespace
 
-const ElementKind kSliderKind{KIND_SLIDER,    "Slider", sizeof(SliderRecord),
-                              &SliderClassCallback, nullptr, kKindScrollsOwner,
-                              nullptr,        nullptr,  nullptr};
+const ElementKind kSliderKind{.kind = KIND_SLIDER,
+                              .name = "Slider",
+                              .recordSize = sizeof(SliderRecord),
+                              .classCallback = &SliderClassCallback,
+                              .scrollOwner = &SliderOwner,
+                              .ticks = kSliderTicks};
 
 SliderRecord* LookupSlider(HGUI h) {
   ElementRecord* e = LookupElement(h);

@@ -20,7 +20,6 @@
 #include "kesto/core/object_timer.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace pf = kesto::platform;
 
@@ -109,9 +108,13 @@ int KESTO_API SliderBarClassCallback(HGUI self, unsigned message, KWPARAM wParam
 
 }  // namespace
 
-const ElementKind kSliderBarKind{KIND_SLIDERBAR, "SliderBar", sizeof(SliderBarRecord),
-                                 &SliderBarClassCallback, nullptr, 0,
-                                 nullptr, nullptr, nullptr};
+constexpr ElementTick kSliderBarTicks[] = {{kTickSliderBarDrag, TickRun::kHeldButton}};
+
+const ElementKind kSliderBarKind{.kind = KIND_SLIDERBAR,
+                                 .name = "SliderBar",
+                                 .recordSize = sizeof(SliderBarRecord),
+                                 .classCallback = &SliderBarClassCallback,
+                                 .ticks = kSliderBarTicks};
 
 SliderBarRecord* LookupSliderBar(HGUI h) {
   ElementRecord* e = LookupElement(h);

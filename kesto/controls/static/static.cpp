@@ -40,9 +40,11 @@ int FaceLength(const KCHAR* face) {
 
 }  // namespace
 
-const ElementKind kStaticKind{KIND_STATIC,    "Static",       sizeof(StaticRecord),
-                              &StaticCallback, &ReleaseStatic, 0,
-                              nullptr,         nullptr,        nullptr};
+const ElementKind kStaticKind{.kind = KIND_STATIC,
+                              .name = "Static",
+                              .recordSize = sizeof(StaticRecord),
+                              .classCallback = &StaticCallback,
+                              .releaseFields = &ReleaseStatic};
 
 }  // namespace kesto
 
