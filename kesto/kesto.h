@@ -17,6 +17,10 @@
  * The sections follow the toolkit's folders: first the types and numbers every part shares, then
  * the core (kesto/core), drawing (kesto/draw) and images (kesto/image), then one section per
  * control in the order of the folders of kesto/controls.
+ *
+ * The Win32 numbers the interface takes and answers (WM_*, VK_*, SW_*, SWP_*, DT_*, MB_* and the
+ * ID* results) are defined here under the names windows.h gives them, each group only when
+ * windows.h has not defined it: a program may include windows.h before this header.
  */
 #ifndef KESTO_KESTO_H
 #define KESTO_KESTO_H
@@ -221,6 +225,26 @@ enum {
 /* Redraw reason meaning "the whole object". */
 #define REDRAW_WHOLE 15
 
+/* ---- Keys ---------------------------------------------------------------------------------- */
+
+/* The virtual keys the toolkit reads (Win32 numbers; WM_KEYDOWN and WM_KEYUP carry them in
+ * wParam): the mouse buttons and Shift and Control as held or not, Tab to move the focus, Enter
+ * for the default element and an edit's parent, the arrows, Delete and Backspace in an edit,
+ * Left, Right, Enter and Space in a message box. */
+#ifndef VK_LBUTTON
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_SPACE 0x20
+#define VK_LEFT 0x25
+#define VK_RIGHT 0x27
+#define VK_DELETE 0x2E
+#endif
+
 /* ==== The core: kesto/core ================================================================== */
 
 /* ---- Start-up and theme -------------------------------------------------------------------- */
@@ -296,6 +320,34 @@ KESTO_EXPORT int KESTO_API _ShrinkRect(KRECT *rect, int n);
 
 /* ---- Elements ------------------------------------------------------------------------------ */
 
+/* _Show's commands (the platform's ShowWindow commands; an element is shown by any but SW_HIDE)
+ * and _SetPos's flags (SetWindowPos; an element heeds SWP_NOSIZE, SWP_NOMOVE, SWP_SHOWWINDOW
+ * and SWP_HIDEWINDOW). */
+#ifndef SW_HIDE
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_NORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_MAXIMIZE 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOW 5
+#define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SW_RESTORE 9
+#define SW_SHOWDEFAULT 10
+#endif
+#ifndef SWP_NOSIZE
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOREDRAW 0x0008
+#define SWP_NOACTIVATE 0x0010
+#define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
+#endif
+
 KESTO_EXPORT HGUI KESTO_API _Element(int x, int y, int width, int height, HGUI parent, int id,
                                      KCALLBACK callback, KLPARAM param);
 KESTO_EXPORT int KESTO_API _GetElePosRc(HGUI element, KRECT *out);
@@ -370,8 +422,37 @@ KESTO_EXPORT int KESTO_API _DrawDot(HGUI target, int x, int y, KCOLOR color);
 
 /* ---- Text ---------------------------------------------------------------------------------- */
 
+/* _DrawText's format flags, as DrawTextExW takes them. */
+#ifndef DT_TOP
+#define DT_TOP 0x00000000
+#define DT_LEFT 0x00000000
+#define DT_CENTER 0x00000001
+#define DT_RIGHT 0x00000002
+#define DT_VCENTER 0x00000004
+#define DT_BOTTOM 0x00000008
+#define DT_WORDBREAK 0x00000010
+#define DT_SINGLELINE 0x00000020
+#define DT_EXPANDTABS 0x00000040
+#define DT_TABSTOP 0x00000080
+#define DT_NOCLIP 0x00000100
+#define DT_EXTERNALLEADING 0x00000200
+#define DT_CALCRECT 0x00000400
+#define DT_NOPREFIX 0x00000800
+#define DT_INTERNAL 0x00001000
+#define DT_EDITCONTROL 0x00002000
+#define DT_PATH_ELLIPSIS 0x00004000
+#define DT_END_ELLIPSIS 0x00008000
+#define DT_MODIFYSTRING 0x00010000
+#define DT_RTLREADING 0x00020000
+#define DT_WORD_ELLIPSIS 0x00040000
+#define DT_NOFULLWIDTHCHARBREAK 0x00080000
+#define DT_HIDEPREFIX 0x00100000
+#define DT_PREFIXONLY 0x00200000
+#endif
+
 /* DrawTextExW formatting (DT_* flags) in the current element's font and text colour; with
- * DT_CALCRECT nothing is drawn and the rectangle receives the text's. */
+ * DT_CALCRECT nothing is drawn and the rectangle receives the text's; DT_MODIFYSTRING is
+ * ignored (the text is never written). */
 KESTO_EXPORT int KESTO_API _DrawText(HGUI draw, KRECT *rect, const KCHAR *text, int length,
                                      unsigned int format);
 /* A string at a point in a named face, size in points, style 1 bold, 2 italic, 4 underline,
@@ -595,13 +676,54 @@ KESTO_EXPORT int KESTO_API _EnableListPage(HGUI list, int flag);
 
 /* ---- Controls: MessageBox ------------------------------------------------------------------ */
 
+/* _MessageBox's flags, the system's: the buttons (MB_TYPEMASK), the icon (MB_ICONMASK; here
+ * MB_USERICON shows the system's application icon) and the default button (MB_DEFMASK). */
+#ifndef MB_OK
+#define MB_OK 0x00000000
+#define MB_OKCANCEL 0x00000001
+#define MB_ABORTRETRYIGNORE 0x00000002
+#define MB_YESNOCANCEL 0x00000003
+#define MB_YESNO 0x00000004
+#define MB_RETRYCANCEL 0x00000005
+#define MB_CANCELTRYCONTINUE 0x00000006
+#define MB_ICONHAND 0x00000010
+#define MB_ICONQUESTION 0x00000020
+#define MB_ICONEXCLAMATION 0x00000030
+#define MB_ICONASTERISK 0x00000040
+#define MB_USERICON 0x00000080
+#define MB_ICONWARNING MB_ICONEXCLAMATION
+#define MB_ICONERROR MB_ICONHAND
+#define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_ICONSTOP MB_ICONHAND
+#define MB_DEFBUTTON1 0x00000000
+#define MB_DEFBUTTON2 0x00000100
+#define MB_DEFBUTTON3 0x00000200
+#define MB_TYPEMASK 0x0000000F
+#define MB_ICONMASK 0x000000F0
+#define MB_DEFMASK 0x00000F00
+#endif
+
+/* The codes _MessageBox answers: the button that ended the box. */
+#ifndef IDOK
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
+#endif
+
 /* The system's message box, drawn by the toolkit: a modal dialog centred on `owner` (a window, a
- * platform window or 0 for the screen), which is disabled while it is open. flags as the
- * system's: bits 0-3 the buttons (MB_OK 0 to MB_CANCELTRYCONTINUE 6), 4-7 the icon (0x10 hand,
- * 0x20 question, 0x30 exclamation, 0x40 asterisk, 0x80 application), 8-11 the default button.
- * Left and Right move the focus, Enter and Space press the focused button. Returns the pressed
- * button's code (IDOK 1 ... IDCONTINUE 11), or 0 when the box was closed otherwise (the close
- * button of an MB_OK box) or could not be shown. A null caption shows "Kesto". */
+ * platform window or 0 for the screen), which is disabled while it is open. flags: one of the
+ * button types MB_OK to MB_CANCELTRYCONTINUE, an icon MB_ICONHAND, MB_ICONQUESTION,
+ * MB_ICONEXCLAMATION, MB_ICONASTERISK or MB_USERICON (the application icon), and MB_DEFBUTTON2
+ * or MB_DEFBUTTON3. Left and Right move the focus, Enter and Space press the focused button.
+ * Returns the pressed button's code (IDOK ... IDCONTINUE), or 0 when the box was closed
+ * otherwise (the close button of an MB_OK box) or could not be shown. A null caption shows
+ * "Kesto". */
 KESTO_EXPORT int KESTO_API _MessageBox(HGUI owner, const KCHAR *text, const KCHAR *caption,
                                        unsigned int flags);
 

@@ -10,12 +10,11 @@ namespace kesto {
 
 namespace {
 
-constexpr int kCursorIBeam = 32513;  // IDC_IBEAM
 constexpr unsigned kSelectTickMs = 20;
 
 }  // namespace
 
-void EditSetIBeam() { platform::windowing().setCursor(kCursorIBeam); }
+void EditSetIBeam() { platform::windowing().setCursor(platform::kCursorIBeam); }
 
 int EditOnPress(HGUI self, EditRecord* edit, KLPARAM point) {
   EditSetIBeam();

@@ -117,7 +117,7 @@ bool FinishList(HGUI self, ListRecord* list, int width, int height) {
   list->pageEdit = edit;
   if (edit) DeliverMessage(edit, WM_APP_SET_LIMIT, 5, 0);
   for (const HGUI child : {hBar, vBar, edit}) {
-    if (child) _Show(child, 0);
+    if (child) _Show(child, SW_HIDE);
   }
   return true;
 }

@@ -23,8 +23,8 @@ long long Add(long long sum, long long step) { return std::min(sum + step, kBeyo
 BoxSize MessageBoxSize(const KCHAR* text, std::uint32_t flags, int fontSize, int screenHeight) {
   const long long line = BoxLineHeight(fontSize);
   const unsigned type = BoxType(flags);
-  int minWidth = type == 0 ? 150 : 230;
-  if (type == 2 || type == 3 || type == 6) minWidth += 90;
+  int minWidth = type == MB_OK ? 150 : 230;
+  if (BoxHasThreeButtons(type)) minWidth += 90;
   const long long icon = BoxHasIconBits(flags) ? 50 : 0;
 
   long long length = 0;

@@ -20,7 +20,7 @@
 //   - hear it:   WM_APP_SCROLL_END_V (vertical) or WM_APP_SCROLL_END_H (horizontal), posted to
 //                the bar's parent with wParam 0 and lParam 0 each time the thumb arrives at the
 //                bottom or right end (a list passes it on to its parent as WM_NOTIFY).
-//   - hide it:   _Show(bar, 0), or its `visible` field directly where an owner lays out.
+//   - hide it:   _Show(bar, SW_HIDE), or its `visible` field directly where an owner lays out.
 //
 // Messages handled: WM_CREATE (takes the focus on a press), WM_SIZE, WM_MOUSEMOVE,
 // WM_LBUTTONDOWN, WM_LBUTTONUP, WM_APP_CLICK, WM_MOUSELEAVE, WM_APP_SCROLL (wParam step,
