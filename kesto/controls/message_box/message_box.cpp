@@ -20,8 +20,10 @@ namespace kesto {
 
 namespace {
 
-// centred, movable, a close button, shown at once, a frame; 0x80 does nothing
-constexpr unsigned kBoxStyle = 933;
+// Centred, movable, a close button, shown at once, a frame; 0x80 does nothing.
+constexpr unsigned kBoxStyle =
+    STYLE_CENTER | STYLE_MOVABLE | STYLE_CLOSEBUTTON | 0x80 | STYLE_SHOW | STYLE_FRAME;
+static_assert(kBoxStyle == 933);
 constexpr unsigned kLayeredAlpha = 2;  // LWA_ALPHA
 
 struct OpenBox {

@@ -33,7 +33,7 @@ struct MessageBoxRecord {
 
 inline constexpr int kPlaceNone = 0, kPlaceLeft = 1, kPlaceMiddle = 2, kPlaceRight = 3;
 inline constexpr int kNoResult = -1;
-inline constexpr std::int32_t kBoxHovering = 0x200, kBoxPressed = 0x201;  // WM_MOUSE*, WM_LBUTTON*
+inline constexpr std::int32_t kBoxHovering = WM_MOUSEMOVE, kBoxPressed = WM_LBUTTONDOWN;
 
 inline unsigned BoxType(std::uint32_t flags) { return flags & MB_TYPEMASK; }
 inline bool BoxHasIconBits(std::uint32_t flags) { return (flags & MB_ICONMASK) != 0; }
