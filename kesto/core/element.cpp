@@ -161,7 +161,8 @@ ElementRecord* DestroyElementCommon(HGUI element) {
 HGUI CreateElementOfKind(const ElementKind& kind, const ElementPlace& place,
                          KCALLBACK userCallback, KLPARAM creationParam, ControlFinish finish,
                          void* context) {
-  if (!Toolkit().started) return 0;
+  // A descriptor serves only from its row of the kind table, whose size the record gets.
+  if (!Toolkit().started || FindElementKind(kind.kind) != &kind) return 0;
   ElementRecord* record = NewElementRecord(kind.kind);
   if (!record) return 0;
   const HGUI self =

@@ -36,7 +36,8 @@ struct ElementPlace {
 using ControlFinish = bool (*)(HGUI self, ElementRecord* record, void* context);
 
 // The creation every element constructor runs, in one order: nothing before the toolkit is
-// started; a zero-filled record of the kind's size; CreateElementCommon with the kind's class
+// started, nor for a descriptor that is not its kind number's row in the kind table; a
+// zero-filled record of the kind's size; CreateElementCommon with the kind's class
 // callback, the application's callback and the creation value; the record freed when that fails,
 // also when a callback destroyed the element while it was being made; then `finish` (if any) on
 // the record looked up again, and the element destroyed when it answers false. The handle when

@@ -5,7 +5,6 @@
 // message answers 0. Sent to the parent: WM_COMMAND (id, handle), posted on a click or on Enter.
 #include "kesto/controls/button/button.h"
 
-
 #include "kesto/controls/common/control_text.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"

@@ -5,7 +5,6 @@
 // parent: WM_COMMAND (id, handle), delivered at once after a click has toggled the box.
 #include "kesto/controls/check/check.h"
 
-
 #include "kesto/controls/common/control_text.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-
 namespace kesto {
 
 bool GiveControlText(WideString** field, const KCHAR* text) {

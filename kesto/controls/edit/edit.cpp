@@ -12,7 +12,6 @@
 // WM_APP_EDIT_ENTER (0, id) on Enter; WM_APP_EDIT_SETFOCUS and WM_APP_EDIT_KILLFOCUS (0, id).
 #include "kesto/controls/edit/edit.h"
 
-
 #include "kesto/core/element.h"
 #include "kesto/core/element_lookup.h"
 

@@ -6,7 +6,6 @@
 // WM_COMMAND (id, handle), delivered at once.
 #include "kesto/controls/lable/lable.h"
 
-
 #include "kesto/controls/common/control_text.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"

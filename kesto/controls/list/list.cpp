@@ -15,7 +15,6 @@
 // list id) and WM_APP_LIST_GOTO_PAGE (typed page, list id) from the pager.
 #include "kesto/controls/list/list.h"
 
-
 #include "kesto/controls/list/list_internal.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"

@@ -50,7 +50,6 @@ const ButtonSet& SetOf(unsigned type) {
   return type < sizeof kSets / sizeof kSets[0] ? kSets[type] : kBlankSet;
 }
 
-
 bool IsPlace(int place) { return place >= kPlaceLeft && place <= kPlaceRight; }
 
 }  // namespace

@@ -9,7 +9,6 @@
 // each time the thumb arrives at the bottom or right end.
 #include "kesto/controls/slider/slider.h"
 
-
 #include "kesto/core/control_math.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"

@@ -4,7 +4,6 @@
 // answers 0. Sends nothing to its parent.
 #include "kesto/controls/static/static.h"
 
-
 #include "kesto/controls/common/control_text.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
