@@ -45,10 +45,7 @@ inline constexpr std::uint32_t kExStyleLayered = 0x00080000u;
 // Show commands (the public SW_* of kesto.h).
 inline constexpr int kShowHide = SW_HIDE, kShowNormal = SW_SHOWNORMAL,
                      kShowMinimized = SW_SHOWMINIMIZED, kShowMaximize = SW_MAXIMIZE,
-                     kShowNoActivate = SW_SHOWNOACTIVATE, kShow = SW_SHOW,
-                     kShowMinimize = SW_MINIMIZE, kShowMinNoActive = SW_SHOWMINNOACTIVE,
-                     kShowNA = SW_SHOWNA, kShowRestore = SW_RESTORE,
-                     kShowDefault = SW_SHOWDEFAULT;
+                     kShow = SW_SHOW;
 
 // SetWindowPos flags (the public SWP_* of kesto.h).
 inline constexpr unsigned kSwpNoSize = SWP_NOSIZE, kSwpNoMove = SWP_NOMOVE,
@@ -60,14 +57,13 @@ inline constexpr unsigned kSwpNoSize = SWP_NOSIZE, kSwpNoMove = SWP_NOMOVE,
 inline constexpr unsigned kTrackHover = 0x1, kTrackLeave = 0x2;
 
 // Virtual keys the toolkit reads (the public VK_* of kesto.h).
-inline constexpr int kVkLButton = VK_LBUTTON, kVkRButton = VK_RBUTTON, kVkBack = VK_BACK,
-                     kVkTab = VK_TAB, kVkReturn = VK_RETURN, kVkShift = VK_SHIFT,
-                     kVkControl = VK_CONTROL, kVkSpace = VK_SPACE, kVkLeft = VK_LEFT,
-                     kVkRight = VK_RIGHT, kVkDelete = VK_DELETE;
+inline constexpr int kVkLButton = VK_LBUTTON, kVkRButton = VK_RBUTTON, kVkTab = VK_TAB,
+                     kVkReturn = VK_RETURN, kVkShift = VK_SHIFT, kVkControl = VK_CONTROL;
 
 // Standard cursors (Win32 IDC_* numbers).
-inline constexpr int kCursorArrow = 32512, kCursorIBeam = 32513, kCursorSizeNWSE = 32642, kCursorSizeNESW = 32643,
-                     kCursorSizeWE = 32644, kCursorSizeNS = 32645, kCursorHand = 32649;
+inline constexpr int kCursorArrow = 32512, kCursorIBeam = 32513, kCursorSizeNWSE = 32642,
+                     kCursorSizeNESW = 32643, kCursorSizeWE = 32644, kCursorSizeNS = 32645,
+                     kCursorHand = 32649;
 
 // The system's icons (Win32 IDI_* numbers).
 inline constexpr int kIconApplication = 32512, kIconHand = 32513, kIconQuestion = 32514,

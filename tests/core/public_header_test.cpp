@@ -27,16 +27,16 @@ TEST(PublicHeaderTest, TheNumbersAsStrictC11SeesThemAreTheOnesTheToolkitUses) {
     const char* name;
     long inside;
   } ties[] = {
-      {"SW_HIDE", pf::kShowHide},          {"SW_SHOWNORMAL", pf::kShowNormal},
+      {"SW_HIDE", pf::kShowHide},               {"SW_SHOWNORMAL", pf::kShowNormal},
       {"SW_SHOWMINIMIZED", pf::kShowMinimized}, {"SW_MAXIMIZE", pf::kShowMaximize},
-      {"SW_SHOW", pf::kShow},              {"SW_RESTORE", pf::kShowRestore},
-      {"SWP_NOSIZE", pf::kSwpNoSize},      {"SWP_NOMOVE", pf::kSwpNoMove},
-      {"SWP_NOZORDER", pf::kSwpNoZOrder},  {"SWP_SHOWWINDOW", pf::kSwpShowWindow},
-      {"SWP_HIDEWINDOW", pf::kSwpHideWindow}, {"VK_LBUTTON", pf::kVkLButton},
-      {"VK_TAB", pf::kVkTab},              {"VK_RETURN", pf::kVkReturn},
-      {"VK_CONTROL", pf::kVkControl},      {"DT_CALCRECT", pf::kDtCalcRect},
-      {"DT_NOPREFIX", pf::kDtNoPrefix},    {"DT_MODIFYSTRING", pf::kDtModifyString},
-      {"DT_SINGLELINE", pf::kDtSingleLine}, {"DT_PREFIXONLY", pf::kDtPrefixOnly},
+      {"SW_SHOW", pf::kShow},                   {"SWP_NOSIZE", pf::kSwpNoSize},
+      {"SWP_NOMOVE", pf::kSwpNoMove},           {"SWP_NOZORDER", pf::kSwpNoZOrder},
+      {"SWP_SHOWWINDOW", pf::kSwpShowWindow},   {"SWP_HIDEWINDOW", pf::kSwpHideWindow},
+      {"VK_LBUTTON", pf::kVkLButton},           {"VK_TAB", pf::kVkTab},
+      {"VK_RETURN", pf::kVkReturn},             {"VK_CONTROL", pf::kVkControl},
+      {"DT_CALCRECT", pf::kDtCalcRect},         {"DT_NOPREFIX", pf::kDtNoPrefix},
+      {"DT_MODIFYSTRING", pf::kDtModifyString}, {"DT_SINGLELINE", pf::kDtSingleLine},
+      {"DT_PREFIXONLY", pf::kDtPrefixOnly},
   };
   for (const auto& tie : ties) {
     ASSERT_EQ(c.count(tie.name), 1u) << tie.name;
