@@ -13,6 +13,14 @@
  * The header is C11 as well as C++. An application links the toolkit (CMake: Kesto::kesto) into
  * its executable; a program that uses kesto.dll instead is compiled with KESTO_DLL defined
  * (CMake: Kesto::dll does it), which makes the declarations below dllimport.
+ *
+ * The sections follow the toolkit's folders: first the types and numbers every part shares, then
+ * the core (kesto/core), drawing (kesto/draw) and images (kesto/image), then one section per
+ * control in the order of the folders of kesto/controls.
+ *
+ * The Win32 numbers the interface takes and answers (WM_*, VK_*, SW_*, SWP_*, DT_*, MB_* and the
+ * ID* results) are defined here under the names windows.h gives them, each group only when
+ * windows.h has not defined it: a program may include windows.h before this header.
  */
 #ifndef KESTO_KESTO_H
 #define KESTO_KESTO_H
@@ -47,7 +55,7 @@ typedef char16_t KCHAR;
 extern "C" {
 #endif
 
-/* ---- Types ------------------------------------------------------------------------------- */
+/* ---- Types --------------------------------------------------------------------------------- */
 
 /* A toolkit handle: a slot of the object registry. Where a window is accepted, a value that names
  * no toolkit object is tried as a platform window handle (also 32 bits wide). */
@@ -217,6 +225,28 @@ enum {
 /* Redraw reason meaning "the whole object". */
 #define REDRAW_WHOLE 15
 
+/* ---- Keys ---------------------------------------------------------------------------------- */
+
+/* The virtual keys the toolkit reads (Win32 numbers; WM_KEYDOWN and WM_KEYUP carry them in
+ * wParam): the mouse buttons and Shift and Control as held or not, Tab to move the focus, Enter
+ * for the default element and an edit's parent, the arrows, Delete and Backspace in an edit,
+ * Left, Right, Enter and Space in a message box. */
+#ifndef VK_LBUTTON
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_SPACE 0x20
+#define VK_LEFT 0x25
+#define VK_RIGHT 0x27
+#define VK_DELETE 0x2E
+#endif
+
+/* ==== The core: kesto/core ================================================================== */
+
 /* ---- Start-up and theme -------------------------------------------------------------------- */
 
 KESTO_EXPORT int KESTO_API _Kesto(KMODULE module);
@@ -269,7 +299,7 @@ KESTO_EXPORT int KESTO_API _SendMessage(HGUI target, unsigned int message, KWPAR
 KESTO_EXPORT int KESTO_API _PostMessage(HGUI target, unsigned int message, KWPARAM wParam,
                                         KLPARAM lParam);
 
-/* ---- Timers ------------------------------------------------------------------------------ */
+/* ---- Timers -------------------------------------------------------------------------------- */
 
 /* A timer of a window or element on the window's 20 ms tick; without a callback its target gets
  * WM_TIMER (id, timer handle). Setting (target, id) again changes only the interval. */
@@ -277,6 +307,100 @@ KESTO_EXPORT HGUI KESTO_API _SetTimer(HGUI target, int id, unsigned int interval
                                       KTIMERPROC callback);
 KESTO_EXPORT int KESTO_API _KillTimer(HGUI target, int id);
 KESTO_EXPORT int KESTO_API _KillTimer2(HGUI timer);
+
+/* ---- Painting and rectangles --------------------------------------------------------------- */
+
+/* A window: the rectangle (client coordinates) or, with none, the whole client area; an
+ * element: its whole rectangle. 0 while the window paints or when it cannot be seen. */
+KESTO_EXPORT int KESTO_API _Redraw(HGUI h, int reason, int value, void *extra, const KRECT *rect);
+KESTO_EXPORT int KESTO_API OR_RECT(KRECT *a, const KRECT *b);
+KESTO_EXPORT int KESTO_API AND_RECT(KRECT *a, const KRECT *b);
+KESTO_EXPORT int KESTO_API RcInRc(const KRECT *a, const KRECT *b);
+KESTO_EXPORT int KESTO_API _ShrinkRect(KRECT *rect, int n);
+
+/* ---- Elements ------------------------------------------------------------------------------ */
+
+/* _Show's commands (the platform's ShowWindow commands; an element is shown by any but SW_HIDE)
+ * and _SetPos's flags (SetWindowPos; an element heeds SWP_NOSIZE, SWP_NOMOVE, SWP_SHOWWINDOW
+ * and SWP_HIDEWINDOW). */
+#ifndef SW_HIDE
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_NORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_MAXIMIZE 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOW 5
+#define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SW_RESTORE 9
+#define SW_SHOWDEFAULT 10
+#endif
+#ifndef SWP_NOSIZE
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOREDRAW 0x0008
+#define SWP_NOACTIVATE 0x0010
+#define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
+#endif
+
+KESTO_EXPORT HGUI KESTO_API _Element(int x, int y, int width, int height, HGUI parent, int id,
+                                     KCALLBACK callback, KLPARAM param);
+KESTO_EXPORT int KESTO_API _GetElePosRc(HGUI element, KRECT *out);
+KESTO_EXPORT int KESTO_API _GetRect(HGUI h, KRECT *out);
+KESTO_EXPORT int KESTO_API _GetWidth(HGUI h);
+KESTO_EXPORT int KESTO_API _GetHeight(HGUI h);
+KESTO_EXPORT int KESTO_API _Get_X_Pos(HGUI h);
+KESTO_EXPORT int KESTO_API _Get_Y_Pos(HGUI h);
+KESTO_EXPORT int KESTO_API _Move(HGUI h, int x, int y, int width, int height, int repaint);
+KESTO_EXPORT int KESTO_API _SetPos(HGUI h, HGUI insertAfter, int x, int y, int width, int height,
+                                   unsigned int flags);
+KESTO_EXPORT int KESTO_API _GetUserData(HGUI h);
+KESTO_EXPORT int KESTO_API _SetUserData(HGUI h, int value);
+KESTO_EXPORT int KESTO_API _GetId(HGUI h);
+KESTO_EXPORT int KESTO_API _SetId(HGUI h, int id);
+KESTO_EXPORT int KESTO_API _SetH_SliderPos(HGUI h, int value);
+KESTO_EXPORT int KESTO_API _SetV_SliderPos(HGUI h, int value);
+KESTO_EXPORT int KESTO_API _EnableFocus(HGUI element, int value);
+KESTO_EXPORT int KESTO_API _FocusEnabled(HGUI element);
+KESTO_EXPORT int KESTO_API _Enable(HGUI h, int value);
+KESTO_EXPORT int KESTO_API _Enabled(HGUI h);
+KESTO_EXPORT int KESTO_API _IsVisible(HGUI h);
+KESTO_EXPORT int KESTO_API _IsShow(HGUI h);
+KESTO_EXPORT int KESTO_API _Show(HGUI h, int command);
+/* flags: 0x1 bold, 0x2 underline, 0x4 strike-out, 0x8 italic. */
+KESTO_EXPORT int KESTO_API _SetFont(HGUI element, int height, const KCHAR *face, KCOLOR color,
+                                    unsigned int flags);
+/* Width in pixels of one character in a font (the platform font handle). */
+KESTO_EXPORT int KESTO_API _GetFontSize(uintptr_t font, KCHAR character);
+KESTO_EXPORT int KESTO_API _IsChecked(HGUI element);
+KESTO_EXPORT int KESTO_API _CheckElement(HGUI element, int value);
+KESTO_EXPORT HGUI KESTO_API _GetElement(HGUI h, int id);
+KESTO_EXPORT int KESTO_API _RegisterCallback(HGUI h, KCALLBACK callback);
+KESTO_EXPORT int KESTO_API _IsMax(HGUI window);
+KESTO_EXPORT int KESTO_API _SetTransparent(HGUI h, KCOLOR colorKey, int alpha,
+                                           unsigned int flags);
+/* bit 0: the element itself is never hit; bit 1: its children are not searched. */
+KESTO_EXPORT int KESTO_API _SetMousePenet(HGUI element, int value);
+KESTO_EXPORT int KESTO_API _SetDefault(HGUI element);
+KESTO_EXPORT int KESTO_API _SetFocus(HGUI h);
+KESTO_EXPORT int KESTO_API _GetText(HGUI h, KCHAR *buffer, int count);
+KESTO_EXPORT int KESTO_API _GetPassword(HGUI h, KCHAR *buffer, int count);
+KESTO_EXPORT int KESTO_API _SetText(HGUI h, const KCHAR *text);
+/* A screen point to the element's own coordinates. */
+KESTO_EXPORT int KESTO_API _PtToRela(KPOINT *point, HGUI element);
+
+/* ---- Hit testing --------------------------------------------------------------------------- */
+
+/* The element under a client point (x low, y high 16 bits) of a window, given the window's
+ * record; outPair receives the point in the element's own coordinates. 0 on no element. */
+KESTO_EXPORT HGUI KESTO_API _GetMouseMove(void *windowRecord, uint32_t point, int32_t *outPair);
+
+/* ==== Drawing: kesto/draw =================================================================== */
 
 /* ---- Drawing ------------------------------------------------------------------------------- */
 
@@ -298,8 +422,37 @@ KESTO_EXPORT int KESTO_API _DrawDot(HGUI target, int x, int y, KCOLOR color);
 
 /* ---- Text ---------------------------------------------------------------------------------- */
 
+/* _DrawText's format flags, as DrawTextExW takes them. */
+#ifndef DT_TOP
+#define DT_TOP 0x00000000
+#define DT_LEFT 0x00000000
+#define DT_CENTER 0x00000001
+#define DT_RIGHT 0x00000002
+#define DT_VCENTER 0x00000004
+#define DT_BOTTOM 0x00000008
+#define DT_WORDBREAK 0x00000010
+#define DT_SINGLELINE 0x00000020
+#define DT_EXPANDTABS 0x00000040
+#define DT_TABSTOP 0x00000080
+#define DT_NOCLIP 0x00000100
+#define DT_EXTERNALLEADING 0x00000200
+#define DT_CALCRECT 0x00000400
+#define DT_NOPREFIX 0x00000800
+#define DT_INTERNAL 0x00001000
+#define DT_EDITCONTROL 0x00002000
+#define DT_PATH_ELLIPSIS 0x00004000
+#define DT_END_ELLIPSIS 0x00008000
+#define DT_MODIFYSTRING 0x00010000
+#define DT_RTLREADING 0x00020000
+#define DT_WORD_ELLIPSIS 0x00040000
+#define DT_NOFULLWIDTHCHARBREAK 0x00080000
+#define DT_HIDEPREFIX 0x00100000
+#define DT_PREFIXONLY 0x00200000
+#endif
+
 /* DrawTextExW formatting (DT_* flags) in the current element's font and text colour; with
- * DT_CALCRECT nothing is drawn and the rectangle receives the text's. */
+ * DT_CALCRECT nothing is drawn and the rectangle receives the text's; DT_MODIFYSTRING is
+ * ignored (the text is never written). */
 KESTO_EXPORT int KESTO_API _DrawText(HGUI draw, KRECT *rect, const KCHAR *text, int length,
                                      unsigned int format);
 /* A string at a point in a named face, size in points, style 1 bold, 2 italic, 4 underline,
@@ -321,6 +474,8 @@ KESTO_EXPORT int KESTO_API _SetOffsetX(HGUI draw, int value);
 KESTO_EXPORT int KESTO_API _SetOffsetY(HGUI draw, int value);
 KESTO_EXPORT int KESTO_API _ResetBitmap(HGUI draw);
 KESTO_EXPORT int KESTO_API _Rotate(HGUI draw, float dx, float dy, float angle, int keep);
+
+/* ==== Images: kesto/image =================================================================== */
 
 /* ---- Images -------------------------------------------------------------------------------- */
 
@@ -392,69 +547,7 @@ KESTO_EXPORT HGUI KESTO_API _GetImage(HGUI list, int index);
 KESTO_EXPORT int KESTO_API _DrawImageList(HGUI draw, HGUI list, int index);
 KESTO_EXPORT int KESTO_API _DrawImageListEx(HGUI draw, HGUI list, int index, int dx, int dy);
 
-/* ---- Painting and rectangles --------------------------------------------------------------- */
-
-/* A window: the rectangle (client coordinates) or, with none, the whole client area; an
- * element: its whole rectangle. 0 while the window paints or when it cannot be seen. */
-KESTO_EXPORT int KESTO_API _Redraw(HGUI h, int reason, int value, void *extra, const KRECT *rect);
-KESTO_EXPORT int KESTO_API OR_RECT(KRECT *a, const KRECT *b);
-KESTO_EXPORT int KESTO_API AND_RECT(KRECT *a, const KRECT *b);
-KESTO_EXPORT int KESTO_API RcInRc(const KRECT *a, const KRECT *b);
-KESTO_EXPORT int KESTO_API _ShrinkRect(KRECT *rect, int n);
-
-/* ---- Elements ------------------------------------------------------------------------------ */
-
-KESTO_EXPORT HGUI KESTO_API _Element(int x, int y, int width, int height, HGUI parent, int id,
-                                     KCALLBACK callback, KLPARAM param);
-KESTO_EXPORT int KESTO_API _GetElePosRc(HGUI element, KRECT *out);
-KESTO_EXPORT int KESTO_API _GetRect(HGUI h, KRECT *out);
-KESTO_EXPORT int KESTO_API _GetWidth(HGUI h);
-KESTO_EXPORT int KESTO_API _GetHeight(HGUI h);
-KESTO_EXPORT int KESTO_API _Get_X_Pos(HGUI h);
-KESTO_EXPORT int KESTO_API _Get_Y_Pos(HGUI h);
-KESTO_EXPORT int KESTO_API _Move(HGUI h, int x, int y, int width, int height, int repaint);
-KESTO_EXPORT int KESTO_API _SetPos(HGUI h, HGUI insertAfter, int x, int y, int width, int height,
-                                   unsigned int flags);
-KESTO_EXPORT int KESTO_API _GetUserData(HGUI h);
-KESTO_EXPORT int KESTO_API _SetUserData(HGUI h, int value);
-KESTO_EXPORT int KESTO_API _GetId(HGUI h);
-KESTO_EXPORT int KESTO_API _SetId(HGUI h, int id);
-KESTO_EXPORT int KESTO_API _SetH_SliderPos(HGUI h, int value);
-KESTO_EXPORT int KESTO_API _SetV_SliderPos(HGUI h, int value);
-KESTO_EXPORT int KESTO_API _EnableFocus(HGUI element, int value);
-KESTO_EXPORT int KESTO_API _FocusEnabled(HGUI element);
-KESTO_EXPORT int KESTO_API _Enable(HGUI h, int value);
-KESTO_EXPORT int KESTO_API _Enabled(HGUI h);
-KESTO_EXPORT int KESTO_API _IsVisible(HGUI h);
-KESTO_EXPORT int KESTO_API _IsShow(HGUI h);
-KESTO_EXPORT int KESTO_API _Show(HGUI h, int command);
-/* flags: 0x1 bold, 0x2 underline, 0x4 strike-out, 0x8 italic. */
-KESTO_EXPORT int KESTO_API _SetFont(HGUI element, int height, const KCHAR *face, KCOLOR color,
-                                    unsigned int flags);
-/* Width in pixels of one character in a font (the platform font handle). */
-KESTO_EXPORT int KESTO_API _GetFontSize(uintptr_t font, KCHAR character);
-KESTO_EXPORT int KESTO_API _IsChecked(HGUI element);
-KESTO_EXPORT int KESTO_API _CheckElement(HGUI element, int value);
-KESTO_EXPORT HGUI KESTO_API _GetElement(HGUI h, int id);
-KESTO_EXPORT int KESTO_API _RegisterCallback(HGUI h, KCALLBACK callback);
-KESTO_EXPORT int KESTO_API _IsMax(HGUI window);
-KESTO_EXPORT int KESTO_API _SetTransparent(HGUI h, KCOLOR colorKey, int alpha,
-                                           unsigned int flags);
-/* bit 0: the element itself is never hit; bit 1: its children are not searched. */
-KESTO_EXPORT int KESTO_API _SetMousePenet(HGUI element, int value);
-KESTO_EXPORT int KESTO_API _SetDefault(HGUI element);
-KESTO_EXPORT int KESTO_API _SetFocus(HGUI h);
-KESTO_EXPORT int KESTO_API _GetText(HGUI h, KCHAR *buffer, int count);
-KESTO_EXPORT int KESTO_API _GetPassword(HGUI h, KCHAR *buffer, int count);
-KESTO_EXPORT int KESTO_API _SetText(HGUI h, const KCHAR *text);
-/* A screen point to the element's own coordinates. */
-KESTO_EXPORT int KESTO_API _PtToRela(KPOINT *point, HGUI element);
-
-/* ---- Hit testing --------------------------------------------------------------------------- */
-
-/* The element under a client point (x low, y high 16 bits) of a window, given the window's
- * record; outPair receives the point in the element's own coordinates. 0 on no element. */
-KESTO_EXPORT HGUI KESTO_API _GetMouseMove(void *windowRecord, uint32_t point, int32_t *outPair);
+/* ==== Controls: one section per folder of kesto/controls ==================================== */
 
 /* ---- Controls: Button ---------------------------------------------------------------------- */
 
@@ -471,21 +564,6 @@ KESTO_EXPORT HGUI KESTO_API _Check(int x, int y, int width, int height, const KC
                                    HGUI parent, int id, int checked);
 /* The caption's size in points; 0 follows the theme's font size. No repaint is requested. */
 KESTO_EXPORT int KESTO_API _SetCheckFontSize(HGUI check, int size);
-
-/* ---- Controls: Static ---------------------------------------------------------------------- */
-
-/* A line of text in a face of 1 to 19 characters, `size` points and an ARGB colour; it is
- * (length + 1) * (size + size / 3) pixels wide and size + size / 3 high, and its text is fixed. */
-KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent, int id,
-                                    const KCHAR *face, int size, KCOLOR color);
-
-/* ---- Controls: Lable ----------------------------------------------------------------------- */
-
-/* Underlined Song text that acts as a link: the hand cursor over it, WM_COMMAND (id, handle) to
- * its parent at once on a click. length * (size + size / 3) + 5 pixels wide, size + size / 3
- * high; _SetText changes its text and width (the caller asks for the repaint). */
-KESTO_EXPORT HGUI KESTO_API _Lable(int x, int y, const KCHAR *text, HGUI parent, int id,
-                                   int size);
 
 /* ---- Controls: Edit ------------------------------------------------------------------------ */
 
@@ -514,17 +592,13 @@ KESTO_EXPORT HGUI KESTO_API _Edit(int x, int y, int width, int height, HGUI pare
 /* Pixels from the start of the edit's text to its caret; 0 for anything but an edit. */
 KESTO_EXPORT int KESTO_API _GetCaretPos(HGUI edit);
 
-/* ---- Controls: MessageBox ------------------------------------------------------------------ */
+/* ---- Controls: Lable ----------------------------------------------------------------------- */
 
-/* The system's message box, drawn by the toolkit: a modal dialog centred on `owner` (a window, a
- * platform window or 0 for the screen), which is disabled while it is open. flags as the
- * system's: bits 0-3 the buttons (MB_OK 0 to MB_CANCELTRYCONTINUE 6), 4-7 the icon (0x10 hand,
- * 0x20 question, 0x30 exclamation, 0x40 asterisk, 0x80 application), 8-11 the default button.
- * Left and Right move the focus, Enter and Space press the focused button. Returns the pressed
- * button's code (IDOK 1 ... IDCONTINUE 11), or 0 when the box was closed otherwise (the close
- * button of an MB_OK box) or could not be shown. A null caption shows "Kesto". */
-KESTO_EXPORT int KESTO_API _MessageBox(HGUI owner, const KCHAR *text, const KCHAR *caption,
-                                       unsigned int flags);
+/* Underlined Song text that acts as a link: the hand cursor over it, WM_COMMAND (id, handle) to
+ * its parent at once on a click. length * (size + size / 3) + 5 pixels wide, size + size / 3
+ * high; _SetText changes its text and width (the caller asks for the repaint). */
+KESTO_EXPORT HGUI KESTO_API _Lable(int x, int y, const KCHAR *text, HGUI parent, int id,
+                                   int size);
 
 /* ---- Controls: List ------------------------------------------------------------------------ */
 
@@ -600,6 +674,59 @@ KESTO_EXPORT int KESTO_API _SetCurrentPage(HGUI list, int page);
 /* 1: the pager strip is shown and active. */
 KESTO_EXPORT int KESTO_API _EnableListPage(HGUI list, int flag);
 
+/* ---- Controls: MessageBox ------------------------------------------------------------------ */
+
+/* _MessageBox's flags, the system's: the buttons (MB_TYPEMASK), the icon (MB_ICONMASK; here
+ * MB_USERICON shows the system's application icon) and the default button (MB_DEFMASK). */
+#ifndef MB_OK
+#define MB_OK 0x00000000
+#define MB_OKCANCEL 0x00000001
+#define MB_ABORTRETRYIGNORE 0x00000002
+#define MB_YESNOCANCEL 0x00000003
+#define MB_YESNO 0x00000004
+#define MB_RETRYCANCEL 0x00000005
+#define MB_CANCELTRYCONTINUE 0x00000006
+#define MB_ICONHAND 0x00000010
+#define MB_ICONQUESTION 0x00000020
+#define MB_ICONEXCLAMATION 0x00000030
+#define MB_ICONASTERISK 0x00000040
+#define MB_USERICON 0x00000080
+#define MB_ICONWARNING MB_ICONEXCLAMATION
+#define MB_ICONERROR MB_ICONHAND
+#define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_ICONSTOP MB_ICONHAND
+#define MB_DEFBUTTON1 0x00000000
+#define MB_DEFBUTTON2 0x00000100
+#define MB_DEFBUTTON3 0x00000200
+#define MB_TYPEMASK 0x0000000F
+#define MB_ICONMASK 0x000000F0
+#define MB_DEFMASK 0x00000F00
+#endif
+
+/* The codes _MessageBox answers: the button that ended the box. */
+#ifndef IDOK
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
+#endif
+
+/* The system's message box, drawn by the toolkit: a modal dialog centred on `owner` (a window, a
+ * platform window or 0 for the screen), which is disabled while it is open. flags: one of the
+ * button types MB_OK to MB_CANCELTRYCONTINUE, an icon MB_ICONHAND, MB_ICONQUESTION,
+ * MB_ICONEXCLAMATION, MB_ICONASTERISK or MB_USERICON (the application icon), and MB_DEFBUTTON2
+ * or MB_DEFBUTTON3. Left and Right move the focus, Enter and Space press the focused button.
+ * Returns the pressed button's code (IDOK ... IDCONTINUE), or 0 when the box was closed
+ * otherwise (the close button of an MB_OK box) or could not be shown. A null caption shows
+ * "Kesto". */
+KESTO_EXPORT int KESTO_API _MessageBox(HGUI owner, const KCHAR *text, const KCHAR *caption,
+                                       unsigned int flags);
+
 /* ---- Controls: Slider, the scroll bar ------------------------------------------------------ */
 
 /* A scroll bar that scrolls `owner` (a window or element) by writing the owner's scrollY
@@ -625,6 +752,13 @@ KESTO_EXPORT HGUI KESTO_API _SliderBar(int x, int y, int width, int height, HGUI
 KESTO_EXPORT int KESTO_API _SetSliderRange(HGUI bar, int range);
 /* Moves the knob to a value, kept between 0 and the range; no notification, no redraw. */
 KESTO_EXPORT int KESTO_API _SetSliderBarPos(HGUI bar, int value);
+
+/* ---- Controls: Static ---------------------------------------------------------------------- */
+
+/* A line of text in a face of 1 to 19 characters, `size` points and an ARGB colour; it is
+ * (length + 1) * (size + size / 3) pixels wide and size + size / 3 high, and its text is fixed. */
+KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent, int id,
+                                    const KCHAR *face, int size, KCOLOR color);
 
 #ifdef __cplusplus
 }

@@ -14,8 +14,9 @@ const KCHAR kSongFace[] = {0x5B8B, 0x4F53, 0};  // "宋体"
 constexpr KCOLOR kDefaultFontColor = 0xFF020202;
 constexpr KCOLOR kBorderColor = 0xFA828282;
 
-// Records whose WM_CREATE is being delivered. An element destroyed by its own WM_CREATE keeps
-// its record for the constructor, which frees it after the failed creation.
+// Records in the common creation, from their registration to the end of WM_CREATE. An element
+// destroyed meanwhile (by a callback of WM_CREATE, or by code that a platform call of the
+// creation runs) keeps its record for the constructor, which frees it after the failed creation.
 constexpr int kMaxNesting = 64;
 ElementRecord* creating[kMaxNesting];
 bool destroyedWhileCreating[kMaxNesting];
@@ -120,7 +121,6 @@ HGUI CreateElementCommon(ElementRecord* record, int x, int y, int width, int hei
     record->nextSibling = first;
     if (f) f->prevSibling = self;
   }
-  _SetFont(self, 15, kSongFace, kDefaultFontColor, 0);
   record->parent = parent;
 
   if (creatingDepth == kMaxNesting) {
@@ -131,7 +131,9 @@ HGUI CreateElementCommon(ElementRecord* record, int x, int y, int width, int hei
   const int slot = creatingDepth++;
   creating[slot] = record;
   destroyedWhileCreating[slot] = false;
-  const int result = DeliverMessage(self, WM_CREATE, 0, creationParam);
+  _SetFont(self, 15, kSongFace, kDefaultFontColor, 0);
+  const int result =
+      destroyedWhileCreating[slot] ? 0 : DeliverMessage(self, WM_CREATE, 0, creationParam);
   const bool destroyed = destroyedWhileCreating[slot];
   --creatingDepth;
   if (destroyed) return 0;
@@ -156,6 +158,30 @@ ElementRecord* DestroyElementCommon(HGUI element) {
   return e;
 }
 
+HGUI CreateElementOfKind(const ElementKind& kind, const ElementPlace& place,
+                         KCALLBACK userCallback, KLPARAM creationParam, ControlFinish finish,
+                         void* context) {
+  // A descriptor serves only from its row of the kind table, whose size the record gets.
+  if (!Toolkit().started || FindElementKind(kind.kind) != &kind) return 0;
+  ElementRecord* record = NewElementRecord(kind.kind);
+  if (!record) return 0;
+  const HGUI self =
+      CreateElementCommon(record, place.x, place.y, place.width, place.height, place.parent,
+                          kind.classCallback, userCallback, place.id, kind.kind, creationParam);
+  if (!self) {
+    std::free(record);
+    return 0;
+  }
+  if (finish) {
+    record = LookupElement(self);
+    if (!record || !finish(self, record, context)) {
+      DestroyElement(self);  // the kind's fields as far as they were made, then the record
+      return 0;
+    }
+  }
+  return LookupElement(self) ? self : 0;
+}
+
 int DestroyElement(HGUI element) {
   ElementRecord* e = LookupElement(element);
   if (!e || e->destroying) return 0;
@@ -172,12 +198,7 @@ int DestroyElement(HGUI element) {
 
 extern "C" HGUI KESTO_API _Element(int x, int y, int width, int height, HGUI parent, int id,
                                    KCALLBACK callback, KLPARAM param) {
-  if (!kesto::Toolkit().started) return 0;
-  kesto::ElementRecord* record = kesto::NewElementRecord(KIND_ELEMENT);
-  if (!record) return 0;
-  const HGUI h = kesto::CreateElementCommon(record, x, y, width, height, parent,
-                                            kesto::FindElementKind(KIND_ELEMENT)->classCallback,
-                                            callback, id, KIND_ELEMENT, param);
-  if (!h) std::free(record);
-  return h;
+  const kesto::ElementKind* plain = kesto::FindElementKind(KIND_ELEMENT);
+  return kesto::CreateElementOfKind(*plain, {x, y, width, height, parent, id}, callback, param,
+                                    nullptr, nullptr);
 }

@@ -21,6 +21,10 @@ int KESTO_API _SetFont(HGUI element, int height, const KCHAR* face, KCOLOR color
   for (int i = 0; i < 31 && face[i]; ++i) logical.face[i] = face[i];
   pf::Font font = pf::rendering().createFont(logical);
   if (!font) return 0;
+  if (LookupElement(element) != e) {  // taken apart by code the platform ran meanwhile
+    pf::rendering().deleteFont(font);
+    return 0;
+  }
   if (e->font) pf::rendering().deleteFont(e->font);
   e->font = font;
   e->fontColor = color;

@@ -19,17 +19,25 @@ namespace kesto {
 
 namespace {
 
-// Kinds whose control is not built yet: the header alone, with the flags the core relies on.
-constexpr ElementKind Unbuilt(int kind, const char* name, unsigned flags = 0,
-                              std::size_t size = sizeof(ElementRecord)) {
-  return ElementKind{kind, name, size, nullptr, nullptr, flags, nullptr, nullptr, nullptr};
+// Kinds whose control is not built yet: the header alone, with what the core relies on.
+constexpr ElementKind Unbuilt(int kind, const char* name,
+                              std::span<const ElementTick> ticks = {}) {
+  return ElementKind{.kind = kind, .name = name, .recordSize = sizeof(ElementRecord),
+                     .ticks = ticks};
 }
 
-const ElementKind kElementKind{KIND_ELEMENT, "Element", sizeof(ElementRecord),
-                               &DefaultElementPaint, nullptr, 0, nullptr, nullptr, nullptr};
+const ElementKind kElementKind{.kind = KIND_ELEMENT,
+                               .name = "Element",
+                               .recordSize = sizeof(ElementRecord),
+                               .classCallback = &DefaultElementPaint};
+
+// The FreeBox's held drag and its repeat; its flash arrives with the control.
+constexpr ElementTick kFreeBoxTicks[] = {{0x83EF, TickRun::kHeldButton},
+                                         {0x83F0, TickRun::kEveryTick}};
+
 constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
-constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox");
+constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox", kFreeBoxTicks);
 constexpr ElementKind kMonthCalKind = Unbuilt(KIND_MONTHCAL, "MonthCal");
 
 // Indexed by kind number; 6 to 8 are no kind.
@@ -62,6 +70,15 @@ const ElementKind* FindElementKind(int kind) {
 const ElementKind* KindOf(HGUI h) {
   const ElementRecord* e = LookupElement(h);
   return e ? FindElementKind(e->kind) : nullptr;
+}
+
+const ElementTick* FindElementTick(int code) {
+  for (const ElementKind* kind : kKinds) {
+    if (!kind) continue;
+    for (const ElementTick& tick : kind->ticks)
+      if (tick.code == code) return &tick;
+  }
+  return nullptr;
 }
 
 ElementRecord* NewElementRecord(int kind) {

@@ -1,5 +1,5 @@
 // Lookups shared by the element, paint and input code: draw surfaces, children and content
-// offsets of windows and elements, own scroll bars, and the window hosting an element.
+// offsets of windows and elements, and the window hosting an element.
 #pragma once
 
 #include <cstdint>
@@ -36,13 +36,6 @@ inline void ContentOffsetOf(HGUI h, int& x, int& y) {
   } else {
     x = y = 0;
   }
-}
-
-// An element whose kind scrolls an owner (a Slider) and whose owner is its own parent is a
-// scroll bar of that parent and does not move with its content.
-inline bool IsOwnScrollBar(const ElementRecord* e) {
-  return KindHas(e, kKindScrollsOwner) &&
-         reinterpret_cast<const SliderHeader*>(e)->owner == e->parent;
 }
 
 // The window that hosts h (h itself for a window); its handle goes to `window`.

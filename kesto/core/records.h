@@ -83,13 +83,6 @@ struct ElementRecord {
   std::int32_t timerCode, timerRedrawReason;
 };
 
-// A Slider keeps, right after the header, the object it scrolls. A Slider whose owner is its own
-// parent is a scroll bar of that parent and does not move with the parent's content.
-struct SliderHeader {
-  ElementRecord element;
-  HGUI owner;
-};
-
 struct ToolkitTimerRecord {
   std::int32_t resType;
   std::int32_t id;

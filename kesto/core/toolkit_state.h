@@ -20,7 +20,7 @@ struct Theme {
   KCOLOR themeColor;       // window, dialog and plain element background
   KCOLOR frameOuterColor;  // outer line of the window frame
   KCOLOR frameInnerColor;  // inner frame line of windows with rounded corners
-  KCOLOR borderColor;      // borders of plain elements and buttons
+  KCOLOR borderColor;      // borders of plain elements and of the controls that draw one
   KCOLOR fontColor;
   std::int32_t fontSize;
   const KCHAR* fontFace;   // always the Song typeface

@@ -150,16 +150,19 @@ class Rendering {
 
 // ---- Text -------------------------------------------------------------------------------------
 
-// DrawTextExW's format flags.
-inline constexpr unsigned kDtLeft = 0x0, kDtCenter = 0x1, kDtRight = 0x2, kDtTop = 0x0,
-                          kDtVCenter = 0x4, kDtBottom = 0x8, kDtWordBreak = 0x10,
-                          kDtSingleLine = 0x20, kDtExpandTabs = 0x40, kDtTabStop = 0x80,
-                          kDtNoClip = 0x100, kDtExternalLeading = 0x200, kDtCalcRect = 0x400,
-                          kDtNoPrefix = 0x800, kDtInternal = 0x1000, kDtEditControl = 0x2000,
-                          kDtPathEllipsis = 0x4000, kDtEndEllipsis = 0x8000,
-                          kDtModifyString = 0x10000, kDtRtlReading = 0x20000,
-                          kDtWordEllipsis = 0x40000, kDtNoFullWidthCharBreak = 0x80000,
-                          kDtHidePrefix = 0x100000, kDtPrefixOnly = 0x200000;
+// DrawTextExW's format flags (the public DT_* of kesto.h).
+inline constexpr unsigned kDtLeft = DT_LEFT, kDtCenter = DT_CENTER, kDtRight = DT_RIGHT,
+                          kDtTop = DT_TOP, kDtVCenter = DT_VCENTER, kDtBottom = DT_BOTTOM,
+                          kDtWordBreak = DT_WORDBREAK, kDtSingleLine = DT_SINGLELINE,
+                          kDtExpandTabs = DT_EXPANDTABS, kDtTabStop = DT_TABSTOP,
+                          kDtNoClip = DT_NOCLIP, kDtExternalLeading = DT_EXTERNALLEADING,
+                          kDtCalcRect = DT_CALCRECT, kDtNoPrefix = DT_NOPREFIX,
+                          kDtInternal = DT_INTERNAL, kDtEditControl = DT_EDITCONTROL,
+                          kDtPathEllipsis = DT_PATH_ELLIPSIS, kDtEndEllipsis = DT_END_ELLIPSIS,
+                          kDtModifyString = DT_MODIFYSTRING, kDtRtlReading = DT_RTLREADING,
+                          kDtWordEllipsis = DT_WORD_ELLIPSIS,
+                          kDtNoFullWidthCharBreak = DT_NOFULLWIDTHCHARBREAK,
+                          kDtHidePrefix = DT_HIDEPREFIX, kDtPrefixOnly = DT_PREFIXONLY;
 
 // GDI+ StringAlignment.
 inline constexpr int kAlignNear = 0, kAlignCenter = 1, kAlignFar = 2;

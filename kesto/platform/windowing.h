@@ -42,25 +42,28 @@ inline constexpr std::uint32_t kStyleClipChildren = 0x02000000u;
 inline constexpr std::uint32_t kStyleThickFrame = 0x00040000u;
 inline constexpr std::uint32_t kExStyleLayered = 0x00080000u;
 
-// Show commands.
-inline constexpr int kShowHide = 0, kShowNormal = 1, kShowMinimized = 2, kShowMaximize = 3,
-                     kShow = 5;
+// Show commands (the public SW_* of kesto.h).
+inline constexpr int kShowHide = SW_HIDE, kShowNormal = SW_SHOWNORMAL,
+                     kShowMinimized = SW_SHOWMINIMIZED, kShowMaximize = SW_MAXIMIZE,
+                     kShow = SW_SHOW;
 
-// SetWindowPos flags.
-inline constexpr unsigned kSwpNoSize = 0x1, kSwpNoMove = 0x2, kSwpNoZOrder = 0x4,
-                          kSwpNoRedraw = 0x8, kSwpNoActivate = 0x10, kSwpShowWindow = 0x40,
-                          kSwpHideWindow = 0x80;
+// SetWindowPos flags (the public SWP_* of kesto.h).
+inline constexpr unsigned kSwpNoSize = SWP_NOSIZE, kSwpNoMove = SWP_NOMOVE,
+                          kSwpNoZOrder = SWP_NOZORDER, kSwpNoRedraw = SWP_NOREDRAW,
+                          kSwpNoActivate = SWP_NOACTIVATE, kSwpShowWindow = SWP_SHOWWINDOW,
+                          kSwpHideWindow = SWP_HIDEWINDOW;
 
 // TrackMouseEvent flags.
 inline constexpr unsigned kTrackHover = 0x1, kTrackLeave = 0x2;
 
-// Virtual keys the toolkit reads.
-inline constexpr int kVkLButton = 0x01, kVkRButton = 0x02, kVkTab = 0x09, kVkReturn = 0x0D,
-                     kVkShift = 0x10, kVkControl = 0x11;
+// Virtual keys the toolkit reads (the public VK_* of kesto.h).
+inline constexpr int kVkLButton = VK_LBUTTON, kVkRButton = VK_RBUTTON, kVkTab = VK_TAB,
+                     kVkReturn = VK_RETURN, kVkShift = VK_SHIFT, kVkControl = VK_CONTROL;
 
 // Standard cursors (Win32 IDC_* numbers).
-inline constexpr int kCursorArrow = 32512, kCursorSizeNWSE = 32642, kCursorSizeNESW = 32643,
-                     kCursorSizeWE = 32644, kCursorSizeNS = 32645, kCursorHand = 32649;
+inline constexpr int kCursorArrow = 32512, kCursorIBeam = 32513, kCursorSizeNWSE = 32642,
+                     kCursorSizeNESW = 32643, kCursorSizeWE = 32644, kCursorSizeNS = 32645,
+                     kCursorHand = 32649;
 
 // The system's icons (Win32 IDI_* numbers).
 inline constexpr int kIconApplication = 32512, kIconHand = 32513, kIconQuestion = 32514,

@@ -1,7 +1,12 @@
 // The table of element kinds and of resource types: every kind number finds its own row, the
 // core's behaviour follows the rows' flags, and numbers that are no kind are refused.
+#include <map>
+
+#include "kesto/controls/slider/slider.h"
 #include "kesto/core/element_kinds.h"
+#include "kesto/core/object_timer.h"
 #include "kesto/core/object_types.h"
+#include "kesto/core/toolkit_timers.h"
 #include "tests/support/ui_fixture.h"
 
 namespace kesto::testing {
@@ -64,6 +69,42 @@ TEST_F(ElementKindsTest, KindsWithoutTextHooksHaveNoText) {
   EXPECT_EQ(_GetPassword(e, buffer, 8), 0);
   EXPECT_EQ(_SetText(e, text), 0);
   EXPECT_EQ(buffer[0], 'x');
+}
+
+TEST_F(ElementKindsTest, EachTickCodeBelongsToOneKindAndIsFoundByItsCode) {
+  std::map<int, int> owner;
+  for (int kind = KIND_ELEMENT; kind <= KIND_MONTHCAL; ++kind) {
+    const ElementKind* row = FindElementKind(kind);
+    if (!row) continue;
+    for (const ElementTick& tick : row->ticks) {
+      EXPECT_TRUE(owner.emplace(tick.code, kind).second) << row->name << " " << tick.code;
+      EXPECT_EQ(FindElementTick(tick.code), &tick);
+    }
+  }
+  EXPECT_EQ(owner.count(kTickDelayedRedraw), 0u);  // the core's own
+  EXPECT_EQ(FindElementTick(kTickDelayedRedraw), nullptr);
+  EXPECT_EQ(owner[EDIT_TICK_SELECT], KIND_EDIT);
+  for (int code : {LIST_TICK_SELECT, LIST_TICK_RESIZE, LIST_TICK_MOVE})
+    EXPECT_EQ(owner[code], KIND_LIST);
+}
+
+TEST_F(ElementKindsTest, AnEveryTickCodeIsDeliveredOnEachTickWithoutHoldingMovesBack) {
+  int code = 0;
+  for (const ElementTick& tick : FindElementKind(KIND_FREEBOX)->ticks)
+    if (tick.run == TickRun::kEveryTick) code = tick.code;
+  ASSERT_NE(code, 0);
+  const HGUI w = Window(100, 100);
+  const HGUI e = Element(w, 0, 0, 10, 10);
+  ClearLog();
+  StartObjectTimer(e, 20, code, REDRAW_WHOLE);
+  driver().advance(60);
+  const std::vector<Event> ticks = Log().Events(static_cast<unsigned>(code));
+  ASSERT_EQ(ticks.size(), 3u);
+  for (const Event& tick : ticks) EXPECT_EQ(tick.wParam, 0u);
+  EXPECT_EQ(Rec(w)->trackingMode, 0);
+  StopObjectTimer(e);
+  driver().advance(60);
+  EXPECT_EQ(Log().Events(static_cast<unsigned>(code)).size(), 3u);
 }
 
 }  // namespace

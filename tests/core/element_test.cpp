@@ -1,5 +1,6 @@
 // Elements: the tree (children, sibling ring, destruction order), creation vetoes, geometry and
 // the common operations on state, focus and ids.
+#include "kesto/controls/slider/slider.h"
 #include "tests/support/ui_fixture.h"
 
 namespace kesto::testing {

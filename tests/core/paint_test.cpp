@@ -2,6 +2,7 @@
 // tree order with every element clipped to its ancestors and moved by their content offsets.
 #include "kesto/core/element_lookup.h"
 #include "kesto/core/toolkit_state.h"
+#include "kesto/controls/slider/slider.h"
 #include "tests/support/ui_fixture.h"
 
 namespace kesto::testing {

@@ -5,12 +5,9 @@
 // message answers 0. Sent to the parent: WM_COMMAND (id, handle), posted on a click or on Enter.
 #include "kesto/controls/button/button.h"
 
-#include <cstdlib>
-
 #include "kesto/controls/common/control_text.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
-#include "kesto/core/toolkit_state.h"
 
 namespace kesto {
 
@@ -102,9 +99,13 @@ int SetButtonText(HGUI, ElementRecord* record, const KCHAR* text) {
 
 }  // namespace
 
-const ElementKind kButtonKind{KIND_BUTTON,    "Button",       sizeof(ButtonRecord),
-                              &ButtonCallback, &ReleaseButton, 0,
-                              &GetButtonText, nullptr,        &SetButtonText};
+const ElementKind kButtonKind{.kind = KIND_BUTTON,
+                              .name = "Button",
+                              .recordSize = sizeof(ButtonRecord),
+                              .classCallback = &ButtonCallback,
+                              .releaseFields = &ReleaseButton,
+                              .getText = &GetButtonText,
+                              .setText = &SetButtonText};
 
 }  // namespace kesto
 
@@ -112,14 +113,8 @@ using namespace kesto;
 
 extern "C" HGUI KESTO_CDECL _Button(int x, int y, int width, int height, const KCHAR* caption,
                                     HGUI parent, int id) {
-  if (!Toolkit().started) return 0;
-  ElementRecord* record = NewElementRecord(KIND_BUTTON);
-  if (!record) return 0;
-  const HGUI self = CreateElementCommon(record, x, y, width, height, parent, &ButtonCallback,
-                                        nullptr, id, KIND_BUTTON, 0);
-  if (!self) {
-    std::free(record);
-    return 0;
-  }
-  return GiveControlText(self, &reinterpret_cast<ButtonRecord*>(record)->text, caption);
+  return CreateControl<ButtonRecord>(kButtonKind, {x, y, width, height, parent, id},
+                                     [caption](HGUI, ButtonRecord& b) {
+                                       return GiveControlText(&b.text, caption);
+                                     });
 }

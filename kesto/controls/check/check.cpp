@@ -5,13 +5,10 @@
 // parent: WM_COMMAND (id, handle), delivered at once after a click has toggled the box.
 #include "kesto/controls/check/check.h"
 
-#include <cstdlib>
-
 #include "kesto/controls/common/control_text.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
-#include "kesto/core/toolkit_state.h"
 
 namespace kesto {
 
@@ -88,9 +85,12 @@ int GetCheckText(HGUI, ElementRecord* record, KCHAR* buffer, int count) {
 }  // namespace
 
 // The caption is fixed at creation: no _SetText.
-const ElementKind kCheckKind{KIND_CHECK,    "Check",       sizeof(CheckRecord),
-                             &CheckCallback, &ReleaseCheck, 0,
-                             &GetCheckText, nullptr,       nullptr};
+const ElementKind kCheckKind{.kind = KIND_CHECK,
+                             .name = "Check",
+                             .recordSize = sizeof(CheckRecord),
+                             .classCallback = &CheckCallback,
+                             .releaseFields = &ReleaseCheck,
+                             .getText = &GetCheckText};
 
 }  // namespace kesto
 
@@ -100,20 +100,13 @@ extern "C" {
 
 HGUI KESTO_API _Check(int x, int y, int width, int height, const KCHAR* caption, HGUI parent,
                       int id, int checked) {
-  if (!Toolkit().started) return 0;
-  ElementRecord* record = NewElementRecord(KIND_CHECK);
-  if (!record) return 0;
-  const HGUI self = CreateElementCommon(record, x, y, width, height, parent, &CheckCallback,
-                                        nullptr, id, KIND_CHECK, 0);
-  if (!self) {
-    std::free(record);
-    return 0;
-  }
-  auto* check = reinterpret_cast<CheckRecord*>(record);
-  if (!GiveControlText(self, &check->text, caption)) return 0;
-  check->element.checked = checked ? 1 : 0;
-  check->boxSize = kBoxSize;
-  return self;
+  return CreateControl<CheckRecord>(kCheckKind, {x, y, width, height, parent, id},
+                                    [caption, checked](HGUI, CheckRecord& c) {
+                                      if (!GiveControlText(&c.text, caption)) return false;
+                                      c.element.checked = checked ? 1 : 0;
+                                      c.boxSize = kBoxSize;
+                                      return true;
+                                    });
 }
 
 int KESTO_API _SetCheckFontSize(HGUI check, int size) {

@@ -2,19 +2,13 @@
 #include "kesto/controls/common/control_text.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-
-#include "kesto/core/element.h"
 
 namespace kesto {
 
-HGUI GiveControlText(HGUI self, WideString** field, const KCHAR* text) {
+bool GiveControlText(WideString** field, const KCHAR* text) {
   *field = NewWideString();
-  if (*field && (!text || WideStringAssign(*field, text))) return self;
-  DestroyWideString(field);
-  std::free(DestroyElementCommon(self));
-  return 0;
+  return *field && (!text || WideStringAssign(*field, text));
 }
 
 int CopyControlText(const WideString* text, KCHAR* buffer, int count) {

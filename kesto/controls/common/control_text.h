@@ -9,10 +9,10 @@ namespace kesto {
 // The Song face the controls name for their captions: 宋体.
 inline constexpr KCHAR kSongFace[] = {0x5B8B, 0x4F53, 0};
 
-// Gives a control just made by CreateElementCommon its text: a new WideString holding a copy of
-// `text`, or left without storage when `text` is null. When memory runs out the control is taken
-// apart (DestroyElementCommon), its record freed, and 0 returned; otherwise `self`.
-HGUI GiveControlText(HGUI self, WideString** field, const KCHAR* text);
+// Gives a new control its text, in its constructor's own step (CreateControl): a new WideString
+// holding a copy of `text`, or left without storage when `text` is null. False when memory runs
+// out; the kind's releaseFields frees what was made.
+bool GiveControlText(WideString** field, const KCHAR* text);
 
 // The number of UTF-16 units before the terminating zero.
 inline int TextUnits(const KCHAR* text) {

@@ -12,11 +12,8 @@
 // WM_APP_EDIT_ENTER (0, id) on Enter; WM_APP_EDIT_SETFOCUS and WM_APP_EDIT_KILLFOCUS (0, id).
 #include "kesto/controls/edit/edit.h"
 
-#include <cstdlib>
-
 #include "kesto/core/element.h"
 #include "kesto/core/element_lookup.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace kesto {
 
@@ -90,9 +87,18 @@ int KESTO_API EditClassCallback(HGUI self, unsigned message, KWPARAM wParam, KLP
   }
 }
 
-const ElementKind kEditKind{KIND_EDIT,         "Edit",          sizeof(EditRecord),
-                            &EditClassCallback, &ReleaseEditFields, kKindOwnsCaret,
-                            &EditGetText,       &EditGetPassword,   &EditSetText};
+constexpr ElementTick kEditTicks[] = {{kTickEditSelect, TickRun::kHeldButton}};
+
+const ElementKind kEditKind{.kind = KIND_EDIT,
+                            .name = "Edit",
+                            .recordSize = sizeof(EditRecord),
+                            .classCallback = &EditClassCallback,
+                            .releaseFields = &ReleaseEditFields,
+                            .flags = kKindOwnsCaret,
+                            .getText = &EditGetText,
+                            .getPassword = &EditGetPassword,
+                            .setText = &EditSetText,
+                            .ticks = kEditTicks};
 
 EditRecord* LookupEdit(HGUI h) {
   ElementRecord* e = LookupElement(h);
@@ -109,27 +115,18 @@ extern "C" {
 
 HGUI KESTO_API _Edit(int x, int y, int width, int height, HGUI parent, int id,
                      unsigned style) {
-  if (!Toolkit().started) return 0;
-  auto* edit = reinterpret_cast<EditRecord*>(NewElementRecord(KIND_EDIT));
-  if (!edit) return 0;
-  const HGUI self = CreateElementCommon(&edit->element, x, y, width, height, parent,
-                                        &EditClassCallback, nullptr, id, KIND_EDIT, 0);
-  if (!self) {
-    std::free(edit);
-    return 0;
-  }
-  edit->text = NewWideString();
-  edit->realText = NewWideString();
-  if (!edit->text || !edit->realText) {
-    DestroyElement(self);  // frees both vectors and the record
-    return 0;
-  }
-  edit->style = style;
-  edit->caretWidth = 1;
-  edit->caretHeight = height - 4;
-  edit->maxLength = kDefaultMaxLength;
-  edit->maskChar = kDefaultMask;
-  return self;
+  return CreateControl<EditRecord>(kEditKind, {x, y, width, height, parent, id},
+                                   [style, height](HGUI, EditRecord& edit) {
+                                     edit.text = NewWideString();
+                                     edit.realText = NewWideString();
+                                     if (!edit.text || !edit.realText) return false;
+                                     edit.style = style;
+                                     edit.caretWidth = 1;
+                                     edit.caretHeight = height - 4;
+                                     edit.maxLength = kDefaultMaxLength;
+                                     edit.maskChar = kDefaultMask;
+                                     return true;
+                                   });
 }
 
 int KESTO_API _GetCaretPos(HGUI edit) {

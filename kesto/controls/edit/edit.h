@@ -42,6 +42,9 @@ struct EditRecord {
 
 extern const ElementKind kEditKind;
 
+// The held-button tick of a mouse selection (public name in kesto.h).
+inline constexpr int kTickEditSelect = EDIT_TICK_SELECT;
+
 // The kind's built-in behaviour: a short switch handing each message to its handler.
 int KESTO_API EditClassCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM lParam);
 

@@ -10,7 +10,6 @@ namespace kesto {
 
 namespace {
 
-constexpr KWPARAM kVkReturn = 13, kVkLeft = 37, kVkRight = 39, kVkDelete = 46;
 constexpr KWPARAM kCtrlC = 3, kCtrlV = 22, kCtrlX = 24;
 constexpr KWPARAM kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
 
@@ -108,21 +107,21 @@ void TellChange(HGUI self, EditRecord* edit) {
 
 int EditOnKeyDown(HGUI self, EditRecord* edit, KWPARAM key) {
   switch (key) {
-    case kVkReturn:
+    case VK_RETURN:
       DeliverMessage(edit->element.parent, WM_APP_EDIT_ENTER, 0, edit->element.id);
       break;
-    case kVkLeft:
-    case kVkRight:
+    case VK_LEFT:
+    case VK_RIGHT:
       // With a selection the arrows do nothing; Shift plays no part.
       if (HasSelection(edit)) break;
-      if (key == kVkLeft)
+      if (key == VK_LEFT)
         EditCaretLeft(edit);
       else
         EditCaretRight(edit);
       edit->caretOn = 1;
       EditRedraw(self, kEditRedrawCaret);
       break;
-    case kVkDelete:
+    case VK_DELETE:
       if (ReadOnly(edit) || AskUpdate(self, edit) || !StillEdit(self, edit)) break;
       DeleteAndTell(self, edit, &EditDeleteAtCaret, kEditRedrawWhole);
       break;

@@ -5,18 +5,16 @@
 #include "kesto/controls/edit/edit.h"
 #include "kesto/core/input.h"
 #include "kesto/core/object_timer.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace kesto {
 
 namespace {
 
-constexpr int kCursorIBeam = 32513;  // IDC_IBEAM
 constexpr unsigned kSelectTickMs = 20;
 
 }  // namespace
 
-void EditSetIBeam() { platform::windowing().setCursor(kCursorIBeam); }
+void EditSetIBeam() { platform::windowing().setCursor(platform::kCursorIBeam); }
 
 int EditOnPress(HGUI self, EditRecord* edit, KLPARAM point) {
   EditSetIBeam();

@@ -14,7 +14,7 @@ constexpr KCHAR kSquareIdeograph = 0x5713;  // its width stands for the line hei
 constexpr KCOLOR kSelectionColor = 0x645064C8;
 constexpr KCOLOR kFrameColor = 0x828282;
 constexpr KCOLOR kCaretBlinkColor = 0x020202;
-constexpr unsigned kTextFormat = 0x824;  // DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX
+constexpr unsigned kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
 }  // namespace
 

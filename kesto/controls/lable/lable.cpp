@@ -6,8 +6,6 @@
 // WM_COMMAND (id, handle), delivered at once.
 #include "kesto/controls/lable/lable.h"
 
-#include <cstdlib>
-
 #include "kesto/controls/common/control_text.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"
@@ -75,9 +73,13 @@ int SetLableText(HGUI, ElementRecord* record, const KCHAR* text) {
 
 }  // namespace
 
-const ElementKind kLableKind{KIND_LABLE,    "Lable",       sizeof(LableRecord),
-                             &LableCallback, &ReleaseLable, 0,
-                             &GetLableText, nullptr,       &SetLableText};
+const ElementKind kLableKind{.kind = KIND_LABLE,
+                             .name = "Lable",
+                             .recordSize = sizeof(LableRecord),
+                             .classCallback = &LableCallback,
+                             .releaseFields = &ReleaseLable,
+                             .getText = &GetLableText,
+                             .setText = &SetLableText};
 
 }  // namespace kesto
 
@@ -85,16 +87,11 @@ using namespace kesto;
 
 extern "C" HGUI KESTO_API _Lable(int x, int y, const KCHAR* text, HGUI parent, int id, int size) {
   if (!Toolkit().started || !text) return 0;
-  ElementRecord* record = NewElementRecord(KIND_LABLE);
-  if (!record) return 0;
-  auto* l = reinterpret_cast<LableRecord*>(record);
-  l->fontSize = size;  // before the common creation: the width depends on it
   const int length = TextUnits(text);
-  const HGUI self = CreateElementCommon(record, x, y, LableWidth(length, size), size + size / 3,
-                                        parent, &LableCallback, nullptr, id, KIND_LABLE, 0);
-  if (!self) {
-    std::free(record);
-    return 0;
-  }
-  return GiveControlText(self, &l->text, text);
+  return CreateControl<LableRecord>(
+      kLableKind, {x, y, LableWidth(length, size), size + size / 3, parent, id},
+      [text, size](HGUI, LableRecord& l) {
+        l.fontSize = size;  // _SetText sizes the label by it
+        return GiveControlText(&l.text, text);
+      });
 }

@@ -15,14 +15,10 @@
 // list id) and WM_APP_LIST_GOTO_PAGE (typed page, list id) from the pager.
 #include "kesto/controls/list/list.h"
 
-#include <cstdlib>
-
 #include "kesto/controls/list/list_internal.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
-#include "kesto/core/toolkit_state.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace kesto {
 
@@ -90,17 +86,53 @@ int KESTO_API ListClassCallback(HGUI self, unsigned message, KWPARAM wParam, KLP
   }
 }
 
-// Takes apart what _List made so far; 0 for the caller to return.
-HGUI Abandon(HGUI self) {
-  DestroyElement(self);  // the children, then both vectors and the record
-  return 0;
+// The list's own step of its creation: the row and column vectors, the settings and the three
+// children. Both scroll bars scroll the list itself and stay in place over its content. Making a
+// child may run callbacks, so the record is looked up again after each one.
+bool FinishList(HGUI self, ListRecord* list, int width, int height) {
+  list->items = NewPtrVector();
+  list->columns = NewPtrVector();
+  if (!list->items || !list->columns) return false;
+  list->hotColumn = -1;
+  list->headerHeight = kListHeaderHeight;
+  list->rowHeight = kListRowHeight;
+  list->multiSelect = 1;
+  list->lockFirstColumn = 1;
+  list->dropColumn = -1;
+  list->pagerEnabled = 1;
+
+  const int bar = kListBarThickness;
+  const HGUI hBar = _Slider(0, height - bar, width, bar, self, self, kListHScrollId, 0);
+  if (!(list = LookupList(self))) return false;
+  list->hScrollBar = hBar;
+  if (!hBar) return false;
+  const HGUI vBar = _Slider(width - bar, 0, bar, height, self, self, kListVScrollId, 1);
+  if (!(list = LookupList(self))) return false;
+  list->vScrollBar = vBar;
+  if (!vBar) return false;
+  // The page box takes digits only, five of them; the list works without it.
+  const HGUI edit = _Edit(70, height - 15, 40, 14, self, kListPageEditId, EDIT_STYLE_DIGITS);
+  if (!(list = LookupList(self))) return false;
+  list->pageEdit = edit;
+  if (edit) DeliverMessage(edit, WM_APP_SET_LIMIT, 5, 0);
+  for (const HGUI child : {hBar, vBar, edit}) {
+    if (child) _Show(child, SW_HIDE);
+  }
+  return true;
 }
 
 }  // namespace
 
-const ElementKind kListKind{KIND_LIST,          "List",   sizeof(ListRecord),
-                            &ListClassCallback, &ReleaseListFields, 0,
-                            nullptr,            nullptr,  nullptr};
+constexpr ElementTick kListTicks[] = {{kTickListSelect, TickRun::kHeldButton},
+                                      {kTickListResize, TickRun::kHeldButton},
+                                      {kTickListMove, TickRun::kHeldButton}};
+
+const ElementKind kListKind{.kind = KIND_LIST,
+                            .name = "List",
+                            .recordSize = sizeof(ListRecord),
+                            .classCallback = &ListClassCallback,
+                            .releaseFields = &ReleaseListFields,
+                            .ticks = kListTicks};
 
 ListRecord* LookupList(HGUI h) {
   ElementRecord* e = LookupElement(h);
@@ -121,49 +153,10 @@ using namespace kesto;
 extern "C" {
 
 HGUI KESTO_API _List(int x, int y, int width, int height, HGUI parent, int id) {
-  if (!Toolkit().started) return 0;
-  auto* list = reinterpret_cast<ListRecord*>(NewElementRecord(KIND_LIST));
-  if (!list) return 0;
-  const HGUI self = CreateElementCommon(&list->element, x, y, width, height, parent,
-                                        kListKind.classCallback, nullptr, id, KIND_LIST, 0);
-  if (!self) {
-    std::free(list);
-    return 0;
-  }
-  // WM_CREATE's callback may have taken the element away.
-  ElementRecord* created = LookupElement(self);
-  if (!created || created->kind != KIND_LIST) return 0;
-  list = reinterpret_cast<ListRecord*>(created);
-  list->items = NewPtrVector();
-  list->columns = NewPtrVector();
-  if (!list->items || !list->columns) return Abandon(self);
-  list->hotColumn = -1;
-  list->headerHeight = kListHeaderHeight;
-  list->rowHeight = kListRowHeight;
-  list->multiSelect = 1;
-  list->lockFirstColumn = 1;
-  list->dropColumn = -1;
-  list->pagerEnabled = 1;
-
-  // The children: both scroll bars scroll the list itself and stay in place over its content.
-  const int bar = kListBarThickness;
-  const HGUI hBar = _Slider(0, height - bar, width, bar, self, self, kListHScrollId, 0);
-  if (!(list = LookupList(self))) return 0;
-  list->hScrollBar = hBar;
-  if (!hBar) return Abandon(self);
-  const HGUI vBar = _Slider(width - bar, 0, bar, height, self, self, kListVScrollId, 1);
-  if (!(list = LookupList(self))) return 0;
-  list->vScrollBar = vBar;
-  if (!vBar) return Abandon(self);
-  // The page box takes digits only, five of them; the list works without it.
-  const HGUI edit = _Edit(70, height - 15, 40, 14, self, kListPageEditId, EDIT_STYLE_DIGITS);
-  if (!(list = LookupList(self))) return 0;
-  list->pageEdit = edit;
-  if (edit) DeliverMessage(edit, WM_APP_SET_LIMIT, 5, 0);
-  for (const HGUI child : {hBar, vBar, edit}) {
-    if (child) _Show(child, 0);
-  }
-  return LookupList(self) ? self : 0;
+  return CreateControl<ListRecord>(kListKind, {x, y, width, height, parent, id},
+                                   [width, height](HGUI self, ListRecord& list) {
+                                     return FinishList(self, &list, width, height);
+                                   });
 }
 
 }  // extern "C"

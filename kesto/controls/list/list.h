@@ -79,6 +79,11 @@ inline constexpr int kListPagerWidth = 200;
 // Ids of the list's children.
 inline constexpr int kListHScrollId = 1, kListVScrollId = 2, kListPageEditId = 3;
 
+// The held-button ticks of a drag selection, a column resize and a column move (public names in
+// kesto.h).
+inline constexpr int kTickListSelect = LIST_TICK_SELECT, kTickListResize = LIST_TICK_RESIZE,
+                     kTickListMove = LIST_TICK_MOVE;
+
 extern const ElementKind kListKind;
 
 // The List record under h (a list whose row and column vectors exist), or nullptr.

@@ -4,7 +4,6 @@
 // sorts by the column under it.
 #include "kesto/controls/list/list_input.h"
 #include "kesto/core/object_timer.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace pf = kesto::platform;
 

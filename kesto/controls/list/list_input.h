@@ -49,10 +49,9 @@ inline bool ListChildVisible(HGUI child) {
   return e && e->visible;
 }
 inline void HideChild(HGUI child) {
-  if (LookupElement(child)) _Show(child, 0);
+  if (LookupElement(child)) _Show(child, SW_HIDE);
 }
 
-inline constexpr int kListCursorIBeam = 32513;
 // The codes of header events in WM_NOTIFY: the non-client mouse messages' numbers.
 inline constexpr int kListNcLeftDown = LIST_NOTIFY_HEADER_LDOWN,
                      kListNcLeftUp = LIST_NOTIFY_HEADER_LUP,

@@ -9,7 +9,6 @@
 #include "kesto/controls/list/list_input.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/object_timer.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace pf = kesto::platform;
 

@@ -79,7 +79,7 @@ void Triangle(HGUI draw, KPOINT a, KPOINT b, KPOINT c, KCOLOR color) {
 }  // namespace
 
 int ListPagerMouseMove(HGUI self, ListRecord* l, ListPoint p) {
-  if (InPageBox(l, p)) pf::windowing().setCursor(kListCursorIBeam);
+  if (InPageBox(l, p)) pf::windowing().setCursor(pf::kCursorIBeam);
   const int button = InPrevious(l, p) ? 1 : InNext(l, p) ? 2 : 0;
   if (!button) return -1;
   if (l->pagerHot != button) {
@@ -102,7 +102,7 @@ int ListPagerLeftDown(HGUI self, ListRecord* l, ListPoint p) {
     if (!LookupList(self)) return 1;
     _SetPos(edit, 0, x, y, 0, 0, kShowNoSize);
     if (!LookupList(self)) return 1;
-    _Show(edit, 1);
+    _Show(edit, SW_SHOWNORMAL);
     if (!LookupList(self)) return 1;
     _SetFocus(edit);
   }

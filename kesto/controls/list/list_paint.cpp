@@ -20,9 +20,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF, kHeaderFill = 0xF0F0F0, kFrame = 0x82
 constexpr std::uint32_t kSelectionAlpha = 0x50000000u, kPinnedHeaderAlpha = 0x64000000u;
 constexpr KCOLOR kGhostFill = 0x32828282, kGhostFrame = 0x64826464, kGhostText = 0x50FFFFFF;
 constexpr KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // 宋体
-// DT_SINGLELINE | DT_VCENTER, and DT_NOPREFIX: a cell or title shows an '&' as it is, where
+// One line, centred vertically, and no prefixes: a cell or title shows an '&' as it is, where
 // GDI's prefix handling would drop it and underline the next character.
-constexpr unsigned kCellFormat = 0x824;
+constexpr unsigned kCellFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 constexpr int kGradientVertical = 1;
 
 int I(std::int64_t v) { return SaturateToInt(v); }

@@ -20,8 +20,10 @@ namespace kesto {
 
 namespace {
 
-// centred, movable, a close button, shown at once, a frame; 0x80 does nothing
-constexpr unsigned kBoxStyle = 933;
+// Centred, movable, a close button, shown at once, a frame; 0x80 does nothing.
+constexpr unsigned kBoxStyle =
+    STYLE_CENTER | STYLE_MOVABLE | STYLE_CLOSEBUTTON | 0x80 | STYLE_SHOW | STYLE_FRAME;
+static_assert(kBoxStyle == 933);
 constexpr unsigned kLayeredAlpha = 2;  // LWA_ALPHA
 
 struct OpenBox {
@@ -50,12 +52,12 @@ void Unlink(OpenBox* box) {
 
 platform::IconHandle SystemIconOf(std::uint32_t flags) {
   int id = 0;
-  switch (flags & 0xF0) {
-    case 0x10: id = platform::kIconHand; break;
-    case 0x20: id = platform::kIconQuestion; break;
-    case 0x30: id = platform::kIconExclamation; break;
-    case 0x40: id = platform::kIconAsterisk; break;
-    case 0x80: id = platform::kIconApplication; break;
+  switch (flags & MB_ICONMASK) {
+    case MB_ICONHAND: id = platform::kIconHand; break;
+    case MB_ICONQUESTION: id = platform::kIconQuestion; break;
+    case MB_ICONEXCLAMATION: id = platform::kIconExclamation; break;
+    case MB_ICONASTERISK: id = platform::kIconAsterisk; break;
+    case MB_USERICON: id = platform::kIconApplication; break;
     default: return 0;
   }
   return platform::windowing().loadSystemIcon(id);
@@ -99,7 +101,7 @@ int KESTO_API MessageBoxCallback(HGUI self, unsigned message, KWPARAM wParam, KL
   switch (message) {
     case WM_CLOSE:
       // Only a box with one button may be closed; the dialog's own callback then ends it with 0.
-      return BoxType(box->flags) == 0 ? 0 : 1;
+      return BoxType(box->flags) == MB_OK ? 0 : 1;
     case WM_KEYDOWN:
     case WM_KEYUP:
       return OnMessageBoxKey(self, *box, message, wParam);

@@ -10,8 +10,8 @@
 // tells the call that its dialog is gone). It sends nothing:
 // the button pressed ends the dialog with its result code.
 //
-// Flags are the system's: bits 0 to 3 the button type, 4 to 7 the icon, 8 to 11 the default
-// button.
+// Flags are the system's (MB_* in kesto.h): the button type (MB_TYPEMASK), the icon
+// (MB_ICONMASK) and the default button (MB_DEFMASK).
 #pragma once
 
 #include <cstdint>
@@ -33,10 +33,14 @@ struct MessageBoxRecord {
 
 inline constexpr int kPlaceNone = 0, kPlaceLeft = 1, kPlaceMiddle = 2, kPlaceRight = 3;
 inline constexpr int kNoResult = -1;
-inline constexpr std::int32_t kBoxHovering = 0x200, kBoxPressed = 0x201;  // WM_MOUSE*, WM_LBUTTON*
+inline constexpr std::int32_t kBoxHovering = WM_MOUSEMOVE, kBoxPressed = WM_LBUTTONDOWN;
 
-inline unsigned BoxType(std::uint32_t flags) { return flags & 0xF; }
-inline bool BoxHasIconBits(std::uint32_t flags) { return (flags & 0xF0) != 0; }
+inline unsigned BoxType(std::uint32_t flags) { return flags & MB_TYPEMASK; }
+inline bool BoxHasIconBits(std::uint32_t flags) { return (flags & MB_ICONMASK) != 0; }
+// The types of three buttons (the others have one or two).
+inline bool BoxHasThreeButtons(unsigned type) {
+  return type == MB_ABORTRETRYIGNORE || type == MB_YESNOCANCEL || type == MB_CANCELTRYCONTINUE;
+}
 
 // The line height size / 3 + size of a font size; never above a million pixels, so that sums
 // of it stay far from overflowing.

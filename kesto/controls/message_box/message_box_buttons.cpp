@@ -25,25 +25,23 @@ constexpr Label kTryAgain{KTEXT("\u91CD\u8BD5(T)"), 13};   // 重试(T)
 constexpr Label kContinue{KTEXT("\u7EE7\u7EED(C)"), 13};   // 继续(C)
 constexpr Label kBlank{nullptr, 0};
 
-// The system's dialog result codes.
-enum { kIdOk = 1, kIdCancel = 2, kIdAbort = 3, kIdRetry = 4, kIdIgnore = 5, kIdYes = 6,
-       kIdNo = 7, kIdTryAgain = 10, kIdContinue = 11 };
-
 struct ButtonSet {
   Label labels[3];  // left, middle, right
-  int results[3];
+  int results[3];   // the system's result codes (ID* in kesto.h)
   int startFocus;
 };
 
+// Indexed by the button type, MB_OK to MB_CANCELTRYCONTINUE.
 constexpr ButtonSet kSets[] = {
-    {{kBlank, kBlank, kOk}, {kNoResult, kNoResult, kIdOk}, kPlaceRight},                  // MB_OK
-    {{kBlank, kOk, kCancel}, {kNoResult, kIdOk, kIdCancel}, kPlaceMiddle},                // MB_OKCANCEL
-    {{kAbort, kRetry, kIgnore}, {kIdAbort, kIdRetry, kIdIgnore}, kPlaceLeft},             // MB_ABORTRETRYIGNORE
-    {{kYes, kNo, kCancel}, {kIdYes, kIdNo, kIdCancel}, kPlaceLeft},                       // MB_YESNOCANCEL
-    {{kBlank, kYes, kNo}, {kNoResult, kIdYes, kIdNo}, kPlaceMiddle},                      // MB_YESNO
-    {{kBlank, kRetry, kCancel}, {kNoResult, kIdRetry, kIdCancel}, kPlaceMiddle},          // MB_RETRYCANCEL
-    {{kCancel, kTryAgain, kContinue}, {kIdCancel, kIdTryAgain, kIdContinue}, kPlaceLeft},  // MB_CANCELTRYCONTINUE
+    {{kBlank, kBlank, kOk}, {kNoResult, kNoResult, IDOK}, kPlaceRight},                 // MB_OK
+    {{kBlank, kOk, kCancel}, {kNoResult, IDOK, IDCANCEL}, kPlaceMiddle},                // MB_OKCANCEL
+    {{kAbort, kRetry, kIgnore}, {IDABORT, IDRETRY, IDIGNORE}, kPlaceLeft},              // MB_ABORTRETRYIGNORE
+    {{kYes, kNo, kCancel}, {IDYES, IDNO, IDCANCEL}, kPlaceLeft},                        // MB_YESNOCANCEL
+    {{kBlank, kYes, kNo}, {kNoResult, IDYES, IDNO}, kPlaceMiddle},                      // MB_YESNO
+    {{kBlank, kRetry, kCancel}, {kNoResult, IDRETRY, IDCANCEL}, kPlaceMiddle},          // MB_RETRYCANCEL
+    {{kCancel, kTryAgain, kContinue}, {IDCANCEL, IDTRYAGAIN, IDCONTINUE}, kPlaceLeft},  // MB_CANCELTRYCONTINUE
 };
+static_assert(sizeof kSets / sizeof kSets[0] == MB_CANCELTRYCONTINUE + 1);
 // Types 7 to 15: two blank places that do nothing.
 constexpr ButtonSet kBlankSet{{kBlank, kBlank, kBlank}, {kNoResult, kNoResult, kNoResult},
                               kPlaceMiddle};
@@ -51,8 +49,6 @@ constexpr ButtonSet kBlankSet{{kBlank, kBlank, kBlank}, {kNoResult, kNoResult, k
 const ButtonSet& SetOf(unsigned type) {
   return type < sizeof kSets / sizeof kSets[0] ? kSets[type] : kBlankSet;
 }
-
-bool ThreePlaces(unsigned type) { return type == 2 || type == 3 || type == 6; }
 
 bool IsPlace(int place) { return place >= kPlaceLeft && place <= kPlaceRight; }
 
@@ -66,8 +62,8 @@ KRECT MessageBoxPlaceRect(int width, int bottom, int place) {
 bool MessageBoxPlaceDrawn(unsigned type, int place) {
   switch (place) {
     case kPlaceRight: return true;
-    case kPlaceMiddle: return type != 0;
-    case kPlaceLeft: return ThreePlaces(type);
+    case kPlaceMiddle: return type != MB_OK;
+    case kPlaceLeft: return BoxHasThreeButtons(type);
     default: return false;
   }
 }
@@ -98,11 +94,11 @@ void MessageBoxDefaultButton(HGUI dialog, std::uint32_t flags) {
   MessageBoxRecord* box = FindMessageBox(dialog);
   if (!box) return;
   const unsigned type = BoxType(flags);
-  switch (flags & 0xF00) {
-    case 0x100:  // MB_DEFBUTTON2: the middle place; a box of one button has only the right
-      box->focusButton = type == 0 ? kPlaceRight : kPlaceMiddle;
+  switch (flags & MB_DEFMASK) {
+    case MB_DEFBUTTON2:  // the middle place; a box of one button has only the right
+      box->focusButton = type == MB_OK ? kPlaceRight : kPlaceMiddle;
       break;
-    case 0x200:  // MB_DEFBUTTON3
+    case MB_DEFBUTTON3:
       box->focusButton = kPlaceRight;
       break;
     default:
@@ -114,9 +110,9 @@ void MessageBoxMoveFocus(HGUI dialog, bool leftward) {
   MessageBoxRecord* box = FindMessageBox(dialog);
   if (!box) return;
   const unsigned type = BoxType(box->flags);
-  if (type == 0) return;
+  if (type == MB_OK) return;
   // Three places cycle through 1, 2 and 3; two cycle between the middle and the right.
-  const int first = ThreePlaces(type) ? kPlaceLeft : kPlaceMiddle;
+  const int first = BoxHasThreeButtons(type) ? kPlaceLeft : kPlaceMiddle;
   int place = box->focusButton + (leftward ? -1 : 1);
   if (place < first) place = kPlaceRight;
   if (place > kPlaceRight) place = first;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kHeldTimer = 1;
 constexpr unsigned kHeldPeriod = 20;
-constexpr KWPARAM kKeyEnter = 13, kKeySpace = 32, kKeyLeft = 37, kKeyRight = 39;
 
 void Redraw(HGUI dialog) { _Redraw(dialog, REDRAW_WHOLE, 0, nullptr, nullptr); }
 
@@ -79,16 +78,16 @@ int OnMessageBoxTimer(HGUI dialog, MessageBoxRecord& box, KWPARAM id) {
 
 int OnMessageBoxKey(HGUI dialog, MessageBoxRecord& box, unsigned message, KWPARAM key) {
   if (message == WM_KEYUP) {
-    if (key == kKeySpace) EndMessageBox(dialog, box.focusButton);
+    if (key == VK_SPACE) EndMessageBox(dialog, box.focusButton);
     return 1;
   }
   switch (key) {
-    case kKeyLeft:
-    case kKeyRight:
-      MessageBoxMoveFocus(dialog, key == kKeyLeft);
+    case VK_LEFT:
+    case VK_RIGHT:
+      MessageBoxMoveFocus(dialog, key == VK_LEFT);
       Redraw(dialog);
       break;
-    case kKeyEnter:
+    case VK_RETURN:
       EndMessageBox(dialog, box.focusButton);
       break;
   }

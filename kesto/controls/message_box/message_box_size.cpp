@@ -43,8 +43,8 @@ int MeasuredWidth(const KCHAR* text, long long length, int fontSize) {
 BoxSize MessageBoxSize(const KCHAR* text, std::uint32_t flags, int fontSize, int screenHeight) {
   const long long line = BoxLineHeight(fontSize);
   const unsigned type = BoxType(flags);
-  int minWidth = type == 0 ? 150 : 230;
-  if (type == 2 || type == 3 || type == 6) minWidth += 90;
+  int minWidth = type == MB_OK ? 150 : 230;
+  if (BoxHasThreeButtons(type)) minWidth += 90;
   const long long icon = BoxHasIconBits(flags) ? 50 : 0;
   const long long maxWidth = 490 + icon;
 

@@ -9,13 +9,10 @@
 // each time the thumb arrives at the bottom or right end.
 #include "kesto/controls/slider/slider.h"
 
-#include <cstdlib>
-
 #include "kesto/core/control_math.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace kesto {
 
@@ -59,11 +56,21 @@ int KESTO_API SliderClassCallback(HGUI self, unsigned message, KWPARAM wParam, K
   return 0;
 }
 
+HGUI SliderOwner(const ElementRecord* record) {
+  return reinterpret_cast<const SliderHeader*>(record)->owner;
+}
+
+// The drag tick is run straight through the class callback, so that it always ends.
+constexpr ElementTick kSliderTicks[] = {{kTickSliderDrag, TickRun::kClassCallback}};
+
 }  // namespace
 
-const ElementKind kSliderKind{KIND_SLIDER,    "Slider", sizeof(SliderRecord),
-                              &SliderClassCallback, nullptr, kKindScrollsOwner,
-                              nullptr,        nullptr,  nullptr};
+const ElementKind kSliderKind{.kind = KIND_SLIDER,
+                              .name = "Slider",
+                              .recordSize = sizeof(SliderRecord),
+                              .classCallback = &SliderClassCallback,
+                              .scrollOwner = &SliderOwner,
+                              .ticks = kSliderTicks};
 
 SliderRecord* LookupSlider(HGUI h) {
   ElementRecord* e = LookupElement(h);
@@ -78,22 +85,16 @@ extern "C" {
 
 HGUI KESTO_API _Slider(int x, int y, int width, int height, HGUI parent, HGUI owner, int id,
                        int vertical) {
-  if (!Toolkit().started) return 0;
   if (!LookupWindow(owner) && !LookupElement(owner)) return 0;
-  auto* s = reinterpret_cast<SliderRecord*>(NewElementRecord(KIND_SLIDER));
-  if (!s) return 0;
-  const HGUI h = CreateElementCommon(&s->element, x, y, width, height, parent,
-                                     kSliderKind.classCallback, nullptr, id, KIND_SLIDER, 0);
-  if (!h) {
-    std::free(s);
-    return 0;
-  }
-  s->owner = owner;
-  s->vertical = vertical;
-  // The thumb starts filling the whole track.
-  s->thumb = vertical ? KRECT{0, width, width, SaturateToInt(std::int64_t{height} - width)}
-                      : KRECT{height, 0, SaturateToInt(std::int64_t{width} - height), height};
-  return h;
+  return CreateControl<SliderRecord>(
+      kSliderKind, {x, y, width, height, parent, id}, [=](HGUI, SliderRecord& s) {
+        s.owner = owner;
+        s.vertical = vertical;
+        // The thumb starts filling the whole track.
+        s.thumb = vertical ? KRECT{0, width, width, SaturateToInt(std::int64_t{height} - width)}
+                           : KRECT{height, 0, SaturateToInt(std::int64_t{width} - height), height};
+        return true;
+      });
 }
 
 int KESTO_API _SetSliderMaxPos(HGUI slider, int maxPos) {

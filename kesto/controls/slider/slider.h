@@ -20,7 +20,7 @@
 //   - hear it:   WM_APP_SCROLL_END_V (vertical) or WM_APP_SCROLL_END_H (horizontal), posted to
 //                the bar's parent with wParam 0 and lParam 0 each time the thumb arrives at the
 //                bottom or right end (a list passes it on to its parent as WM_NOTIFY).
-//   - hide it:   _Show(bar, 0), or its `visible` field directly where an owner lays out.
+//   - hide it:   _Show(bar, SW_HIDE), or its `visible` field directly where an owner lays out.
 //
 // Messages handled: WM_CREATE (takes the focus on a press), WM_SIZE, WM_MOUSEMOVE,
 // WM_LBUTTONDOWN, WM_LBUTTONUP, WM_APP_CLICK, WM_MOUSELEAVE, WM_APP_SCROLL (wParam step,
@@ -37,6 +37,18 @@
 
 namespace kesto {
 
+// The part of a Slider's record that says what it scrolls: the header, then the owner. The kind
+// descriptor's scroll owner reads it there, so that a bar whose owner is its parent stays put
+// while that parent's content moves.
+struct SliderHeader {
+  ElementRecord element;
+  HGUI owner;
+};
+
+// The Slider's held-button tick: arrow repeat, track jump and thumb drag, every 20 ms from a
+// press until the first tick that finds the button up.
+inline constexpr int kTickSliderDrag = 0x83EA;
+
 struct SliderRecord {
   ElementRecord element;
   HGUI owner;              // the window or element whose content the slider scrolls
@@ -52,7 +64,7 @@ struct SliderRecord {
   std::int32_t pressPos;   // element-local press point: x low, y high 16 bits
 };
 
-// The core finds a Slider's owner through SliderHeader; both records agree on where it lies.
+// The kind's scroll owner is read through SliderHeader; both records agree on where it lies.
 static_assert(std::is_standard_layout_v<SliderRecord>);
 static_assert(offsetof(SliderRecord, owner) == offsetof(SliderHeader, owner));
 

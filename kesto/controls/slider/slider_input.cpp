@@ -5,7 +5,6 @@
 #include "kesto/core/control_math.h"
 #include "kesto/core/element_lookup.h"
 #include "kesto/core/object_timer.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace pf = kesto::platform;
 

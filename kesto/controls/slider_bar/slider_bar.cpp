@@ -12,15 +12,12 @@
 #include "kesto/controls/slider_bar/slider_bar.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "kesto/core/control_math.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"
 #include "kesto/core/object_timer.h"
 #include "kesto/core/registry.h"
-#include "kesto/core/toolkit_state.h"
-#include "kesto/core/toolkit_timers.h"
 
 namespace pf = kesto::platform;
 
@@ -109,9 +106,13 @@ int KESTO_API SliderBarClassCallback(HGUI self, unsigned message, KWPARAM wParam
 
 }  // namespace
 
-const ElementKind kSliderBarKind{KIND_SLIDERBAR, "SliderBar", sizeof(SliderBarRecord),
-                                 &SliderBarClassCallback, nullptr, 0,
-                                 nullptr, nullptr, nullptr};
+constexpr ElementTick kSliderBarTicks[] = {{kTickSliderBarDrag, TickRun::kHeldButton}};
+
+const ElementKind kSliderBarKind{.kind = KIND_SLIDERBAR,
+                                 .name = "SliderBar",
+                                 .recordSize = sizeof(SliderBarRecord),
+                                 .classCallback = &SliderBarClassCallback,
+                                 .ticks = kSliderBarTicks};
 
 SliderBarRecord* LookupSliderBar(HGUI h) {
   ElementRecord* e = LookupElement(h);
@@ -136,24 +137,18 @@ extern "C" {
 
 HGUI KESTO_API _SliderBar(int x, int y, int width, int height, HGUI parent, int id,
                           int vertical) {
-  if (!Toolkit().started) return 0;
-  auto* b = reinterpret_cast<SliderBarRecord*>(NewElementRecord(KIND_SLIDERBAR));
-  if (!b) return 0;
-  b->vertical = vertical;
-  if (vertical) {
-    b->range = height;
-    // At the bottom, value 0 (at the top of a bar no longer than the knob).
-    b->knobY = SaturateToInt(std::max<std::int64_t>(std::int64_t{height} - kSliderBarKnob, 0));
-    if (width > kThickness) width = kThickness;
-  } else {
-    b->range = width;
-    if (height > kThickness) height = kThickness;
-  }
-  const HGUI h = CreateElementCommon(&b->element, x, y, width, height, parent,
-                                     kSliderBarKind.classCallback, nullptr, id, KIND_SLIDERBAR,
-                                     0);
-  if (!h) std::free(b);
-  return h;
+  const int length = vertical ? height : width;
+  if (vertical && width > kThickness) width = kThickness;
+  if (!vertical && height > kThickness) height = kThickness;
+  return CreateControl<SliderBarRecord>(
+      kSliderBarKind, {x, y, width, height, parent, id}, [=](HGUI, SliderBarRecord& b) {
+        b.vertical = vertical;
+        b.range = length;
+        // A vertical bar's value 0 is at the bottom (at the top of a bar no longer than the knob).
+        if (vertical)
+          b.knobY = SaturateToInt(std::max<std::int64_t>(std::int64_t{length} - kSliderBarKnob, 0));
+        return true;
+      });
 }
 
 int KESTO_API _SetSliderRange(HGUI bar, int range) {

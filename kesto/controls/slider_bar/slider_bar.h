@@ -26,6 +26,9 @@ struct SliderBarRecord {
 
 extern const ElementKind kSliderBarKind;
 
+// The held-button tick of a knob drag.
+inline constexpr int kTickSliderBarDrag = 0x83F2;
+
 // The SliderBar record under h, or nullptr.
 SliderBarRecord* LookupSliderBar(HGUI h);
 

@@ -4,8 +4,6 @@
 // answers 0. Sends nothing to its parent.
 #include "kesto/controls/static/static.h"
 
-#include <cstdlib>
-
 #include "kesto/controls/common/control_text.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
@@ -40,9 +38,11 @@ int FaceLength(const KCHAR* face) {
 
 }  // namespace
 
-const ElementKind kStaticKind{KIND_STATIC,    "Static",       sizeof(StaticRecord),
-                              &StaticCallback, &ReleaseStatic, 0,
-                              nullptr,         nullptr,        nullptr};
+const ElementKind kStaticKind{.kind = KIND_STATIC,
+                              .name = "Static",
+                              .recordSize = sizeof(StaticRecord),
+                              .classCallback = &StaticCallback,
+                              .releaseFields = &ReleaseStatic};
 
 }  // namespace kesto
 
@@ -54,19 +54,14 @@ extern "C" HGUI KESTO_API _Static(int x, int y, const KCHAR* text, HGUI parent, 
   if (!Toolkit().started || !text) return 0;
   const int faceLength = FaceLength(face);
   if (faceLength < 0) return 0;
-  ElementRecord* record = NewElementRecord(KIND_STATIC);
-  if (!record) return 0;
   const int length = TextUnits(text);
   const int cell = size + size / 3;
-  const HGUI self = CreateElementCommon(record, x, y, (length + 1) * cell, cell, parent,
-                                        &StaticCallback, nullptr, id, KIND_STATIC, 0);
-  if (!self) {
-    std::free(record);
-    return 0;
-  }
-  auto* s = reinterpret_cast<StaticRecord*>(record);
-  for (int i = 0; i < faceLength; ++i) s->face[i] = face[i];
-  s->color = color;
-  s->fontSize = size;
-  return GiveControlText(self, &s->text, text);
+  return CreateControl<StaticRecord>(
+      kStaticKind, {x, y, (length + 1) * cell, cell, parent, id},
+      [=](HGUI, StaticRecord& s) {
+        for (int i = 0; i < faceLength; ++i) s.face[i] = face[i];
+        s.color = color;
+        s.fontSize = size;
+        return GiveControlText(&s.text, text);
+      });
 }
