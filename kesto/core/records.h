@@ -50,7 +50,10 @@ struct WindowRecord {
   KCALLBACK classCallback;
   KCALLBACK userCallback;
   std::int32_t timerCode, timerRedrawReason;
-  std::int32_t destroying;
+  std::int32_t destroying;  // WM_DESTROY has begun
+  // The toolkit has asked for the window's end (its destruction, or _EndDialog), which may not
+  // have reached WM_DESTROY yet: a message loop on the window ends at once.
+  std::int32_t closing;
 };
 
 // The common header of every element. Controls continue after it with their own fields.

@@ -108,7 +108,26 @@ HGUI CreateToolkitWindow(WindowRecord* record, int x, int y, int width, int heig
 }
 
 void DestroyToolkitWindow(WindowRecord* window) {
-  if (window && !window->destroying) platform::windowing().destroyWindow(window->hwnd);
+  if (!window || window->destroying) return;
+  window->closing = 1;
+  platform::windowing().destroyWindow(window->hwnd);
+}
+
+bool WindowGoingAway(HGUI window, bool dialogOnly) {
+  const WindowRecord* record = LookupWindow(window);
+  if (!record || (dialogOnly && record->resType != RES_DIALOG)) return true;
+  return record->closing || record->destroying || Toolkit().stopping;
+}
+
+void RunMessageLoop(HGUI window, bool dialogOnly) {
+  platform::Windowing& windowing = platform::windowing();
+  platform::Message message;
+  while (!WindowGoingAway(window, dialogOnly)) {
+    if (windowing.getMessage(message)) {
+      windowing.translateMessage(message);
+      windowing.dispatchMessage(message);
+    }
+  }
 }
 
 void ReleaseWindowContents(WindowRecord* window) {
@@ -174,15 +193,9 @@ HGUI KESTO_API _Window(int x, int y, int width, int height, const KCHAR* title, 
 
 int KESTO_API _RunWindow(HGUI window) {
   if (!Toolkit().started) return 0;
-  platform::Windowing& windowing = platform::windowing();
-  platform::Message message;
-  // Only the window's end ends the loop; a quit message does not.
-  while (_IsWindow(window)) {
-    if (windowing.getMessage(message)) {
-      windowing.translateMessage(message);
-      windowing.dispatchMessage(message);
-    }
-  }
+  // Only the window's end ends the loop; a quit message does not. A loop started on a window
+  // that is going away (from a callback of its destruction, say) ends at once.
+  RunMessageLoop(window, false);
   return 1;
 }
 

@@ -110,13 +110,16 @@ bool FinishList(HGUI self, ListRecord* list, int width, int height) {
   if (!(list = LookupList(self))) return false;
   list->vScrollBar = vBar;
   if (!vBar) return false;
-  // The page box takes digits only, five of them; the list works without it.
+  // The page box takes digits only, five of them. A list is made whole or not at all: without
+  // its page box (a full registry) the constructor fails and takes the bars with it.
   const HGUI edit = _Edit(70, height - 15, 40, 14, self, kListPageEditId, EDIT_STYLE_DIGITS);
   if (!(list = LookupList(self))) return false;
   list->pageEdit = edit;
-  if (edit) DeliverMessage(edit, WM_APP_SET_LIMIT, 5, 0);
+  if (!edit) return false;
+  DeliverMessage(edit, WM_APP_SET_LIMIT, 5, 0);
   for (const HGUI child : {hBar, vBar, edit}) {
-    if (child) _Show(child, SW_HIDE);
+    _Show(child, SW_HIDE);
+    if (!LookupList(self)) return false;
   }
   return true;
 }
