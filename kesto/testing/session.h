@@ -10,7 +10,7 @@
 
 #include "kesto/kesto.h"
 
-namespace kesto::testkit {
+namespace kesto::testing {
 
 // Width x height pixels 0xFFRRGGBB, rows top-down.
 struct Pixels {
@@ -59,4 +59,4 @@ inline KHWND WindowOf(HGUI window) {
 // Counts the failure and hands it to the kit's failure handler (kit.cpp).
 void ReportFailure(const std::string& text);
 
-}  // namespace kesto::testkit
+}  // namespace kesto::testing

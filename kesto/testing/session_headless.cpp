@@ -4,7 +4,7 @@
 #include "kesto/platform/headless/framebuffer.h"
 #include "kesto/testing/session.h"
 
-namespace kesto::testkit {
+namespace kesto::testing {
 
 namespace {
 
@@ -82,4 +82,4 @@ Session& Session::get() {
   return session;
 }
 
-}  // namespace kesto::testkit
+}  // namespace kesto::testing

@@ -7,7 +7,7 @@
 #include "kesto/platform/win32/testing/virtual_session.h"
 #include "kesto/testing/session.h"
 
-namespace kesto::testkit {
+namespace kesto::testing {
 
 namespace {
 
@@ -87,4 +87,4 @@ Session& Session::get() {
   return session;
 }
 
-}  // namespace kesto::testkit
+}  // namespace kesto::testing

@@ -5,7 +5,7 @@
 #include "kesto/platform/windowing.h"
 #include "tests/controls/control_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 constexpr int kId = 5;
@@ -238,4 +238,4 @@ TEST_F(ButtonTest, AParentMayDestroyTheButtonOrItselfOnTheCommand) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -5,7 +5,7 @@
 #include "kesto/controls/check/check_tick.h"
 #include "tests/controls/control_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 constexpr int kId = 7;
@@ -131,4 +131,4 @@ TEST_F(CheckTest, AParentMayDestroyTheBoxOrItselfOnTheCommand) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -10,7 +10,7 @@
 #include "tests/support/input_helpers.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 class ControlTest : public UiTest {
  protected:
@@ -80,12 +80,12 @@ class ControlTest : public UiTest {
   }
 
   // Client points, the page lying over the whole client area.
-  void MoveTo(int x, int y) { testing::MoveTo(window_, x, y); }
-  void Press(int x, int y, int button = kLeftButton) { testing::Press(window_, x, y, button); }
+  void MoveTo(int x, int y) { tests::MoveTo(window_, x, y); }
+  void Press(int x, int y, int button = kLeftButton) { tests::Press(window_, x, y, button); }
   void Release(int x, int y, int button = kLeftButton) {
-    testing::Release(window_, x, y, button);
+    tests::Release(window_, x, y, button);
   }
-  void Click(int x, int y, int button = kLeftButton) { testing::Click(window_, x, y, button); }
+  void Click(int x, int y, int button = kLeftButton) { tests::Click(window_, x, y, button); }
   void Key(int virtualKey) { PressKey(window_, virtualKey); }
   // Past the double-click interval, so that the next press starts afresh.
   void Pause() { driver().advance(600); }
@@ -93,4 +93,4 @@ class ControlTest : public UiTest {
   HGUI window_ = 0, page_ = 0;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -16,7 +16,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ControlScenesTest : public UiTest {
@@ -69,4 +69,4 @@ TEST_F(ControlScenesTest, TheControlsGallery) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -5,7 +5,7 @@
 #include "tests/controls/edit_fixture.h"
 #include "tests/support/forwarding_windowing.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using platform::KString;
@@ -145,7 +145,7 @@ TEST_F(EditClipboardTest, CtrlVWithNoTextOnTheClipboardChangesNothing) {
 
 // Reading the clipboard can run code of the application (on Windows a window of its own asked
 // to render delayed clipboard data); here that code destroys the Edit.
-struct DestroyOnRead : ForwardingWindowing {
+struct DestroyOnRead : testing::ForwardingWindowing {
   HGUI victim = 0;
   bool clipboardText(KString& text) override {
     _DestroyHGUI(victim);
@@ -171,4 +171,4 @@ TEST_F(EditClipboardTest, AnEditDestroyedWhileTheClipboardIsReadIsNotTouched) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -9,7 +9,7 @@
 #include "tests/support/input_helpers.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 inline constexpr int kEditId = 7;
 inline constexpr KWPARAM kCtrl = 0x11, kShift = 0x10;
@@ -115,4 +115,4 @@ class EditTest : public UiTest {
   HGUI window_ = 0, parent_ = 0;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

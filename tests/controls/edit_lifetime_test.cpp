@@ -4,7 +4,7 @@
 // touched after it is freed.
 #include "tests/controls/edit_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class EditLifetimeTest : public EditTest {};
@@ -130,4 +130,4 @@ TEST_F(EditLifetimeTest, BackspaceNeverScrollsTheViewBeforeTheStartOfTheText) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

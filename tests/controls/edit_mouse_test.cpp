@@ -3,7 +3,7 @@
 // click only places the caret, and the focus comes with the press.
 #include "tests/controls/edit_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class EditMouseTest : public EditTest {
@@ -137,4 +137,4 @@ TEST_F(EditMouseTest, ADoubleClickPlacesTheCaretAndSelectsNothing) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -11,7 +11,7 @@
 #include "tests/controls/edit_fixture.h"
 #include "tests/support/screenshot.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 constexpr KCOLOR kBackground = 0xFFC5E1B1;
@@ -131,4 +131,4 @@ TEST_F(EditPaintTest, WithoutFrameTheParentShowsAndOtherReasonsPaintNothing) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -4,7 +4,7 @@
 // scrolling along a long text. Keys and characters arrive through the test driver as typed.
 #include "tests/controls/edit_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class EditTypingTest : public EditTest {};
@@ -279,4 +279,4 @@ TEST_F(EditTypingTest, ALongTextScrollsTheViewByEachCharacterPastTheVisibleWidth
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -6,7 +6,7 @@
 #include "kesto/platform/windowing.h"
 #include "tests/controls/edit_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 const std::u16string kSmile = u"\U0001F600";  // 😀
@@ -196,4 +196,4 @@ TEST_F(EditUnicodeTest, TheCaretAfterAPairStandsWhereTheDrawnTextEnds) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

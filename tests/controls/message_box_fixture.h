@@ -15,7 +15,7 @@
 #include "tests/support/input_helpers.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 inline constexpr int kVkEnter = 13, kVkSpace = 32, kVkLeft = 37, kVkRight = 39;
 
@@ -87,4 +87,4 @@ class MessageBoxTest : public UiTest {
   unsigned script_ = 0;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

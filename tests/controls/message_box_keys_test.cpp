@@ -5,7 +5,7 @@
 
 #include "tests/controls/message_box_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class MessageBoxKeysTest : public MessageBoxTest {
@@ -116,4 +116,4 @@ TEST_F(MessageBoxKeysTest, TypesPastSixHaveNothingToPress) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

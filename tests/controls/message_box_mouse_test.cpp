@@ -7,7 +7,7 @@
 
 #include "tests/controls/message_box_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class MessageBoxMouseTest : public MessageBoxTest {
@@ -139,4 +139,4 @@ TEST_F(MessageBoxMouseTest, TheSystemMenusCloseItemAsksAsTheCloseButtonDoes) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -13,7 +13,7 @@
 #include "tests/controls/message_box_scene.h"
 #include "tests/support/screenshot.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using message_box_scene::Scene;
@@ -90,4 +90,4 @@ TEST_F(MessageBoxScenesTest, EveryButtonSetAndIcon) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

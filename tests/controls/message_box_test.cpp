@@ -7,7 +7,7 @@
 
 #include "tests/controls/message_box_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 const KCHAR* K(const std::u16string& s) { return reinterpret_cast<const KCHAR*>(s.c_str()); }
@@ -310,4 +310,4 @@ TEST_F(MessageBoxWholeTest, BeforeTheToolkitStartsItAnswersZeroAndShowsNothing) 
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

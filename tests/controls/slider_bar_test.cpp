@@ -6,7 +6,7 @@
 
 #include "tests/controls/slider_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class SliderBarTest : public SliderFixture {
@@ -210,4 +210,4 @@ TEST_F(SliderBarTest, ABarDestroyedByItsParentWhileItReportsIsNotTouchedAgain) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -8,7 +8,7 @@
 #include "tests/support/input_helpers.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 class SliderFixture : public UiTest {
  protected:
@@ -74,4 +74,4 @@ class SliderFixture : public UiTest {
   HGUI window_ = 0, panel_ = 0;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

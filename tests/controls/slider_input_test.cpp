@@ -5,7 +5,7 @@
 // by their parent or their own callback in the middle of all that.
 #include "tests/controls/slider_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class SliderInputTest : public SliderFixture {
@@ -289,4 +289,4 @@ TEST_F(SliderInputTest, ABarDestroyedDuringItsNotificationsOrRepeatsIsNotTouched
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -12,7 +12,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class SliderScenesTest : public UiTest {
@@ -42,4 +42,4 @@ TEST_F(SliderScenesTest, EveryStateOfTheSliderBar) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -5,7 +5,7 @@
 
 #include "tests/controls/slider_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class SliderTest : public SliderFixture {};
@@ -219,4 +219,4 @@ TEST_F(SliderTest, SizesRangesAndStepsOutOfEveryRangeGiveDefinedResults) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -4,7 +4,7 @@
 #include "kesto/platform/windowing.h"
 #include "tests/controls/control_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};
@@ -128,4 +128,4 @@ TEST_F(StaticLableTest, AParentMayDestroyTheLableOrItselfOnTheCommand) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -4,7 +4,7 @@
 #include "kesto/core/object_types.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ElementKindsTest : public UiTest {};
@@ -67,4 +67,4 @@ TEST_F(ElementKindsTest, KindsWithoutTextHooksHaveNoText) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

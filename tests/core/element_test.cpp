@@ -2,7 +2,7 @@
 // the common operations on state, focus and ids.
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ElementTest : public UiTest {};
@@ -207,4 +207,4 @@ TEST_F(ElementTest, MoveDeliversMoveAndSizeWithPackedPoints) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -14,7 +14,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ScenesTest : public UiTest {
@@ -236,4 +236,4 @@ TEST_F(ScenesTest, TheImageGallery) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -5,7 +5,7 @@
 
 #include "kesto/testing.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 namespace {
 
@@ -79,4 +79,4 @@ bool Driver::savePng(const Picture& picture, const std::string& path) {
   return KestoTestSavePng(&view, path.c_str());
 }
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

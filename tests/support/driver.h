@@ -14,7 +14,7 @@
 
 #include "kesto/kesto.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 // What a window shows: width x height pixels 0xFFRRGGBB, rows top-down.
 struct Picture {
@@ -75,4 +75,4 @@ class Driver {
   std::vector<std::unique_ptr<std::function<void()>>> actions_;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

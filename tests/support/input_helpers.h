@@ -10,7 +10,7 @@
 #include "kesto/kesto.h"
 #include "tests/support/driver.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 inline constexpr int kLeftButton = 0, kRightButton = 1, kMiddleButton = 2;
 
@@ -77,4 +77,4 @@ inline void PressKey(HGUI window, int virtualKey, std::initializer_list<int> mod
   d.runUntilIdle();
 }
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

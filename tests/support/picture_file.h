@@ -10,7 +10,7 @@
 
 #include "tests/support/driver.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 
 inline void PutWord(std::ofstream& out, std::uint32_t v) {
@@ -59,4 +59,4 @@ inline bool ReadPicture(const std::string& path, Picture& p) {
   return p.pixels.size() == total;
 }
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -20,7 +20,7 @@
 #include "kesto/kesto.h"
 #include "tests/support/driver.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 // "headless" or "win32".
 const char* BackendName();
@@ -49,4 +49,4 @@ void ExpectScreenshot(HGUI window, const std::string& name,
 void ExpectPicture(const Picture& got, const std::string& name,
                    double requiredShare = kRequiredShare);
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -10,7 +10,7 @@
 #include "kesto/testing.h"
 #include "tests/support/picture_file.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 namespace {
 
@@ -125,4 +125,4 @@ void ExpectScreenshot(HGUI window, const std::string& name, double requiredShare
   ExpectPicture(got, name, requiredShare);
 }
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -2,7 +2,7 @@
 #include "kesto/platform/headless/display.h"
 #include "tests/controls/edit_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class EditCursorTest : public EditTest {};
@@ -15,4 +15,4 @@ TEST_F(EditCursorTest, TheCursorOverTheEditIsTheIBeam) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -11,7 +11,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ListScenesTest : public UiTest {
@@ -34,4 +34,4 @@ TEST_F(ListScenesTest, SortedSelectedHoveredScrolledAndPagedLists) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -9,7 +9,7 @@
 
 #include "tests/controls/edit_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class EditWin32ClipboardTest : public EditTest {
@@ -98,4 +98,4 @@ TEST_F(EditWin32ClipboardTest, TheCursorOverTheEditIsTheIBeam) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -8,7 +8,7 @@
 #include "kesto/platform/headless/imaging_headless.h"
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,4 +115,4 @@ TEST_F(ImagingHeadlessTest, GdkPixbufAndImageMagickReadWhatIsSaved) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

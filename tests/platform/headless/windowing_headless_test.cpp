@@ -11,7 +11,7 @@
 #include "kesto/platform/headless/framebuffer.h"
 #include "tests/platform/windowing_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using namespace kesto::platform;
@@ -452,4 +452,4 @@ TEST_F(HeadlessWindowingTest, DefaultProcessingKeepsIconsClosesAndStartsTheSyste
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests
