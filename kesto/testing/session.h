@@ -48,6 +48,11 @@ class Session {
   virtual bool capture(KHWND window, Pixels& pixels) = 0;
   virtual bool savePng(const Pixels& pixels, const std::string& path) = 0;
   virtual bool loadPng(const std::string& path, Pixels& pixels) = 0;
+
+  // The thread's top-level windows, top first (hidden ones too), and the active one (0 when
+  // none of them is active).
+  virtual std::vector<KHWND> windowsTopFirst() = 0;
+  virtual KHWND activeWindow() = 0;
 };
 
 // A toolkit window or element names its platform window; anything else is taken as one.

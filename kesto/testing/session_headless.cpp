@@ -71,6 +71,9 @@ class HeadlessSession final : public Session {
     return true;
   }
 
+  std::vector<KHWND> windowsTopFirst() override { return display_.windowsTopFirst(); }
+  KHWND activeWindow() override { return display_.foreground(); }
+
  private:
   Display& display_;
 };

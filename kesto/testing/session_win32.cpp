@@ -4,6 +4,7 @@
 
 #include "kesto/platform/backend.h"
 #include "kesto/platform/win32/testing/screen_capture.h"
+#include "kesto/platform/win32/testing/thread_windows.h"
 #include "kesto/platform/win32/testing/virtual_session.h"
 #include "kesto/testing/session.h"
 
@@ -69,6 +70,9 @@ class Win32Session final : public Session {
     out.pixels = std::move(image.pixels);
     return true;
   }
+
+  std::vector<KHWND> windowsTopFirst() override { return platform::win32::ThreadWindowsTopFirst(); }
+  KHWND activeWindow() override { return platform::win32::ActiveThreadWindow(); }
 
  private:
   static VirtualSession::Button toButton(int button) {
