@@ -4,7 +4,7 @@
 // frame, and repaints for reasons the Edit does not paint for.
 //
 // Making the references (natively): KESTO_RECORD_SCREENSHOTS=all ./controls_edit_paint_test
-// writes tests/draw/scenes/edit_*.ksc and a PNG of each.
+// writes tests/draw/scenes/edit_*.png.
 #include <cstdlib>
 
 #include "examples/controls_gallery/edit_scene.h"

@@ -28,23 +28,16 @@ Picture Sheet(const std::vector<Picture>& boxes) {
     if (i % kColumns == 0) rowHeight.push_back(0);
     rowHeight.back() = std::max(rowHeight.back(), boxes[i].height);
   }
-  Picture sheet;
-  sheet.width = kGap;
-  for (int w : columnWidth) sheet.width += w + kGap;
-  sheet.height = kGap;
-  for (int h : rowHeight) sheet.height += h + kGap;
-  sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, 0xFFFFFFFFu);
+  int width = kGap, height = kGap;
+  for (int w : columnWidth) width += w + kGap;
+  for (int h : rowHeight) height += h + kGap;
+  Picture sheet(width, height, 0xFFFFFFFFu);
   int top = kGap;
   for (std::size_t row = 0; row < rowHeight.size(); ++row) {
     int left = kGap;
     for (std::size_t column = 0; column < kColumns; ++column) {
       const std::size_t i = row * kColumns + column;
-      if (i < boxes.size()) {
-        const Picture& box = boxes[i];
-        for (int y = 0; y < box.height; ++y)
-          std::copy_n(&box.pixels[static_cast<std::size_t>(y) * box.width], box.width,
-                      &sheet.pixels[static_cast<std::size_t>(top + y) * sheet.width + left]);
-      }
+      if (i < boxes.size()) sheet.put(boxes[i], left, top);
       left += columnWidth[column] + kGap;
     }
     top += rowHeight[row] + kGap;

@@ -1,7 +1,7 @@
 // The installer program from start to exit with scripted input: what page 1 shows at start, the
 // dialog moved by its background and not by a control, the directory browser, Install with an
 // empty field and then with a corrected one, page 2's two buttons, and closing on page 1.
-// Reference pictures of both pages and of the error message box (tests/wizard/*.ksc); with
+// Reference pictures of both pages and of the error message box (tests/wizard/*.png); with
 // KESTO_PICTURES=<dir> their pictures for docs/pictures/ are saved as
 // <dir>/setup_<page>_<backend>.png.
 #include <cstdlib>
