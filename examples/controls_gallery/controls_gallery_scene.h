@@ -9,14 +9,21 @@
 #ifndef KESTO_CONTROLS_GALLERY_SCENE_H
 #define KESTO_CONTROLS_GALLERY_SCENE_H
 
-#include "examples/controls_gallery/button_scene.h"
-#include "examples/controls_gallery/check_scene.h"
-#include "examples/controls_gallery/edit_scene.h"
-#include "examples/controls_gallery/lable_scene.h"
-#include "examples/controls_gallery/static_scene.h"
 #include "kesto/kesto.h"
+#include "tests/controls/button/button_scene.h"
+#include "tests/controls/check/check_scene.h"
+#include "tests/controls/edit/edit_scene.h"
+#include "tests/controls/lable/lable_scene.h"
+#include "tests/controls/static/static_scene.h"
 
 namespace controls_gallery {
+
+/* The controls' own scene headers, beside their tests. */
+namespace button_scene = kesto::tests::button_scene;
+namespace check_scene = kesto::tests::check_scene;
+namespace edit_scene = kesto::tests::edit_scene;
+namespace lable_scene = kesto::tests::lable_scene;
+namespace static_scene = kesto::tests::static_scene;
 
 enum { kWidth = 500, kHeight = 410, kControlCount = 20 };
 

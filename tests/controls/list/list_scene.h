@@ -12,7 +12,7 @@
 
 #include "kesto/kesto.h"
 
-namespace list_scene {
+namespace kesto::tests::list_scene {
 
 enum { kWidth = 640, kHeight = 520 };
 
@@ -92,6 +92,6 @@ inline HGUI Build(int x, int y) {
   return w;
 }
 
-}  // namespace list_scene
+}  // namespace kesto::tests::list_scene
 
 #endif
