@@ -47,12 +47,13 @@ class MessageBoxTest : public UiTest {
   }
   void EndScript() { ++script_; }
 
-  // The innermost box open: the one with the keyboard focus, else any; 0 when none is.
+  // The innermost box open, found as a person finds it: the active window when it is a box,
+  // else the top-most box; 0 when none is.
   static HGUI OpenBox() {
-    const HGUI focused = ToolkitWindowOf(platform::windowing().focus());
-    if (FindMessageBox(focused)) return focused;
-    for (HGUI h = 1; h <= kRegistryCapacity; ++h)
-      if (_IsDialog(h) && FindMessageBox(h)) return h;
+    const HGUI active = Driver::get().activeWindow();
+    if (FindMessageBox(active)) return active;
+    for (HGUI window : Driver::get().windows())
+      if (FindMessageBox(window)) return window;
     return 0;
   }
   static MessageBoxRecord& Record(HGUI box) { return *FindMessageBox(box); }
