@@ -40,12 +40,22 @@ class SceneTest : public UiTest {
     SavePicture(window, picture.empty() ? name : picture);
   }
 
-  // With KESTO_PICTURES=<dir>, the window's client area as <dir>/<name>_<backend>.png.
+  // With KESTO_PICTURES=<dir>, the window's client area (or a picture made otherwise) as
+  // <dir>/<name>_<backend>.png.
   void SavePicture(HGUI window, const std::string& name) {
     if (const char* dir = std::getenv("KESTO_PICTURES")) {
-      EXPECT_TRUE(driver().savePng(Hwnd(window), std::string(dir) + "/" + name + "_" +
-                                                     BackendName() + ".png"));
+      EXPECT_TRUE(driver().savePng(Hwnd(window), PicturePath(dir, name)));
     }
+  }
+  void SavePicture(const Picture& picture, const std::string& name) {
+    if (const char* dir = std::getenv("KESTO_PICTURES")) {
+      EXPECT_TRUE(driver().savePng(picture, PicturePath(dir, name)));
+    }
+  }
+
+ private:
+  static std::string PicturePath(const char* dir, const std::string& name) {
+    return std::string(dir) + "/" + name + "_" + BackendName() + ".png";
   }
 };
 

@@ -37,6 +37,27 @@ inline void Pressed(HGUI bar, int x, int y) {
   _Redraw(bar, WM_LBUTTONDOWN, 0, nullptr, nullptr);
 }
 
+enum { kPanelWidth = 210, kPanelHeight = 128 };
+
+/* A panel of `parent` at (x, y) with its own two scroll bars, as a list has them, its content of
+ * coloured blocks moved up and left by both; 0 when it cannot be made. */
+inline HGUI ScrolledPanel(HGUI parent, int x, int y) {
+  const HGUI panel = _Element(x, y, kPanelWidth, kPanelHeight, parent, 1, nullptr, 0);
+  if (!panel) return 0;
+  const KCOLOR colors[] = {0xFFD05050, 0xFF50A050, 0xFF5070D0, 0xFFD0A040, 0xFF9050B0};
+  for (int i = 0; i < 5; ++i) {
+    const HGUI block = _Element(8 + 24 * i, 8 + 36 * i, 90, 26, panel, 2 + i, &Block, 0);
+    _SetUserData(block, static_cast<int>(colors[i]));
+  }
+  const HGUI down = _Slider(194, 0, 16, 112, panel, panel, 10, 1);
+  _SetSliderMaxPos(down, 80);
+  _SendMessage(down, WM_APP_SCROLL, 30, 0);
+  const HGUI across = _Slider(0, 112, 194, 16, panel, panel, 11, 0);
+  _SetSliderMaxPos(across, 60);
+  _SendMessage(across, WM_APP_SCROLL, 25, 0);
+  return panel;
+}
+
 /* Builds the window at (x, y), shown; the caller paints it. */
 inline HGUI Build(int x, int y) {
   const HGUI w = _Window(x, y, kWidth, kHeight, KTEXT("Sliders"), 0, STYLE_SHOW, nullptr, 0);
@@ -57,19 +78,7 @@ inline HGUI Build(int x, int y) {
   Pressed(Bar(w, sink, 170, 60, 210, 17, 0, 300, 60), 110, 8);    /* the thumb pressed */
   _SetTransparent(Bar(w, sink, 170, 85, 210, 17, 0, 80, 90), 0, 110, 0);  /* translucent */
 
-  /* A panel with its own two scroll bars, as a list has them, its content moved by both. */
-  const HGUI panel = _Element(170, 112, 210, 128, w, 1, nullptr, 0);
-  const KCOLOR colors[] = {0xFFD05050, 0xFF50A050, 0xFF5070D0, 0xFFD0A040, 0xFF9050B0};
-  for (int i = 0; i < 5; ++i) {
-    const HGUI block = _Element(8 + 24 * i, 8 + 36 * i, 90, 26, panel, 2 + i, &Block, 0);
-    _SetUserData(block, static_cast<int>(colors[i]));
-  }
-  const HGUI down = _Slider(194, 0, 16, 112, panel, panel, 10, 1);
-  _SetSliderMaxPos(down, 80);
-  _SendMessage(down, WM_APP_SCROLL, 30, 0);
-  const HGUI across = _Slider(0, 112, 194, 16, panel, panel, 11, 0);
-  _SetSliderMaxPos(across, 60);
-  _SendMessage(across, WM_APP_SCROLL, 25, 0);
+  ScrolledPanel(w, 170, 112);
   return w;
 }
 
