@@ -42,7 +42,7 @@ enum { kWidth = 820, kHeight = 410 };
 /* The button that opens the message box, and the box it opens. */
 enum { kMessageBoxButtonId = 50, kMessageBoxButtonX = 730, kMessageBoxButtonY = 374 };
 /* 是否保存修改？ (save the changes?) */
-inline const KCHAR *MessageBoxText() { return KTEXT("\u662F\u5426\u4FDD\u5B58\u4FEE\u6539\uFF1F"); }
+inline const KCHAR* MessageBoxText() { return KTEXT("\u662F\u5426\u4FDD\u5B58\u4FEE\u6539\uFF1F"); }
 enum { kMessageBoxFlags = 0x24 }; /* MB_YESNO | MB_ICONQUESTION */
 
 /* Fills `parent` with the twenty basic controls; 0 when one of them cannot be made. */
@@ -106,8 +106,7 @@ inline int KESTO_API Callback(HGUI self, unsigned message, KWPARAM wParam, KLPAR
 
 /* A window of `width` x `height` filled by `add`, shown at (x, y); 0 when it cannot be made. */
 inline HGUI Window(int x, int y, int width, int height, int (*add)(HGUI)) {
-  const HGUI w = _Window(x, y, width, height, KTEXT("Kesto controls"), 0, STYLE_SHOW, &Callback,
-                         0);
+  const HGUI w = _Window(x, y, width, height, KTEXT("Kesto controls"), 0, STYLE_SHOW, &Callback, 0);
   if (w && !add(w)) {
     _DestroyHGUI(w);
     return 0;

@@ -49,7 +49,8 @@ extern "C" {
 int KestoTestCursor(void) { return S().cursorShape(); }
 int KestoTestBeeps(unsigned int* types, int count) {
   const std::vector<unsigned> beeps = S().beeps();
-  for (int i = 0; types && i < count && i < static_cast<int>(beeps.size()); ++i) types[i] = beeps[i];
+  for (int i = 0; types && i < count && i < static_cast<int>(beeps.size()); ++i)
+    types[i] = beeps[i];
   return static_cast<int>(beeps.size());
 }
 
@@ -99,8 +100,8 @@ int KestoTestLoadPng(const char* path, KTESTPICTURE* picture) {
 int KestoTestCompare(const KTESTPICTURE* got, const KTESTPICTURE* want, int tolerance,
                      KTESTMATCH* match) {
   KTESTMATCH m{};
-  const bool sizes = Valid(got) && Valid(want) && got->width == want->width &&
-                     got->height == want->height;
+  const bool sizes =
+      Valid(got) && Valid(want) && got->width == want->width && got->height == want->height;
   if (sizes) {
     m.total = static_cast<uint32_t>(got->width) * static_cast<uint32_t>(got->height);
     for (uint32_t i = 0; i < m.total; ++i) {

@@ -16,8 +16,7 @@ constexpr int kReturn = 0x0D;
 
 // The window's picture with the box's beside it, on white.
 Picture Sheet(const Picture& window, const Picture& box) {
-  Picture sheet(window.width + kGap + box.width, std::max(window.height, box.height),
-                0xFFFFFFFFu);
+  Picture sheet(window.width + kGap + box.width, std::max(window.height, box.height), 0xFFFFFFFFu);
   sheet.put(window, 0, 0);
   sheet.put(box, window.width + kGap, (window.height - box.height) / 2);
   return sheet;

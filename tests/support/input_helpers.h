@@ -42,8 +42,7 @@ inline void Hover(HGUI window, int x, int y, unsigned ms = 500) {
 }
 // Each UTF-16 unit of the text arrives as WM_CHAR at the focus window, as typed characters do.
 inline void Type(HGUI window, std::u16string_view text) {
-  KestoTestText(window, reinterpret_cast<const KCHAR*>(text.data()),
-                static_cast<int>(text.size()));
+  KestoTestText(window, reinterpret_cast<const KCHAR*>(text.data()), static_cast<int>(text.size()));
 }
 inline void KeyDown(HGUI window, int virtualKey) { KestoTestKeyDown(window, virtualKey); }
 inline void KeyUp(HGUI window, int virtualKey) { KestoTestKeyUp(window, virtualKey); }

@@ -41,8 +41,8 @@ void ExpectPicture(const Picture& got, const std::string& name, double requiredS
 
   const int record = KestoTestRecordMode();
   const bool headless = IsHeadless();
-  if (!headless && (record == KTEST_RECORD_ALL ||
-                    (record == KTEST_RECORD_MISSING && !Exists(reference)))) {
+  if (!headless &&
+      (record == KTEST_RECORD_ALL || (record == KTEST_RECORD_MISSING && !Exists(reference)))) {
     ADD_FAILURE() << "references are made by the headless backend; " << reference
                   << " is not recorded here";
     return;
@@ -54,7 +54,8 @@ void ExpectPicture(const Picture& got, const std::string& name, double requiredS
   if (m.total) {
     std::printf("[ screenshot ] %s: %.2f %% within %d, %.2f %% exact\n", name.c_str(),
                 Percent(m.close, m.total), tolerance, Percent(m.exact, m.total));
-    ::testing::Test::RecordProperty(BaseName(name), std::to_string(Percent(m.close, m.total) / 100));
+    ::testing::Test::RecordProperty(BaseName(name),
+                                    std::to_string(Percent(m.close, m.total) / 100));
   }
   if (pass) return;
   if (!m.total) {

@@ -34,8 +34,7 @@ std::string ReferencePath(const std::string& name);
 
 // The check described above, as a gtest expectation. A scene known not to reach the share under
 // Wine may name the share it does reach; the test says why beside it.
-void ExpectScreenshot(HGUI window, const std::string& name,
-                      double requiredShare = kRequiredShare);
+void ExpectScreenshot(HGUI window, const std::string& name, double requiredShare = kRequiredShare);
 // The same for a picture made otherwise.
 void ExpectPicture(const Picture& got, const std::string& name,
                    double requiredShare = kRequiredShare);
