@@ -7,15 +7,10 @@
 namespace kesto::tests {
 namespace {
 
-class ListScenesTest : public SceneTest {
- protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    _SetThemeColor(0xFF5B9BD5);
-  }
-};
+using ListScenesTest = SceneTest;
 
 TEST_F(ListScenesTest, SortedSelectedHoveredScrolledAndPagedLists) {
+  _SetThemeColor(0xFF5B9BD5);
   Check(list_scene::Build(100, 100), "lists", "list");
 }
 

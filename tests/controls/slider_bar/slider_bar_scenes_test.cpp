@@ -7,15 +7,10 @@
 namespace kesto::tests {
 namespace {
 
-class SliderScenesTest : public SceneTest {
- protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    _SetThemeColor(0xFFC5E1B1);
-  }
-};
+using SliderScenesTest = SceneTest;
 
 TEST_F(SliderScenesTest, EveryStateOfTheSliderBar) {
+  _SetThemeColor(0xFFC5E1B1);
   Check(slider_bar_scene::Build(100, 100), "slider_bars");
 }
 
