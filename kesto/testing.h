@@ -10,7 +10,16 @@
  * Time is virtual on both: timers fire and the tick count moves only when the test moves the
  * clock, so nothing waits on the wall clock. Input is scripted at client points of a window and
  * reaches it as a person's would (the cursor moves there first; keys and characters go to the
- * keyboard focus). Pixels are read back from what the window shows.
+ * keyboard focus). Pixels are read back from what the window shows and held to reference PNG
+ * files. A window the test did not make (a message box, a dialog) is found by what is in front:
+ *
+ *     static void AnswerTheBox(void *data) {       // runs inside the box's own loop
+ *       HGUI box = KestoTestActiveWindow();
+ *       KestoTestQueueKey(box, 0x0D, 1);           // Enter, taken by the box's loop
+ *       KestoTestQueueKey(box, 0x0D, 0);
+ *     }
+ *     KestoTestAt(KestoTestNow() + 50, AnswerTheBox, NULL);
+ *     int result = _MessageBox(w, KTEXT("Saved."), NULL, 0);  // MB_OK: IDOK (1) after Enter
  *
  * A test calls KestoTestReset() before _Kesto() and again after _UnKesto():
  *
