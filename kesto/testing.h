@@ -10,7 +10,16 @@
  * Time is virtual on both: timers fire and the tick count moves only when the test moves the
  * clock, so nothing waits on the wall clock. Input is scripted at client points of a window and
  * reaches it as a person's would (the cursor moves there first; keys and characters go to the
- * keyboard focus). Pixels are read back from what the window shows.
+ * keyboard focus). Pixels are read back from what the window shows and held to reference PNG
+ * files. A window the test did not make (a message box, a dialog) is found by what is in front:
+ *
+ *     static void AnswerTheBox(void *data) {       // runs inside the box's own loop
+ *       HGUI box = KestoTestActiveWindow();
+ *       KestoTestQueueKey(box, 0x0D, 1);           // Enter, taken by the box's loop
+ *       KestoTestQueueKey(box, 0x0D, 0);
+ *     }
+ *     KestoTestAt(KestoTestNow() + 50, AnswerTheBox, NULL);
+ *     int result = _MessageBox(w, KTEXT("Saved."), NULL, 0);  // MB_OK: IDOK (1) after Enter
  *
  * A test calls KestoTestReset() before _Kesto() and again after _UnKesto():
  *
@@ -110,6 +119,19 @@ void KestoTestQueueWheel(HGUI window, int x, int y, int delta);
 void KestoTestQueueKey(HGUI window, int virtualKey, int down);
 void KestoTestQueueChar(HGUI window, KCHAR character);
 
+/* ---- Windows the test did not make ------------------------------------------------------ */
+/* A message box, a dialog the application opens, a pop-up: found as the person at the screen
+ * finds them, by what is in front. Both answer toolkit window handles (never an element or a
+ * window of another kind) and work once _Kesto has run. */
+
+/* The toolkit window that is active (the one keys go to: a message box or a dialog as soon as
+ * it is up); when none of the toolkit's windows is active, the top-most shown one; 0 when no
+ * toolkit window is shown. */
+HGUI KestoTestActiveWindow(void);
+/* The toolkit's windows in z-order, top first, hidden ones too: the first `count` go to
+ * `windows`; the answer is how many there are. */
+int KestoTestWindows(HGUI *windows, int count);
+
 /* ---- What is on screen ------------------------------------------------------------------- */
 
 /* Width x height pixels 0xFFRRGGBB, rows top-down. Pictures the kit fills are released with
@@ -136,6 +158,10 @@ int KestoTestSaveWindowPng(HGUI window, const char *path);
 /* Reads a PNG file (any PNG the backend reads); the pixels come out opaque. */
 int KestoTestLoadPng(const char *path, KTESTPICTURE *picture);
 
+/* A new width x height picture in one colour (0xFFRRGGBB), for a test that puts pictures
+ * together; released with KestoTestFreePicture. */
+int KestoTestNewPicture(int width, int height, uint32_t fill, KTESTPICTURE *picture);
+
 /* How two pictures of one size agree. */
 typedef struct KTESTMATCH {
   uint32_t total; /* pixels compared; 0 when the sizes differ */
@@ -145,12 +171,31 @@ typedef struct KTESTMATCH {
 /* 1 when the sizes agree (match filled in either way). */
 int KestoTestCompare(const KTESTPICTURE *got, const KTESTPICTURE *want, int tolerance,
                      KTESTMATCH *match);
-/* Checks what the window shows against a reference PNG: 1 when the sizes agree and at least
- * `share` (0 to 1) of the pixels are within `tolerance` in each channel. Otherwise 0, and what
- * was drawn is saved beside the reference as NAME_got.png (the reference NAME.png, when it is
- * missing, is not made: look at NAME_got.png and keep it under the reference's name). The
- * backends' anti-aliasing differs a little: 0 and 1.0 hold natively for a reference made
- * there; 8 and 0.98 suit a reference of the other backend. */
+
+/* ---- Reference pictures ------------------------------------------------------------------ */
+/* A reference is a PNG file of what a window or picture should look like. A match passes when
+ * the sizes agree and at least `share` (0 to 1) of the pixels are within `tolerance` in each
+ * channel. When it fails, what was drawn is saved beside the reference as NAME_got.png and,
+ * when the sizes agree, NAME_err.png shows where it differs: red beyond the tolerance, yellow
+ * within it but not exact, the reference faded where exact. Each failure is also said on
+ * stderr. The backends' anti-aliasing differs a little: 0 and 1.0 hold natively for a reference
+ * made there; 8 and 0.98 suit a reference of the other backend. */
+
+/* What the matches do with their reference. */
+enum {
+  KTEST_RECORD_NONE = 0,    /* compare; a reference that cannot be read fails */
+  KTEST_RECORD_MISSING = 1, /* a reference that cannot be read is written from what was drawn */
+  KTEST_RECORD_ALL = 2      /* every reference is written anew from what was drawn */
+};
+/* The record mode. At start it comes from the environment: KESTO_RECORD_SCREENSHOTS=missing or
+ * =all; none otherwise. A match that writes its reference passes. */
+void KestoTestSetRecordMode(int mode);
+int KestoTestRecordMode(void);
+/* Matches a picture with the reference PNG at `reference`; match (may be NULL) gets the counts,
+ * total 0 when the sizes differ or nothing was compared. 1 when it passes, else 0. */
+int KestoTestMatchPicture(const KTESTPICTURE *got, const char *reference, int tolerance,
+                          double share, KTESTMATCH *match);
+/* The same for what the window's client area shows. */
 int KestoTestMatchPng(HGUI window, const char *reference, int tolerance, double share);
 
 #ifdef __cplusplus

@@ -1,6 +1,7 @@
 // Figures of the basic controls on the headless backend:
-//   FullRepaint/Toolkit     one full repaint of the controls gallery: a 500 x 410 window holding
-//                           twenty controls (static texts, labels, buttons, check boxes, Edits)
+//   FullRepaint/Toolkit     one full repaint of the controls gallery's basic controls: a 500 x
+//                           410 window holding twenty (static texts, labels, buttons, check
+//                           boxes, Edits)
 //   FullRepaint/CairoPango  the same texts and shapes drawn straight with cairo and pango (a
 //                           pango context and the font descriptions kept, each text laid out
 //                           anew, as the toolkit does); its run reports the ratio of the two
@@ -30,7 +31,7 @@ double toolkitNs = 0, referenceNs = 0, keptNs = 0;
 
 void RepaintWithToolkit(benchmark::State& state) {
   _Kesto(nullptr);
-  const HGUI w = controls_gallery::Build(0, 0);
+  const HGUI w = controls_gallery::BuildBasic(0, 0);
   if (!w) {
     state.SkipWithError("the gallery was not built");
     _UnKesto();
@@ -48,7 +49,7 @@ void RepaintWithToolkit(benchmark::State& state) {
   _UnKesto();
 }
 
-// The gallery's controls as shapes and texts (examples/controls_gallery/controls_gallery_scene.h).
+// The gallery's basic controls as shapes and texts (controls_gallery::AddBasicControls).
 std::vector<ref::ControlDraw> GalleryShapes() {
   using ref::Shape;
   std::vector<ref::ControlDraw> shapes;
@@ -111,18 +112,18 @@ std::vector<ref::ControlDraw> GalleryShapes() {
 
 void Reference(benchmark::State& state, bool keepLayouts, double& figure) {
   const std::vector<ref::ControlDraw> shapes = GalleryShapes();
-  if (shapes.size() != controls_gallery::kControlCount) {
+  if (shapes.size() != controls_gallery::kBasicControlCount) {
     state.SkipWithError("the reference does not hold the gallery's controls");
     return;
   }
   ref::ControlsPainter painter(keepLayouts);
-  painter.repaint(controls_gallery::kWidth, controls_gallery::kHeight, 0xFFC5E1B1,
+  painter.repaint(controls_gallery::kBasicWidth, controls_gallery::kBasicHeight, 0xFFC5E1B1,
                   shapes.data(), static_cast<int>(shapes.size()));
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
-    benchmark::DoNotOptimize(painter.repaint(controls_gallery::kWidth, controls_gallery::kHeight,
-                                             0xFFC5E1B1, shapes.data(),
-                                             static_cast<int>(shapes.size())));
+    benchmark::DoNotOptimize(painter.repaint(controls_gallery::kBasicWidth,
+                                             controls_gallery::kBasicHeight, 0xFFC5E1B1,
+                                             shapes.data(), static_cast<int>(shapes.size())));
   kesto::bench::KeepFastest(figure, start, state);
   if (toolkitNs > 0) state.counters["toolkit_over_cairo_pango"] = toolkitNs / figure;
   if (const char* path = std::getenv("KESTO_BENCH_PICTURE"); path && !keepLayouts)

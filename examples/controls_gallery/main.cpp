@@ -1,5 +1,6 @@
-// The controls gallery: one window holding every basic control in each of its looks (push
-// buttons, check boxes, static texts, labels and the Edit). Hover, click and type to try them.
+// The controls gallery: one window holding every control Kesto has built (push buttons, check
+// boxes, static texts, labels and the Edit in each of their looks, a list, slider bars, scroll
+// bars, and a button that opens a message box). Hover, click, drag and type to try them.
 // With --check it only builds the window and ends, for the test suite.
 #include <cstring>
 

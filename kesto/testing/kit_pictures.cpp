@@ -1,14 +1,12 @@
-// The testing kit's pixels (kesto/testing.h): what a window shows, PNG files, and the comparison
-// of pictures with a reference.
-#include <cstdio>
+// The testing kit's pixels (kesto/testing.h): what a window shows, pictures made by a test, PNG
+// files, and how two pictures agree. kit_references.cpp matches them with reference files.
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "kesto/testing.h"
 #include "kesto/testing/session.h"
 
-namespace kesto::testkit {
+namespace kesto::testing {
 
 namespace {
 
@@ -40,28 +38,19 @@ Pixels FromPicture(const KTESTPICTURE& picture) {
 }
 
 int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
-
-// reference.png -> reference_got.png
-std::string GotPath(const std::string& reference) {
-  const std::string suffix = ".png";
-  if (reference.size() >= suffix.size() &&
-      reference.compare(reference.size() - suffix.size(), suffix.size(), suffix) == 0)
-    return reference.substr(0, reference.size() - suffix.size()) + "_got.png";
-  return reference + "_got.png";
-}
-
 }  // namespace
 
-}  // namespace kesto::testkit
+}  // namespace kesto::testing
 
-using namespace kesto::testkit;
+using namespace kesto::testing;
 
 extern "C" {
 
 int KestoTestCursor(void) { return S().cursorShape(); }
 int KestoTestBeeps(unsigned int* types, int count) {
   const std::vector<unsigned> beeps = S().beeps();
-  for (int i = 0; types && i < count && i < static_cast<int>(beeps.size()); ++i) types[i] = beeps[i];
+  for (int i = 0; types && i < count && i < static_cast<int>(beeps.size()); ++i)
+    types[i] = beeps[i];
   return static_cast<int>(beeps.size());
 }
 
@@ -78,6 +67,15 @@ void KestoTestFreePicture(KTESTPICTURE* picture) {
   std::free(picture->pixels);
   picture->pixels = nullptr;
   picture->width = picture->height = 0;
+}
+
+int KestoTestNewPicture(int width, int height, uint32_t fill, KTESTPICTURE* picture) {
+  if (!picture || width < 0 || height < 0) return 0;
+  Pixels pixels;
+  pixels.width = width;
+  pixels.height = height;
+  pixels.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+  return Fill(pixels, picture);
 }
 
 int KestoTestSavePng(const KTESTPICTURE* picture, const char* path) {
@@ -102,8 +100,8 @@ int KestoTestLoadPng(const char* path, KTESTPICTURE* picture) {
 int KestoTestCompare(const KTESTPICTURE* got, const KTESTPICTURE* want, int tolerance,
                      KTESTMATCH* match) {
   KTESTMATCH m{};
-  const bool sizes = Valid(got) && Valid(want) && got->width == want->width &&
-                     got->height == want->height;
+  const bool sizes =
+      Valid(got) && Valid(want) && got->width == want->width && got->height == want->height;
   if (sizes) {
     m.total = static_cast<uint32_t>(got->width) * static_cast<uint32_t>(got->height);
     for (uint32_t i = 0; i < m.total; ++i) {
@@ -117,37 +115,6 @@ int KestoTestCompare(const KTESTPICTURE* got, const KTESTPICTURE* want, int tole
   }
   if (match) *match = m;
   return sizes;
-}
-
-int KestoTestMatchPng(HGUI window, const char* reference, int tolerance, double share) {
-  if (!reference) return 0;
-  KTESTPICTURE got{}, want{};
-  if (!KestoTestCapture(window, &got)) {
-    std::fprintf(stderr, "kesto testing: %s: the window's pixels cannot be read\n", reference);
-    return 0;
-  }
-  int pass = 0;
-  if (!KestoTestLoadPng(reference, &want)) {
-    std::fprintf(stderr, "kesto testing: %s cannot be read; what was drawn is in %s\n", reference,
-                 GotPath(reference).c_str());
-  } else {
-    KTESTMATCH m{};
-    const bool sizes = KestoTestCompare(&got, &want, tolerance, &m);
-    pass = sizes && static_cast<double>(m.close) >= share * static_cast<double>(m.total);
-    if (!pass && !sizes) {
-      std::fprintf(stderr, "kesto testing: %s: drawn %d x %d, reference %d x %d\n", reference,
-                   static_cast<int>(got.width), static_cast<int>(got.height),
-                   static_cast<int>(want.width), static_cast<int>(want.height));
-    } else if (!pass) {
-      std::fprintf(stderr, "kesto testing: %s: %u of %u pixels within %d, %.4f needed; see %s\n",
-                   reference, static_cast<unsigned>(m.close), static_cast<unsigned>(m.total),
-                   tolerance, share, GotPath(reference).c_str());
-    }
-  }
-  if (!pass) KestoTestSavePng(&got, GotPath(reference).c_str());
-  KestoTestFreePicture(&got);
-  KestoTestFreePicture(&want);
-  return pass;
 }
 
 }  // extern "C"

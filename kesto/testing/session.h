@@ -10,7 +10,7 @@
 
 #include "kesto/kesto.h"
 
-namespace kesto::testkit {
+namespace kesto::testing {
 
 // Width x height pixels 0xFFRRGGBB, rows top-down.
 struct Pixels {
@@ -48,6 +48,11 @@ class Session {
   virtual bool capture(KHWND window, Pixels& pixels) = 0;
   virtual bool savePng(const Pixels& pixels, const std::string& path) = 0;
   virtual bool loadPng(const std::string& path, Pixels& pixels) = 0;
+
+  // The thread's top-level windows, top first (hidden ones too), and the active one (0 when
+  // none of them is active).
+  virtual std::vector<KHWND> windowsTopFirst() = 0;
+  virtual KHWND activeWindow() = 0;
 };
 
 // A toolkit window or element names its platform window; anything else is taken as one.
@@ -59,4 +64,4 @@ inline KHWND WindowOf(HGUI window) {
 // Counts the failure and hands it to the kit's failure handler (kit.cpp).
 void ReportFailure(const std::string& text);
 
-}  // namespace kesto::testkit
+}  // namespace kesto::testing

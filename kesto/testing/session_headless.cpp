@@ -4,7 +4,7 @@
 #include "kesto/platform/headless/framebuffer.h"
 #include "kesto/testing/session.h"
 
-namespace kesto::testkit {
+namespace kesto::testing {
 
 namespace {
 
@@ -71,6 +71,9 @@ class HeadlessSession final : public Session {
     return true;
   }
 
+  std::vector<KHWND> windowsTopFirst() override { return display_.windowsTopFirst(); }
+  KHWND activeWindow() override { return display_.foreground(); }
+
  private:
   Display& display_;
 };
@@ -82,4 +85,4 @@ Session& Session::get() {
   return session;
 }
 
-}  // namespace kesto::testkit
+}  // namespace kesto::testing

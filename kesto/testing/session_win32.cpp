@@ -4,10 +4,11 @@
 
 #include "kesto/platform/backend.h"
 #include "kesto/platform/win32/testing/screen_capture.h"
+#include "kesto/platform/win32/testing/thread_windows.h"
 #include "kesto/platform/win32/testing/virtual_session.h"
 #include "kesto/testing/session.h"
 
-namespace kesto::testkit {
+namespace kesto::testing {
 
 namespace {
 
@@ -70,6 +71,9 @@ class Win32Session final : public Session {
     return true;
   }
 
+  std::vector<KHWND> windowsTopFirst() override { return platform::win32::ThreadWindowsTopFirst(); }
+  KHWND activeWindow() override { return platform::win32::ActiveThreadWindow(); }
+
  private:
   static VirtualSession::Button toButton(int button) {
     return button == 1 ? VirtualSession::Button::Right
@@ -87,4 +91,4 @@ Session& Session::get() {
   return session;
 }
 
-}  // namespace kesto::testkit
+}  // namespace kesto::testing

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/controls/message_box_fixture.h"
+#include "tests/controls/message_box/message_box_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // 宋体
@@ -101,4 +101,4 @@ TEST_F(MissingFaceTest, AMessageBoxShowsItsCaptionAndText) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -8,7 +8,7 @@
 #include "kesto/platform/headless/display.h"
 #endif
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 constexpr unsigned kAllButtons = STYLE_CLOSEBUTTON | STYLE_MAXBUTTON | STYLE_MINBUTTON;
@@ -22,8 +22,8 @@ class CaptionTest : public UiTest {
     return w_;
   }
   void Move(int x, int y) { MoveTo(w_, x, y); }
-  void Press(int x, int y) { testing::Press(w_, x, y); }
-  void Release(int x, int y) { testing::Release(w_, x, y); }
+  void Press(int x, int y) { tests::Press(w_, x, y); }
+  void Release(int x, int y) { tests::Release(w_, x, y); }
   std::uint32_t State() { return Rec(w_)->captionButtonState; }
   // Press, move and release as scripted input spread over virtual time, so that a system move
   // or size loop started by the press sees the rest.
@@ -233,4 +233,4 @@ TEST_F(CaptionTest, BorderZonesOfAResizableWindowShowTheirResizeCursors) {
 #endif
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

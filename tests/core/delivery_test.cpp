@@ -12,31 +12,31 @@ namespace kesto {
 namespace {
 
 using platform::windowing;
-using testing::builtIn;
-using testing::user;
+using tests::builtIn;
+using tests::user;
 
 constexpr unsigned kPing = 0x0401;  // a message nobody else sends
 
-class DeliveryTest : public testing::ToolkitTest {
+class DeliveryTest : public tests::ToolkitTest {
  protected:
   void SetUp() override {
-    testing::ToolkitTest::SetUp();
+    tests::ToolkitTest::SetUp();
     user.Clear();
     builtIn.Clear();
-    window_ = testing::RecordedWindow();
+    window_ = tests::RecordedWindow();
     ASSERT_NE(window_, 0u);
     element_ = Fake<ElementRecord>(RES_ELEMENT, &element);
     element->parent = window_;
     element->enabled = 1;
-    element->userCallback = &testing::UserCallback;
-    element->classCallback = &testing::ClassCallback;
+    element->userCallback = &tests::UserCallback;
+    element->classCallback = &tests::ClassCallback;
     user.calls.clear();
     builtIn.calls.clear();
   }
   void TearDown() override {
     user.Clear();
     builtIn.Clear();
-    testing::ToolkitTest::TearDown();
+    tests::ToolkitTest::TearDown();
   }
   KHWND hwnd() const { return _GetHWND(window_); }
   // Disables the window or the element.
@@ -155,7 +155,7 @@ TEST_F(DeliveryTest, PacketsThatCannotBeDeliveredAreDroppedSafely) {
   _DestroyHGUI(window_);
   driver().runUntilIdle();
   // A window that is being destroyed takes no messages any more.
-  const HGUI other = testing::RecordedWindow();
+  const HGUI other = tests::RecordedWindow();
   int sent = -1;
   user.action = [&](HGUI self, unsigned message, KWPARAM, KLPARAM) {
     if (message == WM_DESTROY) sent = _SendMessage(self, kPing, 0, 0);

@@ -8,7 +8,7 @@
 #include "tests/core/forwarding_rendering.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 // Code run where the platform makes a font, which every creation does at least once (the
@@ -102,4 +102,4 @@ TEST_F(ElementCreationTest, EveryConstructorAnswersNothingWhenItsElementIsDestro
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -9,7 +9,7 @@
 #include "kesto/core/toolkit_timers.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ElementKindsTest : public UiTest {};
@@ -108,4 +108,4 @@ TEST_F(ElementKindsTest, AnEveryTickCodeIsDeliveredOnEachTickWithoutHoldingMoves
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -3,7 +3,7 @@
 #include "kesto/controls/slider/slider.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ElementTest : public UiTest {};
@@ -208,4 +208,4 @@ TEST_F(ElementTest, MoveDeliversMoveAndSizeWithPackedPoints) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -6,7 +6,7 @@
 
 #include "kesto/platform/rendering.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 class ForwardingRendering : public platform::Rendering {
  public:
@@ -123,4 +123,4 @@ class ForwardingRendering : public platform::Rendering {
   platform::Rendering& inner_;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

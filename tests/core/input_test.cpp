@@ -3,7 +3,7 @@
 #include "tests/support/input_helpers.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class InputTest : public UiTest {
@@ -17,8 +17,8 @@ class InputTest : public UiTest {
     driver().runUntilIdle();
     ClearLog();
   }
-  void Press(int x, int y, int button = 0) { testing::Press(w_, x, y, button); }
-  void Release(int x, int y, int button = 0) { testing::Release(w_, x, y, button); }
+  void Press(int x, int y, int button = 0) { tests::Press(w_, x, y, button); }
+  void Release(int x, int y, int button = 0) { tests::Release(w_, x, y, button); }
   void Key(int vk) { KeyDown(w_, vk); }
   std::vector<unsigned> Buttons(HGUI self) {
     return Messages(self, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_APP_CLICK,
@@ -228,4 +228,4 @@ TEST_F(InputTest, CallbacksMayDestroyTheirElementOrWindowDuringAnyMessage) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -14,13 +14,13 @@ namespace {
 
 using platform::windowing;
 
-using testing::user;
+using tests::user;
 
-class LifecycleTest : public testing::ToolkitTest {
+class LifecycleTest : public tests::ToolkitTest {
  protected:
   void TearDown() override {
     user.Clear();
-    testing::ToolkitTest::TearDown();
+    tests::ToolkitTest::TearDown();
   }
 };
 
@@ -86,7 +86,7 @@ TEST_F(LifecycleTest, StopDestroysEverythingAndHandlesStartAgainAtOne) {
     if (message == kStop) stopped = _UnKesto();
     return 0;
   };
-  EXPECT_EQ(_DialogBox(200, 100, owner, STYLE_SHOW, &testing::UserCallback, 0), 0);
+  EXPECT_EQ(_DialogBox(200, 100, owner, STYLE_SHOW, &tests::UserCallback, 0), 0);
   EXPECT_EQ(stopped, 1);
   EXPECT_FALSE(windowing().isWindow(ownerHwnd));
   EXPECT_FALSE(windowing().isWindow(ownedHwnd));

@@ -5,7 +5,7 @@
 #include "kesto/controls/slider/slider.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 constexpr KCOLOR kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00FF00;
@@ -206,4 +206,4 @@ TEST_F(PaintTest, PlainElementsFillWithTheThemeColourAtTheirAlphaAndFrameWithThe
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -10,7 +10,7 @@
 #include "kesto/platform/windowing.h"
 #include "tests/core/public_numbers_c11.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 std::map<std::string, long> NumbersInC11() {
@@ -46,4 +46,4 @@ TEST(PublicHeaderTest, TheNumbersAsStrictC11SeesThemAreTheOnesTheToolkitUses) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -73,7 +73,7 @@ TEST(SlotTableCreate, NeedsMoreThanOneSlotAndDestroysOnce) {
   EXPECT_EQ(DestroySlotTable(&table), 0);
 }
 
-using RegistryTest = testing::ToolkitTest;
+using RegistryTest = tests::ToolkitTest;
 
 TEST_F(RegistryTest, FirstHandlesAreOneAndTwo) {
   EXPECT_EQ(Fake(RES_TIMER), 1u);

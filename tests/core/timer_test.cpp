@@ -2,7 +2,7 @@
 #include "kesto/core/object_timer.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class TimerTest : public UiTest {
@@ -139,4 +139,4 @@ TEST_F(TimerTest, ADelayedRedrawRepaintsOnceWithItsReason) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -13,24 +13,24 @@ namespace kesto {
 namespace {
 
 using platform::windowing;
-using testing::user;
+using tests::user;
 
 constexpr unsigned kPing = 0x0401;
 
-class WindowTest : public testing::ToolkitTest {
+class WindowTest : public tests::ToolkitTest {
  protected:
   void SetUp() override {
-    testing::ToolkitTest::SetUp();
+    tests::ToolkitTest::SetUp();
     user.Clear();
-    testing::builtIn.Clear();
+    tests::builtIn.Clear();
   }
   void TearDown() override {
     user.Clear();
-    testing::ToolkitTest::TearDown();
+    tests::ToolkitTest::TearDown();
   }
   static HGUI Window(unsigned flags, HGUI owner = 0, int x = 10, int y = 10, int width = 300,
                      int height = 200) {
-    return _Window(x, y, width, height, KTEXT("test"), owner, flags, &testing::UserCallback, 0);
+    return _Window(x, y, width, height, KTEXT("test"), owner, flags, &tests::UserCallback, 0);
   }
   static KRECT Rect(HGUI h) {
     KRECT r{};
@@ -38,17 +38,17 @@ class WindowTest : public testing::ToolkitTest {
     return r;
   }
   // Runs a dialog whose callback does `action` and answers 0.
-  static int Dialog(HGUI owner, unsigned flags, testing::Action action, int width = 300,
+  static int Dialog(HGUI owner, unsigned flags, tests::Action action, int width = 300,
                     int height = 200) {
     user.action = std::move(action);
-    return _DialogBox(width, height, owner, flags, &testing::UserCallback, 0);
+    return _DialogBox(width, height, owner, flags, &tests::UserCallback, 0);
   }
   std::uint32_t UsedSlots() const { return Toolkit().registry->used; }
 };
 
 TEST_F(WindowTest, CreationFillsTheRecordAndTellsTheCallback) {
   const HGUI w = _Window(40, 50, 320, 240, KTEXT("t"), 0, STYLE_SHOW | 0x80,
-                         &testing::UserCallback, 1234);
+                         &tests::UserCallback, 1234);
   ASSERT_NE(w, 0u);
   const WindowRecord* record = LookupWindow(w);
   EXPECT_EQ(record->resType, RES_WINDOW);

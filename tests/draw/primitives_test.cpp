@@ -2,7 +2,7 @@
 // how it treats offsets, the transform and bad arguments.
 #include "tests/support/draw_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class PrimitivesTest : public DrawTest {};
@@ -112,4 +112,4 @@ TEST_F(PrimitivesTest, BadTargetsAndNullPointersDrawNothing) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -3,8 +3,8 @@
 // per channel on Windows.
 //
 // Making the references (natively): KESTO_RECORD_SCREENSHOTS=all ./draw_scenes_test writes
-// tests/draw/scenes/*.ksc and a PNG of each; KESTO_PICTURES=<dir> on either backend saves the
-// skin demo's and the image gallery's pictures as <dir>/<name>_<backend>.png.
+// tests/draw/scenes/*.png; KESTO_PICTURES=<dir> on either backend saves the skin demo's and the
+// image gallery's pictures as <dir>/<name>_<backend>.png.
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ScenesTest : public UiTest {
@@ -236,4 +236,4 @@ TEST_F(ScenesTest, TheImageGallery) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

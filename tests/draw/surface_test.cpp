@@ -2,7 +2,7 @@
 // lasts for one element or, kept, until it is reset.
 #include "tests/support/draw_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class SurfaceTest : public DrawTest {};
@@ -82,4 +82,4 @@ TEST_F(SurfaceTest, TheDeviceContextIsThereDuringThePaintOnly) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

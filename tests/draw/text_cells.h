@@ -19,7 +19,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 struct InkBox {
   int left = -1, top = -1, right = -1, bottom = -1;  // right and bottom inclusive; -1: no ink
@@ -200,4 +200,4 @@ class TextCellsTest : public UiTest {
   }
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -4,7 +4,7 @@
 #include "kesto/platform/rendering.h"
 #include "tests/draw/text_cells.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // "宋体"
@@ -153,4 +153,4 @@ TEST_F(TextLayoutTest, CharacterWidthsAreGdis) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -5,7 +5,7 @@
 
 #include "tests/draw/text_cells.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // "宋体"
@@ -141,4 +141,4 @@ TEST_F(TextTest, DrawTextNeedsAnElementAndMeasuresInItsCoordinates) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -7,7 +7,7 @@
 
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -214,4 +214,4 @@ TEST_F(ImageBadInputTest, HeadersClaimingTooManyPixelsAreRefused) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -3,7 +3,7 @@
 // sizes, wrong handles; and the primitives drawing into images.
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ImageDrawingTest : public ImageTest {
@@ -183,4 +183,4 @@ TEST_F(ImageDrawingTest, PrimitivesDrawIntoImagesWithoutOffsets) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

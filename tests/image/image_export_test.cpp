@@ -3,7 +3,7 @@
 // another library to check (check-saved-png, and tests/image/headless natively).
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ImageExportTest : public ImageTest {};
@@ -78,4 +78,4 @@ TEST_F(ImageExportTest, PrintingOnAPrinterThatIsNotThereAnswersZero) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

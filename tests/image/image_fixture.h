@@ -13,7 +13,7 @@
 #include "tests/support/draw_fixture.h"
 #include "tests/platform/color_near.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 using KString = std::basic_string<KCHAR>;
 
@@ -71,4 +71,4 @@ class ImageTest : public DrawTest {
   }
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

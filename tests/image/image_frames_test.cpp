@@ -3,7 +3,7 @@
 // still pictures, frame indices outside the frames, and the animated window icon.
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 constexpr KCOLOR kWhite = 0xFFFFFFFF;
@@ -130,4 +130,4 @@ TEST_F(ImageFramesTest, ALoopingWindowIconGoesRoundForEverUntilAStillIconStopsIt
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

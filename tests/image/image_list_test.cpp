@@ -2,7 +2,7 @@
 // and entries whose image was freed elsewhere.
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ImageListTest : public ImageTest {};
@@ -70,4 +70,4 @@ TEST_F(ImageListTest, AnEntryWhoseImageWasFreedRemovesItselfWhenDrawn) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -5,7 +5,7 @@
 
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ImageObjectsTest : public ImageTest {};
@@ -192,4 +192,4 @@ TEST_F(ImageObjectsTest, ShutdownFreesEveryImageWhateverItsHolders) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -2,7 +2,7 @@
 // draw surface takes the surface's current coordinates and gives opaque pixels.
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ImagePixelsTest : public ImageTest {};
@@ -49,4 +49,4 @@ TEST_F(ImagePixelsTest, DrawToImageCopiesFromTheSurfaceInItsCurrentCoordinates) 
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -3,7 +3,7 @@
 // find the same bytes.
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ResourcesTest : public ImageTest {};
@@ -49,4 +49,4 @@ TEST_F(ResourcesTest, MissingAndNonPictureResourcesGiveNoImage) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

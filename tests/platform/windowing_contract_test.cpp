@@ -11,7 +11,7 @@
 
 #include "tests/platform/windowing_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using namespace kesto::platform;
@@ -320,4 +320,4 @@ TEST_F(WindowingContractTest, SystemIconsAreSharedAndBeepsAreHeardByTheDriver) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -11,7 +11,7 @@
 #include "kesto/platform/windowing.h"
 #include "tests/support/driver.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 struct Seen {
   platform::WindowHandle window;
@@ -114,4 +114,4 @@ class WindowingTest : public ::testing::Test {
   }
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

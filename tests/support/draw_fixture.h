@@ -6,7 +6,7 @@
 
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 class DrawTest : public UiTest {
  protected:
@@ -29,4 +29,4 @@ class DrawTest : public UiTest {
   HGUI window_ = 0;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

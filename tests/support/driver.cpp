@@ -3,19 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "kesto/testing.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 namespace {
 
 void Fail(const char* text, void*) { ADD_FAILURE() << text; }
 
 void Run(void* action) { (*static_cast<std::function<void()>*>(action))(); }
-
-KTESTPICTURE View(const Picture& picture) {
-  return {picture.width, picture.height, const_cast<std::uint32_t*>(picture.pixels.data())};
-}
 
 }  // namespace
 
@@ -55,6 +53,13 @@ void Driver::keyDown(KHWND window, int virtualKey) { KestoTestQueueKey(window, v
 void Driver::keyUp(KHWND window, int virtualKey) { KestoTestQueueKey(window, virtualKey, 0); }
 void Driver::character(KHWND window, KCHAR ch) { KestoTestQueueChar(window, ch); }
 
+HGUI Driver::activeWindow() { return KestoTestActiveWindow(); }
+std::vector<HGUI> Driver::windows() {
+  std::vector<HGUI> found(static_cast<std::size_t>(KestoTestWindows(nullptr, 0)));
+  KestoTestWindows(found.data(), static_cast<int>(found.size()));
+  return found;
+}
+
 int Driver::cursorShape() { return KestoTestCursor(); }
 std::vector<unsigned> Driver::beeps() {
   std::vector<unsigned> types(static_cast<std::size_t>(KestoTestBeeps(nullptr, 0)));
@@ -66,17 +71,13 @@ bool Driver::savePng(KHWND window, const std::string& path) {
   return KestoTestSaveWindowPng(window, path.c_str());
 }
 bool Driver::capture(KHWND window, Picture& picture) {
-  KTESTPICTURE got{};
+  Picture got;
   if (!KestoTestCapture(window, &got)) return false;
-  picture.width = got.width;
-  picture.height = got.height;
-  picture.pixels.assign(got.pixels, got.pixels + static_cast<std::size_t>(got.width) * got.height);
-  KestoTestFreePicture(&got);
+  picture = std::move(got);
   return true;
 }
 bool Driver::savePng(const Picture& picture, const std::string& path) {
-  const KTESTPICTURE view = View(picture);
-  return KestoTestSavePng(&view, path.c_str());
+  return KestoTestSavePng(&picture, path.c_str());
 }
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

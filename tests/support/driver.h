@@ -13,18 +13,9 @@
 #include <vector>
 
 #include "kesto/kesto.h"
+#include "tests/support/picture.h"
 
-namespace kesto::testing {
-
-// What a window shows: width x height pixels 0xFFRRGGBB, rows top-down.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;
-  std::uint32_t at(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
-  }
-};
+namespace kesto::tests {
 
 class Driver {
  public:
@@ -55,6 +46,12 @@ class Driver {
   void keyUp(KHWND window, int virtualKey);
   void character(KHWND window, KCHAR ch);
 
+  // ---- Windows the test did not make ----
+  // The active toolkit window, else the top-most shown one; 0 for none (KestoTestActiveWindow).
+  HGUI activeWindow();
+  // The toolkit's windows, top first, hidden ones too (KestoTestWindows).
+  std::vector<HGUI> windows();
+
   // ---- What is heard ----
   // The MessageBeep types asked for since the last reset, in order; no sound is made.
   std::vector<unsigned> beeps();
@@ -75,4 +72,4 @@ class Driver {
   std::vector<std::unique_ptr<std::function<void()>>> actions_;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -1,80 +1,59 @@
-// Scripted input for behaviour tests, in client points of a toolkit window: each helper queues
-// all of what a person would do through the test driver and then lets everything it causes
-// happen, so that a modal loop started on the way (a window moved by its caption) takes the rest
-// of the input. Nothing waits on the wall clock: hovering moves the virtual clock.
+// Scripted input for behaviour tests, in client points of a toolkit window: each helper is the
+// testing kit's call that queues all of what a person would do and then lets everything it
+// causes happen, so that a modal loop started on the way (a window moved by its caption) takes
+// the rest of the input. Nothing waits on the wall clock: hovering moves the virtual clock.
 #pragma once
 
 #include <initializer_list>
 #include <string_view>
 
 #include "kesto/kesto.h"
+#include "kesto/testing.h"
 #include "tests/support/driver.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
-inline constexpr int kLeftButton = 0, kRightButton = 1, kMiddleButton = 2;
+inline constexpr int kLeftButton = KTEST_LEFT, kRightButton = KTEST_RIGHT,
+                     kMiddleButton = KTEST_MIDDLE;
 
-inline void MoveTo(HGUI window, int x, int y) {
-  Driver::get().mouseMove(_GetHWND(window), x, y);
-  Driver::get().runUntilIdle();
-}
+inline void MoveTo(HGUI window, int x, int y) { KestoTestMove(window, x, y); }
 inline void Press(HGUI window, int x, int y, int button = kLeftButton) {
-  Driver::get().mouseDown(_GetHWND(window), x, y, button);
-  Driver::get().runUntilIdle();
+  KestoTestPress(window, x, y, button);
 }
 inline void Release(HGUI window, int x, int y, int button = kLeftButton) {
-  Driver::get().mouseUp(_GetHWND(window), x, y, button);
-  Driver::get().runUntilIdle();
+  KestoTestRelease(window, x, y, button);
 }
 // A press and a release in place.
 inline void Click(HGUI window, int x, int y, int button = kLeftButton) {
-  Driver::get().mouseDown(_GetHWND(window), x, y, button);
-  Driver::get().mouseUp(_GetHWND(window), x, y, button);
-  Driver::get().runUntilIdle();
+  KestoTestClick(window, x, y, button);
 }
 inline void DoubleClick(HGUI window, int x, int y) {
   Click(window, x, y);
   Click(window, x, y);
 }
-// A press at `from`, `steps` moves on the straight way to `to`, and the release there.
+// A move to `from`, a press, `steps` moves on the straight way to `to`, and the release there.
 inline void Drag(HGUI window, KPOINT from, KPOINT to, int steps = 4, int button = kLeftButton) {
-  Driver& d = Driver::get();
-  const KHWND h = _GetHWND(window);
-  d.mouseMove(h, from.x, from.y);
-  d.mouseDown(h, from.x, from.y, button);
-  for (int i = 1; i <= steps; ++i)
-    d.mouseMove(h, from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-  d.mouseUp(h, to.x, to.y, button);
-  d.runUntilIdle();
+  KestoTestDrag(window, from.x, from.y, to.x, to.y, steps, button);
 }
 // The cursor rests at the point for `ms` of virtual time (past the system's 400 ms hover time).
 inline void Hover(HGUI window, int x, int y, unsigned ms = 500) {
   MoveTo(window, x, y);
-  Driver::get().advance(ms);
+  KestoTestAdvance(ms);
 }
 // Each UTF-16 unit of the text arrives as WM_CHAR at the focus window, as typed characters do.
 inline void Type(HGUI window, std::u16string_view text) {
-  for (char16_t unit : text) Driver::get().character(_GetHWND(window), static_cast<KCHAR>(unit));
-  Driver::get().runUntilIdle();
+  KestoTestText(window, reinterpret_cast<const KCHAR*>(text.data()), static_cast<int>(text.size()));
 }
-inline void KeyDown(HGUI window, int virtualKey) {
-  Driver::get().keyDown(_GetHWND(window), virtualKey);
-  Driver::get().runUntilIdle();
-}
-inline void KeyUp(HGUI window, int virtualKey) {
-  Driver::get().keyUp(_GetHWND(window), virtualKey);
-  Driver::get().runUntilIdle();
-}
+inline void KeyDown(HGUI window, int virtualKey) { KestoTestKeyDown(window, virtualKey); }
+inline void KeyUp(HGUI window, int virtualKey) { KestoTestKeyUp(window, virtualKey); }
 // A key stroke (down and up), with the modifier keys (VK_SHIFT 0x10, VK_CONTROL 0x11, VK_MENU
-// 0x12) held around it: PressKey(w, 'C', {0x11}) is Ctrl+C.
+// 0x12) held around it, all queued before any is dispatched: PressKey(w, 'C', {0x11}) is Ctrl+C.
 inline void PressKey(HGUI window, int virtualKey, std::initializer_list<int> modifiers = {}) {
-  Driver& d = Driver::get();
-  const KHWND h = _GetHWND(window);
-  for (int m : modifiers) d.keyDown(h, m);
-  d.keyDown(h, virtualKey);
-  d.keyUp(h, virtualKey);
-  for (auto m = modifiers.end(); m != modifiers.begin();) d.keyUp(h, *--m);
-  d.runUntilIdle();
+  for (int m : modifiers) KestoTestQueueKey(window, m, 1);
+  KestoTestQueueKey(window, virtualKey, 1);
+  KestoTestQueueKey(window, virtualKey, 0);
+  for (auto m = modifiers.end(); m != modifiers.begin();) KestoTestQueueKey(window, *--m, 0);
+  KestoTestRunUntilIdle();
 }
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

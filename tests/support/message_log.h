@@ -7,7 +7,7 @@
 
 #include "kesto/kesto.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 struct Event {
   HGUI self;
@@ -45,4 +45,4 @@ class MessageLog {
   std::vector<Event> events_;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -14,7 +14,7 @@
 #include "kesto/kesto.h"
 #include "tests/support/driver.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 class ToolkitTest : public ::testing::Test {
  protected:
@@ -97,4 +97,4 @@ inline HGUI RecordedWindow(unsigned flags = STYLE_SHOW, int resType = RES_WINDOW
                              &UserCallback, 0, resType);
 }
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -14,7 +14,7 @@
 #include "tests/support/message_log.h"
 #include "tests/support/toolkit_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 class UiTest : public ToolkitTest {
  protected:
@@ -110,4 +110,4 @@ class UiTest : public ToolkitTest {
   std::vector<Color> colors_;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

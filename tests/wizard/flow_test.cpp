@@ -1,7 +1,7 @@
 // The installer program from start to exit with scripted input: what page 1 shows at start, the
 // dialog moved by its background and not by a control, the directory browser, Install with an
 // empty field and then with a corrected one, page 2's two buttons, and closing on page 1.
-// Reference pictures of both pages and of the error message box (tests/wizard/*.ksc); with
+// Reference pictures of both pages and of the error message box (tests/wizard/*.png); with
 // KESTO_PICTURES=<dir> their pictures for docs/pictures/ are saved as
 // <dir>/setup_<page>_<backend>.png.
 #include <cstdlib>
@@ -14,16 +14,16 @@ namespace {
 
 // The sum of red, green and blue of a client pixel: larger is lighter.
 int Lightness(HGUI window, int x, int y) {
-  const KCOLOR c = kesto::testing::Driver::get().pixel(_GetHWND(window), x, y);
+  const KCOLOR c = kesto::tests::Driver::get().pixel(_GetHWND(window), x, y);
   return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
 }
 
 void Picture(HGUI window, const std::string& name) {
-  kesto::testing::ExpectScreenshot(window, "wizard/" + name);
+  kesto::tests::ExpectScreenshot(window, "wizard/" + name);
   if (const char* dir = std::getenv("KESTO_PICTURES")) {
-    EXPECT_TRUE(kesto::testing::Driver::get().savePng(
+    EXPECT_TRUE(kesto::tests::Driver::get().savePng(
         _GetHWND(window),
-        std::string(dir) + "/" + name + "_" + kesto::testing::BackendName() + ".png"));
+        std::string(dir) + "/" + name + "_" + kesto::tests::BackendName() + ".png"));
   }
 }
 

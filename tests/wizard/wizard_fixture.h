@@ -105,7 +105,7 @@ class WizardTest : public ::testing::Test {
     driver().reset();
   }
 
-  static kesto::testing::Driver& driver() { return kesto::testing::Driver::get(); }
+  static kesto::tests::Driver& driver() { return kesto::tests::Driver::get(); }
 
   // The whole program with the script inside it; its exit code. A script that leaves the
   // program running fails through the driver's idle check, which ends the loop.

@@ -6,7 +6,7 @@
 
 #include "tests/controls/list/list_model_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ListBadInputTest : public ListModelTest {
@@ -201,4 +201,4 @@ TEST_F(ListBadInputTest, ABarWhoseCallbackTakesTheListAwayDuringALayoutIsTheLast
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -8,7 +8,7 @@
 
 #include "tests/controls/list/list_ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ListDestroyTest : public ListUiTest {
@@ -155,4 +155,4 @@ TEST_F(ListDestroyTest, TheListsOwnCallbacksDestroyItOnATickOrWhileItsBarScrolls
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -5,7 +5,7 @@
 // column it is dropped on, with the pinned first column, and exchanging places with Ctrl).
 #include "tests/controls/list/list_ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ListHeaderTest : public ListUiTest {
@@ -229,4 +229,4 @@ TEST_F(ListHeaderTest, WhileAColumnMovesItsGhostFollowsTheCursorAndTheTargetIsMa
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -3,7 +3,7 @@
 #include "kesto/controls/edit/edit.h"
 #include "tests/controls/list/list_model_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using ListItemsTest = ListModelTest;
@@ -264,4 +264,4 @@ TEST_F(ListItemsTest, EveryOperationRefusesWhatIsNoList) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

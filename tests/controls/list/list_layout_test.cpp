@@ -4,7 +4,7 @@
 // of 22 pixels.
 #include "tests/controls/list/list_model_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ListLayoutTest : public ListModelTest {
@@ -159,4 +159,4 @@ TEST_F(ListLayoutTest, ANewSizeLaysOutBothBarsAgain) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

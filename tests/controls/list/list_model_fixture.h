@@ -10,7 +10,7 @@
 #include "kesto/controls/slider/slider.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 class ListModelTest : public UiTest {
  protected:
@@ -64,7 +64,7 @@ class ListModelTest : public UiTest {
   HGUI window_ = 0, list_ = 0;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests
 
 // Rectangles compared and printed by the test macros.
 inline bool operator==(const KRECT& a, const KRECT& b) {

@@ -5,7 +5,7 @@
 // parent whose content is scrolled.
 #include "tests/controls/list/list_ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using ListMouseTest = ListUiTest;
@@ -261,4 +261,4 @@ TEST_F(ListMouseTest, AListInsideAScrolledParentIsHitWhereItShows) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -9,7 +9,7 @@
 #include "tests/controls/list/list_ui_fixture.h"
 #include "tests/support/screenshot.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ListPagerTest : public ListUiTest {
@@ -143,4 +143,4 @@ TEST_F(ListPagerTest, WithoutThePagerTheBottomRowsTakeThePresses) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

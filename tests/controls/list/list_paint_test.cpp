@@ -5,7 +5,7 @@
 // 100,000 rows where the vertical bar's end puts it.
 #include "tests/controls/list/list_ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ListPaintTest : public ListUiTest {
@@ -172,4 +172,4 @@ TEST_F(ListPaintTest, TheLastOf100000RowsShowsAtTheEndOfTheVerticalBar) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

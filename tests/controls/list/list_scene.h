@@ -12,7 +12,7 @@
 
 #include "kesto/kesto.h"
 
-namespace list_scene {
+namespace kesto::tests::list_scene {
 
 enum { kWidth = 640, kHeight = 520 };
 
@@ -56,6 +56,21 @@ inline void Waybills(HGUI list, int rows, int firstNumber) {
   }
 }
 
+enum { kShortWidth = 300, kShortHeight = 185 };
+
+/* A short list of `parent` at (x, y): four waybills and a row without a second cell, the pager
+ * on page 1 of 2 with its next button hovered; 0 when it cannot be made. */
+inline HGUI ShortList(HGUI parent, int x, int y, int id) {
+  const HGUI list = _List(x, y, kShortWidth, kShortHeight, parent, id);
+  if (!list) return 0;
+  Waybills(list, 4, 500);
+  _AddItemToList(list, KTEXT("YD-EMPTY"), 0, 0);
+  _SetLsitPageCount(list, 2);
+  _SetCurrentPage(list, 1);
+  _SendMessage(list, WM_MOUSEMOVE, 0, Point(170, 178));
+  return list;
+}
+
 /* Builds the window at (x, y), shown; the caller paints it. */
 inline HGUI Build(int x, int y) {
   const HGUI w = _Window(x, y, kWidth, kHeight, KTEXT("Lists"), 0, STYLE_SHOW, nullptr, 0);
@@ -73,13 +88,7 @@ inline HGUI Build(int x, int y) {
   _SendMessage(_GetElement(big, 1), WM_APP_SCROLL, 60, 0); /* the columns move left */
   _SendMessage(big, WM_MOUSEMOVE, 0, Point(300, 12));      /* over the fourth column */
 
-  /* A short list: the pager's next button hovered, a row without a second cell. */
-  const HGUI small = _List(10, 325, 300, 185, w, 2);
-  Waybills(small, 4, 500);
-  _AddItemToList(small, KTEXT("YD-EMPTY"), 0, 0);
-  _SetLsitPageCount(small, 2);
-  _SetCurrentPage(small, 1);
-  _SendMessage(small, WM_MOUSEMOVE, 0, Point(170, 178));
+  ShortList(w, 10, 325, 2);
 
   /* Translucent, no pager, nothing pinned, scrolled down under its header. */
   const HGUI plain = _List(325, 325, 305, 185, w, 3);
@@ -92,6 +101,6 @@ inline HGUI Build(int x, int y) {
   return w;
 }
 
-}  // namespace list_scene
+}  // namespace kesto::tests::list_scene
 
 #endif

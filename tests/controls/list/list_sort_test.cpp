@@ -7,7 +7,7 @@
 #include "kesto/controls/list/list_sort.h"
 #include "tests/controls/list/list_model_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using Text = std::optional<std::u16string>;  // nullopt: the row has no cell in the column
@@ -172,4 +172,4 @@ TEST_F(ListSortTest, TheComparisonPutsAPrefixFirst) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

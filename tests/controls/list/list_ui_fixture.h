@@ -14,7 +14,7 @@
 #include "tests/support/input_helpers.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 
 class ListUiTest : public UiTest {
  protected:
@@ -137,4 +137,4 @@ class ListUiTest : public UiTest {
   HGUI window_ = 0, page_ = 0, list_ = 0;
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -12,7 +12,7 @@
 #include "tests/core/win32/windows_first_c11.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 std::map<std::string, long> Numbers(const KestoNumber* table, int count) {
@@ -45,4 +45,4 @@ TEST_F(WindowsFirstProgramTest, ItsMessageBoxTakesWindowsFlagsAndAnswersWindowsC
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -5,7 +5,7 @@
 
 #include "tests/image/image_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class ImagingWin32Test : public ImageTest {};
@@ -23,4 +23,4 @@ TEST_F(ImagingWin32Test, PrintingWithoutAPrinterAnswersZero) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests
