@@ -13,7 +13,7 @@
 #include "tests/support/input_helpers.h"
 #include "tests/support/ui_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 constexpr unsigned kWmEnable = 0x000A;
@@ -219,4 +219,4 @@ TEST_F(HardeningLifetimeTest, ASecondWmCreateGivesAButtonItsHitRegionOnce) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -5,7 +5,7 @@
 #include "kesto/platform/windowing.h"
 #include "tests/support/toolkit_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 class HardeningModuleTest : public ToolkitTest {};
@@ -25,4 +25,4 @@ TEST_F(HardeningModuleTest, AStartWithoutAModuleTakesTheExecutablesOwnAfterAnoth
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests
