@@ -96,6 +96,11 @@ struct ToolkitTimerRecord {
   KTIMERPROC callback;
 };
 
+// An affine map of points, x' = xx x + xy y + x0 and y' = yx x + yy y + y0.
+struct Affine {
+  double xx, yx, xy, yy, x0, y0;
+};
+
 // The off-screen target of one paint.
 struct DrawSurface {
   std::int32_t resType;
@@ -108,6 +113,11 @@ struct DrawSurface {
   std::int32_t offsetX, offsetY;
   std::int32_t x, y;
   std::int32_t width, height;
+  // The same world transform as `transform` and the clip of the current target, both as the
+  // toolkit set them: what a primitive needs to know where its pixels can show
+  // (world_transform.h).
+  Affine world;
+  KRECT clip;
 };
 
 }  // namespace kesto

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "kesto/core/delivery.h"
+#include "kesto/core/int_math.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
 #include "kesto/image/image_records.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto {
@@ -51,6 +53,9 @@ HGUI CreateToolkitWindow(WindowRecord* record, int x, int y, int width, int heig
   }
   platform::Windowing& windowing = platform::windowing();
   const platform::WindowHandle ownerHwnd = _GetHWND(owner);
+  // Sizes and positions are held to what a window may have (size_limits.h).
+  width = platform::ClampWindowSide(width);
+  height = platform::ClampWindowSide(height);
 
   if (flags & STYLE_CENTER) {
     KRECT area{};
@@ -60,9 +65,11 @@ HGUI CreateToolkitWindow(WindowRecord* record, int x, int y, int width, int heig
       area = windowing.desktopRect();
     }
     // Arithmetic shifts: a window wider than its owner starts left of the owner's edge.
-    x = area.left + ((area.right - area.left - width) >> 1);
-    y = area.top + ((area.bottom - area.top - height) >> 1);
+    x = SaturateToInt(area.left + ((std::int64_t{area.right} - area.left - width) >> 1));
+    y = SaturateToInt(area.top + ((std::int64_t{area.bottom} - area.top - height) >> 1));
   }
+  x = platform::ClampWindowPosition(x);
+  y = platform::ClampWindowPosition(y);
 
   std::uint32_t style =
       platform::kStylePopup | platform::kStyleClipSiblings | platform::kStyleClipChildren;
@@ -151,7 +158,7 @@ void PaintWindowBackground(HGUI window, HGUI draw) {
   KRECT outer{};
   if (!record || !platform::windowing().windowRect(record->hwnd, outer)) return;
   // The theme's picture stretched over the whole window, or else the theme colour, opaque.
-  const KRECT area{0, 0, outer.right - outer.left, outer.bottom - outer.top};
+  const KRECT area{0, 0, WidthOf(outer), HeightOf(outer)};
   const HGUI picture = CurrentTheme().backgroundImage;
   if (_IsImage(picture)) {
     _DrawImageEx(draw, picture, 0, 0, area.right, area.bottom);
