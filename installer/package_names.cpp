@@ -46,8 +46,8 @@ bool NamesDevice(std::u16string_view part) {
   return (n >= u'0' && n <= u'9') || n == u'\u00B9' || n == u'\u00B2' || n == u'\u00B3';
 }
 
-// Characters no Windows file name holds. ":" past a drive would name a stream of the file ("a.txt:s"
-// writes a hidden part of a.txt); a component naming a device is judged before.
+// Characters no Windows file name holds. ":" past a drive would name a stream of the file
+// ("a.txt:s" writes a hidden part of a.txt); a component naming a device is judged before.
 bool BadCharacter(char16_t c) {
   return c < 0x20 || c == u'<' || c == u'>' || c == u'"' || c == u'|' || c == u'?' || c == u'*' ||
          c == u':';
@@ -160,7 +160,8 @@ const char* DescribeNameFault(NameFault fault) {
     case NameFault::kDevice: return "names a device (CON, NUL, COM1, LPT1, ...)";
     case NameFault::kBadCharacter:
       return "holds a character no Windows file name holds (< > \" | ? * : or a control character)";
-    case NameFault::kTrailingDot: return "has a part that ends in a dot or a space, which Windows drops";
+    case NameFault::kTrailingDot:
+      return "has a part that ends in a dot or a space, which Windows drops";
   }
   return "is refused";
 }

@@ -113,10 +113,10 @@ check "a file outside the root" run 1 create bad.wkp --root src res.bin
 check "an unsafe INI file" run 1 create bad.wkp --root src --ini '..\x.ini' S K V src
 check "an empty resource" run 1 create bad.wkp --root src --resource t.exe T 1 src/Orvik/KORVANTA/empty.log src
 # Every problem is named, not only the first, and nothing is written.
-mkdir -p odd && printf x >'odd/a?b.txt' && printf x >'odd/notes.' && printf x >odd/ok.txt
+mkdir -p odd/sub && printf x >odd/CON.txt && printf x >odd/sub/aux.log && printf x >odd/ok.txt
 check "two refused names" run 1 create bad.wkp --root odd odd
-check "  are both named" has 'a?b.txt: the name holds "?"'
-check "  both" has 'notes.: the name ends in a dot, which Windows drops: it would be installed as "notes"'
+check "  are both named" has 'CON.txt: "CON.txt" names a device on Windows'
+check "  both" has 'sub/aux.log: "aux.log" names a device on Windows'
 check "  and counted" has 'nothing written: the installer would not install exactly this (2 problems above)'
 check "  and nothing is written" test ! -e bad.wkp
 
@@ -130,12 +130,15 @@ printf 'not a program' >notpe.exe
 check "a main program that is not a Windows program" run 1 create bad.wkp --root . --main notpe.exe notpe.exe
 check "  is named" has 'notpe.exe: the main program is not a Windows program (it does not start with "MZ")'
 check "  and taken with --allow-non-pe" run 0 create ok.wkp --root . --main notpe.exe --allow-non-pe notpe.exe
-mkdir -p linked && printf 'target' >linked/file.txt && ln -s file.txt linked/link.txt
-check "a link inside the payload" run 1 create bad.wkp --root linked linked
-check "  is refused without --follow-links" has 'link.txt: is a symbolic link (to file.txt in the payload)'
-check "  and packed as its target with it" run 0 create linked.wkp --follow-links --root linked linked
-check "  under its own name" run 0 extract linked.wkp linked-out
-check "  with the target's bytes" cmp -s linked-out/link.txt linked/file.txt
+# (Natively only: under Wine a Unix link shows as what it points at.)
+if [ "${#wkpack[@]}" -eq 1 ]; then
+  mkdir -p linked && printf 'target' >linked/file.txt && ln -s file.txt linked/link.txt
+  check "a link inside the payload" run 1 create bad.wkp --root linked linked
+  check "  is refused without --follow-links" has 'link.txt: is a symbolic link (to file.txt in the payload)'
+  check "  and packed as its target with it" run 0 create linked.wkp --follow-links --root linked linked
+  check "  under its own name" run 0 extract linked.wkp linked-out
+  check "  with the target's bytes" cmp -s linked-out/link.txt linked/file.txt
+fi
 
 # --- usage ---
 check "no command" run 2

@@ -127,10 +127,10 @@ std::vector<NamedFile> NameFiles(const CreateOptions& options, const fs::path& o
       std::rotate(files.begin(), it, it + 1);
       std::string why = WhyNotWindowsImage(files[0].file.source, ImageNeed::kProgram);
       if (!why.empty() && !options.allowNonPe) {
-        report->problems.push_back(files[0].display + ": the main program is not a Windows " +
-                                   "program (" + why + "): the installer's shortcuts and " +
-                                   "立即运行 would start nothing; give --allow-non-pe to pack " +
-                                   "it all the same");
+        report->problems.push_back(
+            files[0].display + ": the main program is not a Windows program (" + why +
+            "): the installer's shortcuts and 立即运行 would start nothing; give " +
+            "--allow-non-pe to pack it all the same");
       }
     }
   }

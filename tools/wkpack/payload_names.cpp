@@ -107,7 +107,9 @@ std::string JudgePart(const std::string& part, bool last, unsigned codePage) {
 
 std::string Visible(const std::string& text) {
   std::string out;
-  for (unsigned char c : text) out += c < 0x20 || c == 0x7F ? Hex(c) : std::string(1, static_cast<char>(c));
+  for (unsigned char c : text) {
+    out += c < 0x20 || c == 0x7F ? Hex(c) : std::string(1, static_cast<char>(c));
+  }
   return out;
 }
 

@@ -4,6 +4,9 @@
 #include <set>
 #include <system_error>
 
+#include "installer/package_names.h"
+#include "installer/system/host_text.h"
+
 namespace wkpack {
 namespace {
 
@@ -18,6 +21,12 @@ const char* KindOf(fs::file_type type) {
     case fs::file_type::character: return "a character device";
     default: return "a special file";
   }
+}
+
+bool NamesDevice(const fs::path& name) {
+  std::u8string u = name.u8string();
+  return installer::JudgeUsedName(installer::Utf8ToUtf16(std::string(u.begin(), u.end()))) ==
+         installer::NameFault::kDevice;
 }
 
 // True when `path` (canonical) is `root` (canonical) or lies below it.
@@ -36,6 +45,11 @@ class Walker {
   std::size_t Visit(const fs::path& path, const fs::path& relative) {
     std::error_code ec;
     fs::file_status status = fs::symlink_status(path, ec);
+    if (ec && NamesDevice(relative.filename())) {
+      // Windows opens the device for such a name, so it cannot be looked at; it is refused by
+      // its name with the other files.
+      return File(path, relative);
+    }
     if (ec) return Problem(relative, "cannot be read (" + ec.message() + ")");
     if (fs::is_symlink(status)) return Link(path, relative);
     return Thing(path, relative, status.type());
@@ -136,6 +150,10 @@ PayloadWalk WalkPayload(const fs::path& root, const std::vector<fs::path>& input
   }
   Walker walker(realRoot, followLinks, &out);
   for (const fs::path& input : inputs) {
+    if (input.empty()) {
+      out.problems.push_back("\"\": an empty path is neither a file nor a folder");
+      continue;
+    }
     // The input's own name is taken as given: only what lies below it is resolved.
     fs::path absolute = fs::absolute(input).lexically_normal();
     fs::path parent = fs::canonical(absolute.parent_path(), ec);
