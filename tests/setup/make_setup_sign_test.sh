@@ -5,45 +5,16 @@
 # or SOURCE_DATE_EPOCH) giving the same bytes and another time other bytes, the passphrase on no
 # command line, and the signed setup.exe installing under Wine.
 # Usage: make_setup_sign_test.sh SOURCE_DIR BUILD_DIR --program EXE --wine-run HARNESS --work DIR
-#   (as make_setup_wine_test.sh)
+#   (wine_session.sh says what they are)
 set -uo pipefail
 
-source_dir=$1
-build_dir=$2
-shift 2
-while [ "$#" -gt 0 ]; do
-  case "$1" in
-    --program) program=$2; shift 2 ;;
-    --wine-run) wine_run=$2; shift 2 ;;
-    --work) work=$2; shift 2 ;;
-    *) echo "make_setup_sign_test.sh: unknown argument $1" >&2; exit 2 ;;
-  esac
-done
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/setup/checks.sh
-source "$here/checks.sh"
-# shellcheck source=tests/setup/payload_kit.sh
-source "$here/payload_kit.sh"
-# shellcheck source=tools/wizard-x.sh
-source "$here/../../tools/wizard-x.sh"
-# shellcheck source=tests/setup/wizard_install.sh
-source "$here/wizard_install.sh"
+# shellcheck source=tests/setup/wine_session.sh
+source "$here/wine_session.sh"
+wine_session "$@"
 for tool in openssl osslsigncode; do
   command -v "$tool" >/dev/null || { echo "make_setup_sign_test.sh: $tool is missing: run tools/setup-deps" >&2; exit 1; }
 done
-
-mkdir -p "$work" "$build_dir"
-work=$(realpath "$work")
-tmp=$(mktemp -d)
-root="$work/wine"
-export KESTO_WINE_ROOT=$root
-export WINEPREFIX="$root/prefix"
-cleanup() {
-  if wx_alive; then wineserver -k 2>/dev/null || true; fi
-  wx_stop
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
 fatal() { check "$*" false; finish; exit 1; }
 
 # --- a throwaway CA and a code-signing certificate it issues -----------------------------------
@@ -123,11 +94,10 @@ check "  leaving no setup.exe" test ! -e "$tmp/e/setup.exe"
 check "  and naming the step" grep -q "failed: osslsigncode sign" "$tmp/make.log"
 
 # --- the signed setup.exe installs --------------------------------------------------------------
-wx_start_display || fatal "no display"
-"$wine_run" cmd /c exit >/dev/null 2>&1 || true
-rm -rf "$root/drive_d"
-mkdir -p "$root/drive_d"
-check "the signed setup.exe installs under Wine" wizard_install "$tmp/a/setup.exe" "$wine_run"
-check "  exactly the payload" installed_exactly "$payload" "$root/drive_d/Program Files"
+wine_display || fatal "no display"
+rm -rf "$drive_d"
+mkdir -p "$drive_d"
+check "the signed setup.exe installs under Wine" wizard_install "$tmp/a/setup.exe"
+check "  exactly the payload" installed_exactly "$payload" "$drive_d/Program Files"
 
 finish

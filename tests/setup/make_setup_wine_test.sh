@@ -1,53 +1,21 @@
 #!/usr/bin/env bash
 # The rows of make-setup's table of awkward payloads (make_setup_cases.sh) that install, installed
 # under Wine with the setup.exe tools/make-setup makes of each, through the wizard into its
-# default folder D:\Program Files\ (wizard_install.sh). Every file of the payload must arrive with
+# default folder D:\Program Files\ (wine_session.sh). Every file of the payload must arrive with
 # its bytes (cmp), found as Windows finds it, nothing else but the INI files of the options, whose
 # entries are read in code page 936, and the resources of the options (wrestool).
 # Usage: make_setup_wine_test.sh SOURCE_DIR BUILD_DIR --program EXE --wine-run HARNESS --work DIR
-#   EXE is a Windows program for the payloads' main program; BUILD_DIR is make-setup's build
-#   folder (kept between runs, so that later runs only relink); WORK holds the Wine prefix.
+#   (wine_session.sh says what they are)
 set -uo pipefail
 
-source_dir=$1
-build_dir=$2
-shift 2
-while [ "$#" -gt 0 ]; do
-  case "$1" in
-    --program) program=$2; shift 2 ;;
-    --wine-run) wine_run=$2; shift 2 ;;
-    --work) work=$2; shift 2 ;;
-    *) echo "make_setup_wine_test.sh: unknown argument $1" >&2; exit 2 ;;
-  esac
-done
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/setup/checks.sh
-source "$here/checks.sh"
-# shellcheck source=tests/setup/payload_kit.sh
-source "$here/payload_kit.sh"
-# shellcheck source=tools/wizard-x.sh
-source "$here/../../tools/wizard-x.sh"
-# shellcheck source=tests/setup/wizard_install.sh
-source "$here/wizard_install.sh"
-
-mkdir -p "$work" "$build_dir"
-work=$(realpath "$work")
-tmp=$(mktemp -d)
-root="$work/wine"
-export KESTO_WINE_ROOT=$root
-export WINEPREFIX="$root/prefix"
-drive_d="$root/drive_d"
-cleanup() {
-  if wx_alive; then wineserver -k 2>/dev/null || true; fi
-  wx_stop
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+# shellcheck source=tests/setup/wine_session.sh
+source "$here/wine_session.sh"
+wine_session "$@"
 data="$tmp/data.txt"
 printf 'build 42\n' >"$data"
 
-wx_start_display || { check "a display" false; finish; exit 1; }
-"$wine_run" cmd /c exit >/dev/null 2>&1 || true
+wine_display || { check "a display" false; finish; exit 1; }
 
 rows=0
 row() {
@@ -69,7 +37,7 @@ row() {
   fi
   rm -rf "$drive_d"
   mkdir -p "$drive_d"
-  check "$name: setup.exe installs into D:\\Program Files\\" wizard_install "$dir/setup.exe" "$wine_run"
+  check "$name: setup.exe installs into D:\\Program Files\\" wizard_install "$dir/setup.exe"
   check "$name: installed exactly" installed_with_resources "$dir/payload" "$drive_d/Program Files" \
     "${options[@]}"
 }

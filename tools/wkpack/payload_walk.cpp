@@ -94,7 +94,10 @@ class Walker {
           std::remove_if(out_->emptyFolders.begin(), out_->emptyFolders.end(),
                          [&](const fs::path& p) { return Inside(p, relative); }),
           out_->emptyFolders.end());
-      out_->emptyFolders.push_back(relative);
+      if (std::find(out_->emptyFolders.begin(), out_->emptyFolders.end(), relative) ==
+          out_->emptyFolders.end()) {
+        out_->emptyFolders.push_back(relative);
+      }
     }
     return files;
   }
@@ -162,6 +165,8 @@ PayloadWalk WalkPayload(const fs::path& root, const std::vector<fs::path>& input
       continue;
     }
     fs::path path = absolute.has_filename() ? parent / absolute.filename() : parent;
+    // The root given by another name (a link to it) is the root.
+    if (fs::canonical(path, ec) == realRoot) path = realRoot;
     fs::path relative = path.lexically_relative(realRoot);
     if (relative.empty() || *relative.begin() == "..") {
       out.problems.push_back(Utf8Of(input) + ": is not inside the root " + Utf8Of(realRoot));
