@@ -14,7 +14,7 @@
 
 #include "kesto/core/registry.h"
 #include "kesto/kesto.h"
-#include "kesto/platform/headless/display.h"
+#include "kesto/platform/headless/display/display.h"
 #include "kesto/platform/headless/reference/paint_reference.h"
 #include "kesto/platform/windowing.h"
 

@@ -25,10 +25,10 @@
 
 #include "bench/support/fastest_time.h"
 #include "kesto/kesto.h"
-#include "kesto/platform/headless/font_faces.h"
-#include "kesto/platform/headless/gdi_font.h"
-#include "kesto/platform/headless/string_layout.h"
-#include "kesto/platform/headless/text_format.h"
+#include "kesto/platform/headless/text/font_faces.h"
+#include "kesto/platform/headless/text/gdi_font.h"
+#include "kesto/platform/headless/text/string_layout.h"
+#include "kesto/platform/headless/text/text_format.h"
 #include "kesto/platform/rendering.h"
 #include "kesto/platform/windowing.h"
 

@@ -1,7 +1,7 @@
 // The testing kit's session natively: the headless display, its virtual clock and the
 // framebuffers of its windows.
-#include "kesto/platform/headless/display.h"
-#include "kesto/platform/headless/framebuffer.h"
+#include "kesto/platform/headless/display/display.h"
+#include "kesto/platform/headless/display/framebuffer.h"
 #include "kesto/testing/session.h"
 
 namespace kesto::testkit {

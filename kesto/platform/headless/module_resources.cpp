@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kesto/platform/headless/display.h"
+#include "kesto/platform/headless/display/display.h"
 
 namespace kesto::platform::headless {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kesto/platform/headless/picture_objects.h"
+#include "kesto/platform/headless/imaging/picture_objects.h"
 #include "kesto/platform/imaging.h"
 #include "kesto/platform/picture_format.h"
 #include "kesto/platform/rendering.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "kesto/platform/headless/imaging_headless.h"
+#include "kesto/platform/headless/imaging/printer.h"
 #include "tests/image/image_fixture.h"
 
 namespace kesto::testing {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "kesto/platform/headless/framebuffer.h"
-#include "kesto/platform/headless/gdi_font.h"
-#include "kesto/platform/headless/rendering_headless.h"
+#include "kesto/platform/headless/display/framebuffer.h"
+#include "kesto/platform/headless/render/image_paint.h"
+#include "kesto/platform/headless/text/gdi_font.h"
 #include "kesto/platform/rendering.h"
 #include "tests/platform/color_near.h"
 

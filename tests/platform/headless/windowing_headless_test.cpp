@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "kesto/platform/headless/display.h"
-#include "kesto/platform/headless/framebuffer.h"
+#include "kesto/platform/headless/display/display.h"
+#include "kesto/platform/headless/display/framebuffer.h"
 #include "tests/platform/windowing_fixture.h"
 
 namespace kesto::testing {

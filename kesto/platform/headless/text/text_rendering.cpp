@@ -1,0 +1,145 @@
+// The headless text backend: GDI+ strings and DrawTextExW as Wine draws them on the Windows
+// test machine, from the same font files through the same FreeType.
+//  - A GDI+ string (GdipDrawString): the GDI font of its em (string_layout.h) with the average
+//    width GDI reports for it as its width (which stretches a synthesised bold), laid out by
+//    string_layout.h and drawn by glyph_paint.h's GDI+ rules; a world transform moves the pens
+//    and, when it turns or scales, sets the font's size and turn (its escapement).
+//  - DrawTextExW: the surface's selected font, laid out by text_format.h, each piece drawn by
+//    glyph_paint.h's GDI rules in the surface's text colour.
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+
+#include "kesto/platform/common/utf8.h"
+#include "kesto/platform/headless/render/rendering_objects.h"
+#include "kesto/platform/headless/text/font_faces.h"
+#include "kesto/platform/headless/text/gdi_font.h"
+#include "kesto/platform/headless/text/glyph_paint.h"
+#include "kesto/platform/headless/text/string_layout.h"
+#include "kesto/platform/headless/text/text_format.h"
+#include "kesto/platform/rendering.h"
+
+namespace kesto::platform {
+
+namespace {
+
+using headless::GdiFont;
+
+std::string faceFamily(const KCHAR* face) {
+  std::u16string name;
+  for (int n = 0; n < 32 && face[n]; ++n) name += static_cast<char16_t>(face[n]);
+  return headless::substitutedFamily(Utf16ToUtf8(name));
+}
+
+const char16_t* units(const KCHAR* text) { return reinterpret_cast<const char16_t*>(text); }
+
+class HeadlessText final : public TextRendering {
+ public:
+  bool drawString(Canvas canvas, const StringDraw& s) override {
+    if (!canvas || !s.text || !s.face || s.length <= 0 || !(s.points > 0)) return false;
+    const std::string family = faceFamily(s.face);
+    if (!headless::familyInstalled(family)) return false;
+
+    // The world transform's scale and turn, as GDI+ takes them from the unit vectors.
+    const cairo_matrix_t& w = canvas->world;
+    const float relWidth = static_cast<float>(std::sqrt(w.xx * w.xx + w.yx * w.yx));
+    const float relHeight = static_cast<float>(std::sqrt(w.xy * w.xy + w.yy * w.yy));
+    if (!(relWidth > 0) || !(relHeight > 0)) return true;
+    const double angle = -std::atan2(w.yx, w.xx);
+
+    headless::FontRequest request;
+    request.family = family;
+    request.height = -headless::gdiplusEmPixels(s.points, relHeight);
+    request.weight = (s.style & kStyleBold) ? 700 : 400;
+    request.italic = (s.style & kStyleItalic) != 0;
+    // GDI+ asks for the width GDI reports, which a synthesised bold makes one pixel wider than
+    // the face's own: that font is stretched.
+    request.widthOfAverage = relWidth / relHeight;
+    request.escapement =
+        headless::roundHalfUp(static_cast<float>(angle / 3.14159265358979323846 * 1800.0));
+    const std::shared_ptr<GdiFont> font = GdiFont::realise(request);
+    if (!font) return true;
+
+    const headless::StringBox box = headless::boxOf(s, relWidth, relHeight);
+    cairo_surface_t* image = cairo_get_target(canvas->cr);
+    const cairo_region_t* clip = canvas->surface ? canvas->surface->clip : nullptr;
+    for (const headless::StringLine& line :
+         headless::layoutString(units(s.text), s.length, box, *font)) {
+      double x = line.x, y = line.y;
+      cairo_matrix_transform_point(&w, &x, &y);
+      headless::paintGdiPlusRun(image, clip, *font, headless::roundHalfUp(static_cast<float>(x)),
+                                headless::roundHalfUp(static_cast<float>(y)), line.text.data(),
+                                static_cast<int>(line.text.size()), s.color);
+    }
+    return true;
+  }
+
+  int drawText(Surface surface, const KCHAR* text, int length, KRECT& rect,
+               unsigned format) override {
+    if (!surface || !text || !surface->font) return 0;
+    const GdiFont* font = realisedFont(surface->font);
+    if (!font) return 0;
+    const headless::FormattedText formatted =
+        headless::formatText(units(text), length, rect, format, *font);
+    if (format & kDtCalcRect) {
+      rect = formatted.calcRect;
+      return formatted.height;
+    }
+    for (const headless::FormattedLine& line : formatted.lines) {
+      const int baseline = line.top + font->metrics().ascent;
+      for (const headless::TextPiece& piece : line.pieces)
+        headless::paintGdiRun(surface->image, surface->clip, formatted.clip ? &rect : nullptr,
+                              *font, piece.x, baseline, piece.text.data(),
+                              static_cast<int>(piece.text.size()), surface->textColor);
+      if (line.underlineRight > line.underlineLeft)
+        underline(*surface, line.underlineLeft, line.underlineRight, line.underlineY);
+    }
+    return formatted.height;
+  }
+
+ private:
+  // The prefix underline: a one-pixel line of the text colour, inside the clip region.
+  static void underline(SurfaceObject& surface, int left, int right, int y) {
+    cairo_t* cr = cairo_create(surface.image);
+    if (surface.clip) {
+      const int count = cairo_region_num_rectangles(surface.clip);
+      for (int i = 0; i < count; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(surface.clip, i, &r);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+      }
+      cairo_clip(cr);
+    }
+    const std::uint32_t c = surface.textColor;
+    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                         ((c >> 16) & 0xFF) / 255.0);
+    cairo_rectangle(cr, left, y, right - left, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+  }
+};
+
+}  // namespace
+
+const headless::GdiFont* realisedFont(FontObject* font) {
+  if (!font) return nullptr;
+  if (!font->realised) {
+    headless::FontRequest request;
+    request.family = faceFamily(font->logical.face);
+    request.height = font->logical.height;
+    request.weight = font->logical.weight;
+    request.italic = font->logical.italic;
+    request.underline = font->logical.underline;
+    request.strikeOut = font->logical.strikeOut;
+    font->realised = GdiFont::realise(request);
+  }
+  return font->realised.get();
+}
+
+TextRendering& textRendering() {
+  static HeadlessText instance;
+  return instance;
+}
+
+}  // namespace kesto::platform
