@@ -12,10 +12,10 @@
 #include <new>
 #include <vector>
 
+#include "bench/reference/paint_reference.h"
 #include "kesto/core/registry.h"
 #include "kesto/kesto.h"
 #include "kesto/platform/headless/display/display.h"
-#include "kesto/platform/headless/reference/paint_reference.h"
 #include "kesto/platform/windowing.h"
 
 // ---- Every heap allocation of the process is counted ----
@@ -101,7 +101,7 @@ void RepaintWithCairo(benchmark::State& state) {
   const std::vector<KRECT> rects = Grid();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kesto::platform::headless::reference::RawCairoRepaint(
+    benchmark::DoNotOptimize(kesto::bench::RawCairoRepaint(
         kWidth, kHeight, rects.data(), static_cast<int>(rects.size()), 0xFFC5E1B1, 0xFFC5E1B1,
         0xFA828282));
   }

@@ -1,9 +1,9 @@
 // The paint benchmark's reference scene drawn with plain cairo calls.
-#include "kesto/platform/headless/reference/paint_reference.h"
+#include "bench/reference/paint_reference.h"
 
 #include <cairo.h>
 
-namespace kesto::platform::headless::reference {
+namespace kesto::bench {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::uint32_t RawCairoRepaint(int width, int height, const KRECT* rects, int cou
   return centre;
 }
 
-}  // namespace kesto::platform::headless::reference
+}  // namespace kesto::bench

@@ -1,6 +1,5 @@
 // The controls benchmark's reference: the texts and shapes of a window of basic controls drawn
-// straight with cairo and pango, without the toolkit. Built into the benchmark only (this folder
-// is no part of the library).
+// straight with cairo and pango, without the toolkit (bench/reference, no part of the library).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +7,7 @@
 
 #include "kesto/kesto.h"
 
-namespace kesto::platform::headless::reference {
+namespace kesto::bench {
 
 enum class Shape {
   kText,    // a line of text at (x, y)
@@ -53,4 +52,4 @@ class ControlsPainter {
   std::unique_ptr<State> state_;
 };
 
-}  // namespace kesto::platform::headless::reference
+}  // namespace kesto::bench

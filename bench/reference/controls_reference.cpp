@@ -1,5 +1,5 @@
 // The controls benchmark's reference scene drawn with plain cairo and pango calls.
-#include "kesto/platform/headless/reference/controls_reference.h"
+#include "bench/reference/controls_reference.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace kesto::platform::headless::reference {
+namespace kesto::bench {
 
 namespace {
 
@@ -212,4 +212,4 @@ bool ControlsPainter::savePng(const char* path) const {
   return state_->window && cairo_surface_write_to_png(state_->window, path) == CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace kesto::platform::headless::reference
+}  // namespace kesto::bench
