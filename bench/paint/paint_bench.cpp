@@ -120,7 +120,7 @@ void MouseMove(benchmark::State& state) {
   const KHWND hwnd = _GetHWND(w);
   const KLPARAM points[2] = {(5 << 16) | 5, (590 << 16) | 790};  // the first and the last
   // The cursor rests over the window, as it does while a user moves the mouse in it.
-  pf::headless::display().injectMouseMove(pf::headless::display().clientToScreen(hwnd, 5, 5));
+  pf::headless::display().mouseMove(pf::headless::display().clientToScreen(hwnd, 5, 5));
   pf::headless::display().runUntilIdle();
   pf::windowing().sendMessage(hwnd, WM_MOUSEMOVE, 0, points[0]);
   long before = 0, moves = 0;

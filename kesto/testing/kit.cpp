@@ -5,7 +5,7 @@
 #include "kesto/testing.h"
 #include "kesto/testing/session.h"
 
-namespace kesto::testkit {
+namespace kesto::testing {
 
 namespace {
 
@@ -38,9 +38,9 @@ void ReportFailure(const std::string& text) {
   }
 }
 
-}  // namespace kesto::testkit
+}  // namespace kesto::testing
 
-using namespace kesto::testkit;
+using namespace kesto::testing;
 
 extern "C" {
 

@@ -8,7 +8,7 @@
 #include "kesto/testing.h"
 #include "kesto/testing/session.h"
 
-namespace kesto::testkit {
+namespace kesto::testing {
 
 namespace {
 
@@ -52,9 +52,9 @@ std::string GotPath(const std::string& reference) {
 
 }  // namespace
 
-}  // namespace kesto::testkit
+}  // namespace kesto::testing
 
-using namespace kesto::testkit;
+using namespace kesto::testing;
 
 extern "C" {
 

@@ -230,6 +230,12 @@ class Win32Windowing final : public Windowing {
     SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(standardCursor)));
   }
 
+  WindowHandle setCapture(WindowHandle window) override {
+    return win32::handle(SetCapture(win32::hwnd(window)));
+  }
+  bool releaseCapture() override { return ReleaseCapture(); }
+  WindowHandle capture() override { return win32::handle(GetCapture()); }
+
   IconHandle loadSystemIcon(int id) override {
     return reinterpret_cast<IconHandle>(LoadIconW(nullptr, MAKEINTRESOURCEW(id)));
   }

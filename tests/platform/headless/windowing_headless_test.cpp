@@ -139,7 +139,7 @@ TEST_F(IdleLoopTest, WithOnlyTimersTheLoopFailsAfterTheBudgetAndItsWindowsGo) {
   ASSERT_EQ(failures_.size(), 1u);
   EXPECT_FALSE(w().isWindow(other));
   // The budget counts from the last scripted action.
-  EXPECT_EQ(driver().now(), 5000u + headless::Display::kDefaultIdleBudgetMs);
+  EXPECT_EQ(driver().now(), 5000u + MessagePump::kDefaultIdleBudgetMs);
 }
 
 TEST_F(IdleLoopTest, APendingScriptedActionKeepsTheLoopWaiting) {
@@ -209,8 +209,8 @@ TEST_F(HeadlessWindowingTest, MouseInputGoesToTheTopmostWindowItsRegionHoldsOrNo
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     seen().clear();
-    display().injectButton(c.screen, 0, true);
-    display().injectButton(c.screen, 0, false);
+    display().mouseButton(c.screen, 0, true);
+    display().mouseButton(c.screen, 0, false);
     driver().runUntilIdle();
     const auto releases = Trace({WM_LBUTTONUP});
     if (c.target) {
@@ -223,7 +223,7 @@ TEST_F(HeadlessWindowingTest, MouseInputGoesToTheTopmostWindowItsRegionHoldsOrNo
   // No capture: a release away from the window that saw the press goes to nobody.
   seen().clear();
   driver().mouseDown(below, 150, 150);
-  display().injectButton(KPOINT{1000, 900}, 0, false);
+  display().mouseButton(KPOINT{1000, 900}, 0, false);
   driver().runUntilIdle();
   EXPECT_TRUE(Trace({WM_LBUTTONUP}).empty());
   EXPECT_GE(w().keyState(kVkLButton), 0);

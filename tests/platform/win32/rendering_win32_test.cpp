@@ -295,7 +295,7 @@ TEST_F(Win32Rendering, BlitCopiesTheSurfaceToTheWindowWhereCaptureAndPngReadItBa
   EXPECT_EQ(win32::capturePixel(handle, 5, 5), kGreen);
   EXPECT_EQ(win32::capturePixel(handle, 12, 12), kRed);
   EXPECT_EQ(win32::capturePixel(handle, 15, 15), kGreen);
-  win32::ScreenImage image;
+  ScreenPixels image;
   ASSERT_TRUE(win32::captureClient(handle, image));
   ASSERT_EQ(image.width, 40);
   ASSERT_EQ(image.height, 30);
@@ -321,7 +321,7 @@ TEST_F(Win32Rendering, BlitCopiesTheSurfaceToTheWindowWhereCaptureAndPngReadItBa
   EXPECT_EQ(width, 40u);
   EXPECT_EQ(inside, kRed);
   EXPECT_EQ(outside, kGreen);
-  EXPECT_FALSE(win32::savePng(win32::ScreenImage{}, path));  // nothing to write
+  EXPECT_FALSE(win32::savePng(ScreenPixels{}, path));  // nothing to write
 
   DestroyWindow(window);
   UnregisterClassW(wc.lpszClassName, wc.hInstance);

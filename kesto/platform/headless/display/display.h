@@ -1,8 +1,10 @@
 // The headless display: a virtual window system inside the process. It implements the windowing
 // contract (windows, z-order, activation and focus, one thread message queue, synchronous send,
-// timers and time on a VirtualClock, mouse and keyboard input, the system's move and size loops)
-// and offers the test driver what a real screen offers a person: a desktop of a chosen size,
-// input at screen points, time that passes on request, and a view of every window's state.
+// mouse capture) and is a simulated window system (kesto/platform/simulation/): its message
+// loops, timers, time, mouse and keyboard input and the system's move and size loops are the
+// shared message pump's, and it is the session a test drives (TestSession: time that passes on
+// request, input at screen points). Beyond that it offers the test driver a desktop of a chosen
+// size and a view of every window's state.
 //
 // Messages the display sends, in Win32's order:
 //  - createWindow: WM_GETMINMAXINFO, WM_NCCREATE (0 aborts), WM_NCCALCSIZE, WM_CREATE (-1
@@ -17,16 +19,14 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kesto/platform/headless/display/round_region.h"
-#include "kesto/platform/simulation/input_routing.h"
-#include "kesto/platform/simulation/scripted_input.h"
-#include "kesto/platform/simulation/virtual_clock.h"
+#include "kesto/platform/simulation/message_pump.h"
+#include "kesto/platform/simulation/simulated_windowing.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto::platform::headless {
@@ -54,55 +54,27 @@ struct WindowState {
   std::uint32_t layeredFlags = 0;
 };
 
-class Display final : public Windowing {
+class Display final : public SimulatedWindowing<Windowing> {
  public:
   static constexpr int kDefaultWidth = 1920, kDefaultHeight = 1080;
-  // Virtual time a message loop may run on timers alone after the last scripted action or input.
-  static constexpr std::uint32_t kDefaultIdleBudgetMs = 60000;
 
   Display();
   ~Display() override;
 
-  // ---- Driver: the session ----
+  // ---- Driver: the session (the rest is TestSession's) ----
   // Destroys every window (with its messages), empties the queue, the input and the script,
   // puts the clock at 0, the cursor in the far corner and the desktop back to 1920 x 1080.
-  void reset();
+  void reset() override;
+  int cursorShape() override { return cursorShape_; }
   // The work area follows the desktop unless it was set.
   void setDesktopSize(int width, int height);
   void setWorkArea(const KRECT& area);
-  void setIdleBudget(std::uint32_t ms) { router_.setIdleBudget(ms); }
-  // Told why when a message loop had nothing left to wait for; every window is then destroyed.
-  // Returns the handler it replaces.
-  std::function<void(const std::string&)> setIdleFailureHandler(
-      std::function<void(const std::string&)> handler);
-
-  // ---- Driver: time ----
-  VirtualClock& clock() { return clock_; }
-  // Dispatches everything due until the clock has moved forward by ms.
-  void advance(unsigned ms);
-  // Dispatches posted messages, input, paints and actions due now; the clock stays.
-  void runUntilIdle();
-  void schedule(std::uint32_t timeMs, std::function<void()> action);
-
-  // ---- Driver: input at screen points (queued; taken by the next message loop) ----
-  // A button or wheel event away from the cursor is taken as a move there first, as a real mouse
-  // moves before it presses (inside the system's move and size loops the release just ends the
-  // loop). translateMessage types by the US layout.
-  void injectMouseMove(KPOINT screen);
-  void injectButton(KPOINT screen, int button, bool down);  // 0 left, 1 right, 2 middle
-  void injectWheel(KPOINT screen, int delta);
-  void injectKey(int virtualKey, bool down);
-  void injectCharacter(KCHAR ch);  // WM_CHAR to the focus window, as a typed character
-  KPOINT clientToScreen(WindowHandle window, int x, int y);
 
   // ---- Driver: what is on the screen ----
   bool windowState(WindowHandle window, WindowState& state) const;
   std::vector<WindowHandle> windowsTopFirst() const;
   WindowHandle windowAt(KPOINT screen) const;  // topmost shown window whose region holds it
   WindowHandle foreground() const { return foreground_; }
-  int cursorShape() const { return cursorShape_; }
-  // The MessageBeep types asked for since the last reset, in order (the display makes no sound).
-  const std::vector<unsigned>& beeps() const { return beeps_; }
 
   // ---- Windowing ----
   KMODULE executableModule() override;
@@ -127,12 +99,8 @@ class Display final : public Windowing {
                       KLPARAM lParam) override;
   bool postMessage(WindowHandle window, unsigned message, KWPARAM wParam,
                    KLPARAM lParam) override;
-  int getMessage(Message& message) override;
   void translateMessage(const Message& message) override;
   LResult dispatchMessage(const Message& message) override;
-  bool setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) override;
-  bool killTimer(WindowHandle window, std::uint32_t id) override;
-  std::uint32_t tickCount() override;
   bool showWindow(WindowHandle window, int command) override;
   bool isWindowVisible(WindowHandle window) override;
   bool enableWindow(WindowHandle window, bool enable) override;
@@ -151,14 +119,13 @@ class Display final : public Windowing {
   void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,
                             int ellipseH) override;
   void validate(WindowHandle window) override;
-  bool trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) override;
-  short keyState(int virtualKey) override;
-  KPOINT cursorPos() override;
   WindowHandle focus() override;
   WindowHandle setFocus(WindowHandle window) override;
   void setCursor(int standardCursor) override;
+  WindowHandle setCapture(WindowHandle window) override;
+  bool releaseCapture() override;
+  WindowHandle capture() override;
   IconHandle loadSystemIcon(int id) override;
-  bool messageBeep(unsigned type) override;
   bool setClipboardText(const KString& text) override;
   bool clipboardText(KString& text) override;
 
@@ -185,14 +152,6 @@ class Display final : public Windowing {
     std::uint32_t layeredFlags = 0;
   };
 
-  // What the queue hands out next. Ran: a scripted action ran while waiting, and the loop gets
-  // its turn to look at what changed (its window may be gone).
-  struct Taken {
-    enum class Kind { Nothing, Posted, Input, Paint, Timer, Ran, Failed } kind = Kind::Nothing;
-    Message message;
-    ScriptedInput input;
-  };
-
   // ---- windows (display_windows.cpp) ----
   Window* find(WindowHandle window);
   const Window* find(WindowHandle window) const;
@@ -215,43 +174,18 @@ class Display final : public Windowing {
   void activateAnotherThan(WindowHandle leaving);
   WindowHandle changeFocus(WindowHandle window);
 
-  // ---- input (display_input.cpp) ----
-  void queueInput(const ScriptedInput& input);
-  // Turns taken input into the message it makes; false when it goes nowhere.
-  void checkTracking() { router_.checkTracking(); }
-
   // ---- the queue (display_queue.cpp) ----
-  // The next thing to hand out: posted messages, then input, then paints, then (after scripted
-  // actions, which run here) timer ticks. Waiting moves the clock up to `limit`; `wait` means
-  // "until something comes", with the idle budget instead of a limit.
-  Taken take(std::uint32_t limit, bool wait);
+  // The next window to paint: the topmost shown one that was invalidated, handed out once.
   bool takePaint(Message& message);
-  void failIdle(const std::string& text);
-  // Dispatches everything the queue hands out up to `limit`, without waiting past it.
-  void pumpUntil(std::uint32_t limit);
+  void checkTracking() { pump().router().checkTracking(); }
 
-  // ---- the system's move and size loops (display_move_size.cpp) ----
-  LResult moveSizeLoop(WindowHandle window, int hitCode);
-
-  VirtualClock clock_;
-  std::map<KMODULE, WindowProc> classes_;
-  std::map<WindowHandle, std::unique_ptr<Window>> windows_;
-  std::vector<WindowHandle> zOrder_;  // top first
-  WindowHandle nextHandle_ = 0;
-  WindowHandle foreground_ = 0, focus_ = 0;
-
-  KRECT desktop_{};
-  KRECT workArea_{};
-  bool workAreaSet_ = false;
-
-  std::deque<Message> posted_;
-  std::function<void(const std::string&)> idleFailure_;
-
-  // The display as the input router sees it (display_input.cpp).
-  class Port final : public InputPort {
+  // The display as the message pump sees it (display_queue.cpp) and the input router
+  // (display_input.cpp).
+  class Port final : public QueuePort {
    public:
     explicit Port(Display& display) : display_(display) {}
     WindowHandle windowAt(KPOINT screen) override;
+    WindowHandle captureWindow() override;
     bool isLive(WindowHandle window) override;
     bool isEnabled(WindowHandle window) override;
     bool isForeground(WindowHandle window) override;
@@ -261,18 +195,37 @@ class Display final : public Windowing {
     unsigned scanCode(int virtualKey) override;
     LResult send(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) override;
     void post(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) override;
-    void idleFailed(const std::string& text) override;
+
+    bool takePosted(Message& message) override;
+    bool takeSystem(Message& message) override;
+    void translate(const Message& message) override;
+    void dispatch(const Message& message) override;
+    void requeueQuit(const Message& message) override;
+    void destroyWindows() override;
+    bool sizeLoopLimits(WindowHandle window, MinMaxInfo& limits) override;
+    KRECT windowRect(WindowHandle window) override;
+    void placeWindow(WindowHandle window, const KRECT& rect) override;
 
    private:
     Display& display_;
   };
+
   Port port_{*this};
-  InputRouter router_{clock_, port_, kDefaultIdleBudgetMs, "headless display", "Every window"};
+  std::map<KMODULE, WindowProc> classes_;
+  std::map<WindowHandle, std::unique_ptr<Window>> windows_;
+  std::vector<WindowHandle> zOrder_;  // top first
+  WindowHandle nextHandle_ = 0;
+  WindowHandle foreground_ = 0, focus_ = 0, capture_ = 0;
+
+  KRECT desktop_{};
+  KRECT workArea_{};
+  bool workAreaSet_ = false;
+
+  std::deque<Message> posted_;
   int cursorShape_ = kCursorArrow;
 
   KString clipboard_;
   bool clipboardHasText_ = false;
-  std::vector<unsigned> beeps_;
 };
 
 // The one display of the process; also the default windowing of the headless build.

@@ -1,42 +1,17 @@
-// Mouse and keyboard input of the headless display: queueing a test's input, the display's side
-// of the input router (kesto/platform/simulation/input_routing.h, shared with the Windows test
-// session), typing by the US layout, and leave and hover requests.
+// Mouse and keyboard input of the headless display: the display's side of the input router
+// (kesto/platform/simulation/input_routing.h, shared with the Windows test session), the mouse
+// capture, and typing by the US layout.
 #include "kesto/platform/headless/display/display.h"
 #include "kesto/platform/simulation/key_translation.h"
 
 namespace kesto::platform::headless {
-
-// ---- Queueing ----
-
-void Display::queueInput(const ScriptedInput& input) { router_.queue(input); }
-
-void Display::injectMouseMove(KPOINT screen) { queueInput(ScriptedInput::move(screen)); }
-
-void Display::injectButton(KPOINT screen, int button, bool down) {
-  queueInput(ScriptedInput::press(screen, button, down));
-}
-
-void Display::injectWheel(KPOINT screen, int delta) {
-  queueInput(ScriptedInput::wheel(screen, delta));
-}
-
-void Display::injectKey(int virtualKey, bool down) {
-  queueInput(ScriptedInput::key(virtualKey, down));
-}
-
-void Display::injectCharacter(KCHAR ch) { queueInput(ScriptedInput::typed(ch)); }
-
-// ---- State ----
-
-short Display::keyState(int virtualKey) { return router_.keys().keyState(virtualKey); }
-
-KPOINT Display::cursorPos() { return router_.cursor(); }
 
 // ---- The router's port ----
 
 WindowHandle Display::Port::windowAt(KPOINT screen) {
   return static_cast<const Display&>(display_).windowAt(screen);
 }
+WindowHandle Display::Port::captureWindow() { return display_.capture_; }
 bool Display::Port::isLive(WindowHandle window) { return display_.find(window) != nullptr; }
 bool Display::Port::isEnabled(WindowHandle window) {
   const Window* w = display_.find(window);
@@ -57,25 +32,38 @@ LResult Display::Port::send(WindowHandle window, unsigned message, KWPARAM wPara
 void Display::Port::post(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) {
   display_.postMessage(window, message, wParam, lParam);
 }
-void Display::Port::idleFailed(const std::string& text) { display_.failIdle(text); }
+
+// ---- Mouse capture ----
+
+WindowHandle Display::setCapture(WindowHandle handle) {
+  if (!find(handle)) return 0;
+  const WindowHandle previous = capture_;
+  capture_ = handle;
+  if (previous && previous != handle && find(previous))
+    sendMessage(previous, kWmCaptureChanged, 0, static_cast<KLPARAM>(handle));
+  return previous;
+}
+
+bool Display::releaseCapture() {
+  const WindowHandle previous = capture_;
+  capture_ = 0;
+  if (previous && find(previous)) sendMessage(previous, kWmCaptureChanged, 0, 0);
+  return true;
+}
+
+WindowHandle Display::capture() { return capture_; }
 
 // ---- Typing ----
 
 void Display::translateMessage(const Message& message) {
   if (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown) return;
   const int virtualKey = static_cast<int>(message.wParam & 0xFF);
-  const InputState& keys = router_.keys();
+  const InputState& keys = pump().router().keys();
   const KCHAR ch = typedCharacter(virtualKey, keys.isDown(kVkShift), keys.isDown(kVkControl));
   if (!ch) return;
   posted_.push_back(Message{message.window,
                             message.message == WM_KEYDOWN ? WM_CHAR : kWmSysChar,
                             static_cast<KWPARAM>(ch), message.lParam});
-}
-
-// ---- Leave and hover ----
-
-bool Display::trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) {
-  return router_.trackMouseEvent(window, flags, hoverMs);
 }
 
 }  // namespace kesto::platform::headless

@@ -1,18 +1,9 @@
-// The thread message queue of the headless display and the passing of virtual time: send and
-// post, the order in which messages are handed out, timers, the driver's pumps, and the failure
-// of a loop that has nothing left to wait for.
-#include <cstdio>
-#include <limits>
-#include <string>
-#include <utility>
-
+// The thread message queue of the headless display: send, post and dispatch, the paints it hands
+// out, and the display as the message pump sees it (the order of the queue, time and the move and
+// size loops are the pump's, kesto/platform/simulation/message_pump.h).
 #include "kesto/platform/headless/display/display.h"
 
 namespace kesto::platform::headless {
-
-namespace {
-constexpr std::uint32_t kForever = std::numeric_limits<std::uint32_t>::max();
-}  // namespace
 
 // ---- Send, post, dispatch ----
 
@@ -36,22 +27,6 @@ LResult Display::dispatchMessage(const Message& message) {
   return sendMessage(message.window, message.message, message.wParam, message.lParam);
 }
 
-// ---- Timers ----
-
-bool Display::setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) {
-  if (!find(window)) return false;
-  clock_.setTimer(window, id, periodMs);
-  return true;
-}
-
-bool Display::killTimer(WindowHandle window, std::uint32_t id) {
-  return window && clock_.killTimer(window, id);
-}
-
-std::uint32_t Display::tickCount() { return clock_.now(); }
-
-// ---- Taking from the queue ----
-
 bool Display::takePaint(Message& message) {
   for (const WindowHandle handle : zOrder_) {
     Window* window = find(handle);
@@ -66,126 +41,38 @@ bool Display::takePaint(Message& message) {
   return false;
 }
 
-Display::Taken Display::take(std::uint32_t limit, bool wait) {
-  for (;;) {
-    Taken taken;
-    if (!posted_.empty()) {
-      taken.kind = Taken::Kind::Posted;
-      taken.message = posted_.front();
-      posted_.pop_front();
-      return taken;
-    }
-    if (router_.take(taken.input)) {
-      taken.kind = Taken::Kind::Input;
-      return taken;
-    }
-    if (takePaint(taken.message)) {
-      taken.kind = Taken::Kind::Paint;
-      return taken;
-    }
+// ---- The pump's port ----
 
-    const LoopClock::Step step = router_.stepClock(limit, wait);
-    switch (step.kind) {
-      case LoopClock::Step::Kind::Nothing:
-        return taken;
-      case LoopClock::Step::Kind::Failed:  // reported by the router
-        taken.kind = Taken::Kind::Failed;
-        return taken;
-      case LoopClock::Step::Kind::Ran:
-        if (!wait) continue;
-        taken.kind = Taken::Kind::Ran;
-        return taken;
-      case LoopClock::Step::Kind::Hover:  // handled by the router
-        continue;
-      case LoopClock::Step::Kind::Timer:
-        if (!find(step.window)) continue;
-        taken.kind = Taken::Kind::Timer;
-        taken.message = Message{step.window, WM_TIMER, static_cast<KWPARAM>(step.timerId), 0};
-        return taken;
-    }
-  }
+bool Display::Port::takePosted(Message& message) {
+  if (display_.posted_.empty()) return false;
+  message = display_.posted_.front();
+  display_.posted_.pop_front();
+  return true;
 }
 
-void Display::failIdle(const std::string& text) {
-  if (idleFailure_) {
-    idleFailure_(text);
-  } else {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
-  destroyAll();
+bool Display::Port::takeSystem(Message& message) { return display_.takePaint(message); }
+
+void Display::Port::translate(const Message& message) { display_.translateMessage(message); }
+
+void Display::Port::dispatch(const Message& message) { display_.dispatchMessage(message); }
+
+void Display::Port::requeueQuit(const Message& message) { display_.posted_.push_front(message); }
+
+void Display::Port::destroyWindows() { display_.destroyAll(); }
+
+bool Display::Port::sizeLoopLimits(WindowHandle window, MinMaxInfo& limits) {
+  const Window* w = display_.find(window);
+  if (!w || w->zoomed || w->minimized) return false;
+  return display_.queryMinMax(window, limits);
 }
 
-std::function<void(const std::string&)> Display::setIdleFailureHandler(
-    std::function<void(const std::string&)> handler) {
-  std::swap(idleFailure_, handler);
-  return handler;
+KRECT Display::Port::windowRect(WindowHandle window) {
+  const Window* w = display_.find(window);
+  return w ? w->rect : KRECT{};
 }
 
-// ---- Message loops ----
-
-int Display::getMessage(Message& message) {
-  for (;;) {
-    Taken taken = take(kForever, true);
-    switch (taken.kind) {
-      case Taken::Kind::Posted:
-        message = taken.message;
-        return message.message == kWmQuit ? 0 : 1;
-      case Taken::Kind::Input:
-        if (router_.toMessage(taken.input, message)) return 1;
-        break;
-      case Taken::Kind::Paint:
-      case Taken::Kind::Timer:
-        message = taken.message;
-        return 1;
-      case Taken::Kind::Ran:
-        message = Message{0, kWmNull, 0, 0};
-        return 1;
-      case Taken::Kind::Failed:
-      case Taken::Kind::Nothing:
-        // The loop ends as if the application had quit.
-        message = Message{0, kWmQuit, 0, 0};
-        return 0;
-    }
-  }
-}
-
-void Display::pumpUntil(std::uint32_t limit) {
-  for (;;) {
-    Taken taken = take(limit, false);
-    Message message;
-    switch (taken.kind) {
-      case Taken::Kind::Nothing:
-      case Taken::Kind::Failed:
-        return;
-      case Taken::Kind::Ran:
-        continue;
-      case Taken::Kind::Posted:
-        if (taken.message.message == kWmQuit) continue;  // nobody here to quit
-        message = taken.message;
-        break;
-      case Taken::Kind::Input:
-        if (!router_.toMessage(taken.input, message)) continue;
-        break;
-      case Taken::Kind::Paint:
-      case Taken::Kind::Timer:
-        message = taken.message;
-        break;
-    }
-    translateMessage(message);
-    dispatchMessage(message);
-  }
-}
-
-void Display::advance(unsigned ms) {
-  const std::uint32_t target = clock_.now() + ms;
-  pumpUntil(target);
-  clock_.moveTo(target);
-}
-
-void Display::runUntilIdle() { pumpUntil(clock_.now()); }
-
-void Display::schedule(std::uint32_t timeMs, std::function<void()> action) {
-  clock_.schedule(timeMs, std::move(action));
+void Display::Port::placeWindow(WindowHandle window, const KRECT& rect) {
+  display_.placeWindow(window, rect);
 }
 
 }  // namespace kesto::platform::headless

@@ -5,6 +5,7 @@
 #include "kesto/platform/backend.h"
 #include "kesto/platform/headless/display/display.h"
 #include "kesto/platform/headless/display/framebuffer.h"
+#include "kesto/platform/headless/display/system_icons.h"
 
 namespace kesto::platform::headless {
 
@@ -31,11 +32,11 @@ Display& display() {
   return instance;
 }
 
-Display::Display() {
+Display::Display() : SimulatedWindowing(port_, "headless display", "Every window") {
   desktop_ = KRECT{0, 0, kDefaultWidth, kDefaultHeight};
   workArea_ = desktop_;
   nextHandle_ = kFirstHandle;
-  router_.reset(KPOINT{kDefaultWidth - 1, kDefaultHeight - 1});
+  resetSimulation(KPOINT{kDefaultWidth - 1, kDefaultHeight - 1});
 }
 
 // The framebuffers free themselves at exit; the windows need no messages then.
@@ -98,12 +99,6 @@ bool Display::windowState(WindowHandle handle, WindowState& state) const {
   state.layeredAlpha = window->layeredAlpha;
   state.layeredFlags = window->layeredFlags;
   return true;
-}
-
-KPOINT Display::clientToScreen(WindowHandle handle, int x, int y) {
-  const Window* window = find(handle);
-  if (!window) return KPOINT{x, y};
-  return KPOINT{window->rect.left + x, window->rect.top + y};
 }
 
 // ---- Desktop ----
@@ -216,11 +211,11 @@ bool Display::destroyWindow(WindowHandle handle) {
 }
 
 void Display::freeWindow(WindowHandle handle) {
-  clock_.killWindowTimers(handle);
+  pump().windowGone(handle);
   std::erase_if(posted_, [&](const Message& m) { return m.window == handle; });
-  router_.windowGone(handle);
   if (foreground_ == handle) foreground_ = 0;
   if (focus_ == handle) focus_ = 0;
+  if (capture_ == handle) capture_ = 0;
   std::erase(zOrder_, handle);
   releaseFramebuffer(handle);
   windows_.erase(handle);
@@ -339,10 +334,10 @@ LResult Display::defWindowProc(WindowHandle handle, unsigned message, KWPARAM wP
     }
     case kWmSysCommand: {
       const unsigned command = static_cast<unsigned>(wParam) & 0xFFF0u;
-      if (command == kScMove) return moveSizeLoop(handle, kHitCaption);
+      if (command == kScMove) return pump().moveSizeLoop(handle, kHitCaption);
       if (command == kScSize) {
         const int edge = static_cast<int>(wParam & 0xF);
-        return edge >= 1 && edge <= 8 ? moveSizeLoop(handle, edge + 9) : 0;
+        return edge >= 1 && edge <= 8 ? pump().moveSizeLoop(handle, edge + 9) : 0;
       }
       if (command == kScClose) return sendMessage(handle, WM_CLOSE, 0, 0);
       if (command == kScMinimize) showWindow(handle, kShowMinimized);
@@ -660,9 +655,12 @@ void Display::validate(WindowHandle handle) {
   if (Window* window = find(handle)) window->needsPaint = false;
 }
 
-// ---- Cursor and clipboard ----
+// ---- Cursor, system icons, clipboard ----
 
 void Display::setCursor(int standardCursor) { cursorShape_ = standardCursor; }
+
+// Stand-ins drawn by code (system_icons.h).
+IconHandle Display::loadSystemIcon(int id) { return systemIcon(id); }
 
 bool Display::setClipboardText(const KString& text) {
   clipboard_ = text;
@@ -684,17 +682,15 @@ void Display::reset() {
   zOrder_.clear();
   releaseAllFramebuffers();
   posted_.clear();
-  clock_.reset();
   nextHandle_ = kFirstHandle;
-  foreground_ = focus_ = 0;
+  foreground_ = focus_ = capture_ = 0;
   desktop_ = KRECT{0, 0, kDefaultWidth, kDefaultHeight};
   workArea_ = desktop_;
   workAreaSet_ = false;
-  router_.reset(KPOINT{kDefaultWidth - 1, kDefaultHeight - 1});
+  resetSimulation(KPOINT{kDefaultWidth - 1, kDefaultHeight - 1});
   cursorShape_ = kCursorArrow;
   clipboard_.clear();
   clipboardHasText_ = false;
-  beeps_.clear();
 }
 
 }  // namespace kesto::platform::headless

@@ -6,25 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "kesto/platform/screen_pixels.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto::platform::headless {
 
-struct Framebuffer {
-  int width = 0;
-  int height = 0;
-  // 0xAARRGGBB, rows top to bottom, width pixels each. The screen has no alpha: every pixel
-  // written by copyToFramebuffer is opaque.
-  std::vector<std::uint32_t> pixels;
-
-  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-  std::uint32_t at(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
-  }
-};
+// The screen has no alpha: every pixel written by copyToFramebuffer is opaque.
+using Framebuffer = ScreenPixels;
 
 // The framebuffer of a window; nullptr when the window has none (no such window).
 Framebuffer* framebuffer(WindowHandle window);

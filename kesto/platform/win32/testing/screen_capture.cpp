@@ -94,7 +94,7 @@ bool pngEncoder(CLSID& clsid) {
 
 }  // namespace
 
-bool captureClient(WindowHandle window, ScreenImage& image) {
+bool captureClient(WindowHandle window, ScreenPixels& image) {
   RECT client{};
   if (!GetClientRect(hwnd(window), &client)) return false;
   image.width = client.right;
@@ -118,7 +118,7 @@ KCOLOR capturePixel(WindowHandle window, int x, int y) {
   return 0xFF000000u | GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
 }
 
-bool savePng(const ScreenImage& image, const std::string& path) {
+bool savePng(const ScreenPixels& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
     return false;
@@ -140,7 +140,7 @@ bool savePng(const ScreenImage& image, const std::string& path) {
   return done;
 }
 
-bool loadPng(const std::string& path, ScreenImage& image) {
+bool loadPng(const std::string& path, ScreenPixels& image) {
   std::wstring widePath;
   const GdiplusScope gdiplus;
   if (!widen(path, widePath) || !gdiplus.started) return false;

@@ -1,35 +1,32 @@
-// A windowing backend that hands every call to another one, for tests that need to step in on
-// one operation (to run code where the system may run some, or to make one fail). Derive from it,
-// override the operation, and install it over the current backend for the test's duration:
+// A windowing backend that hands every operation to another one: the base of backends that wrap
+// the real one and change a few operations (the Windows test session makes time and input its
+// own), and of tests that step in on one operation (to run code where the system may run some,
+// or to make one fail). Derive from it and override only what changes.
 //
-//   struct Hooked : ForwardingWindowing { bool clipboardText(KString& t) override { ... } };
+// SteppingInWindowing takes the place of the current backend for its lifetime:
+//
+//   struct Hooked : SteppingInWindowing { bool clipboardText(KString& t) override { ... } };
 //   Hooked hooked;  // wraps platform::windowing() and takes its place until destroyed
 #pragma once
 
 #include "kesto/platform/windowing.h"
 
-namespace kesto::testing {
+namespace kesto::platform {
 
-class ForwardingWindowing : public platform::Windowing {
+class ForwardingWindowing : public Windowing {
  public:
-  using WindowHandle = platform::WindowHandle;
-  using WindowProc = platform::WindowProc;
-  using LResult = platform::LResult;
-  using Message = platform::Message;
-  using KString = platform::KString;
-
-  ForwardingWindowing() : inner_(platform::windowing()) { platform::setWindowing(this); }
-  ~ForwardingWindowing() override { platform::setWindowing(&inner_); }
+  explicit ForwardingWindowing(Windowing& inner) : inner_(inner) {}
   ForwardingWindowing(const ForwardingWindowing&) = delete;
   ForwardingWindowing& operator=(const ForwardingWindowing&) = delete;
 
-  platform::Windowing& inner() { return inner_; }
+  Windowing& inner() { return inner_; }
 
   KMODULE executableModule() override { return inner_.executableModule(); }
   bool registerWindowClass(KMODULE module, WindowProc proc) override {
     return inner_.registerWindowClass(module, proc);
   }
   void unregisterWindowClass(KMODULE module) override { inner_.unregisterWindowClass(module); }
+
   WindowHandle createWindow(const KCHAR* title, std::uint32_t style, int x, int y, int width,
                             int height, WindowHandle owner, KMODULE module,
                             std::uint32_t creationValue) override {
@@ -59,6 +56,7 @@ class ForwardingWindowing : public platform::Windowing {
   bool setWindowText(WindowHandle window, const KCHAR* text) override {
     return inner_.setWindowText(window, text);
   }
+
   LResult sendMessage(WindowHandle window, unsigned message, KWPARAM wParam,
                       KLPARAM lParam) override {
     return inner_.sendMessage(window, message, wParam, lParam);
@@ -71,6 +69,7 @@ class ForwardingWindowing : public platform::Windowing {
   LResult dispatchMessage(const Message& message) override {
     return inner_.dispatchMessage(message);
   }
+
   bool setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) override {
     return inner_.setTimer(window, id, periodMs);
   }
@@ -78,6 +77,7 @@ class ForwardingWindowing : public platform::Windowing {
     return inner_.killTimer(window, id);
   }
   std::uint32_t tickCount() override { return inner_.tickCount(); }
+
   bool showWindow(WindowHandle window, int command) override {
     return inner_.showWindow(window, command);
   }
@@ -111,6 +111,7 @@ class ForwardingWindowing : public platform::Windowing {
     inner_.setWindowRoundRegion(window, right, bottom, ellipseW, ellipseH);
   }
   void validate(WindowHandle window) override { inner_.validate(window); }
+
   bool trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) override {
     return inner_.trackMouseEvent(window, flags, hoverMs);
   }
@@ -119,13 +120,26 @@ class ForwardingWindowing : public platform::Windowing {
   WindowHandle focus() override { return inner_.focus(); }
   WindowHandle setFocus(WindowHandle window) override { return inner_.setFocus(window); }
   void setCursor(int standardCursor) override { inner_.setCursor(standardCursor); }
-  platform::IconHandle loadSystemIcon(int id) override { return inner_.loadSystemIcon(id); }
+
+  WindowHandle setCapture(WindowHandle window) override { return inner_.setCapture(window); }
+  bool releaseCapture() override { return inner_.releaseCapture(); }
+  WindowHandle capture() override { return inner_.capture(); }
+
+  IconHandle loadSystemIcon(int id) override { return inner_.loadSystemIcon(id); }
   bool messageBeep(unsigned type) override { return inner_.messageBeep(type); }
+
   bool setClipboardText(const KString& text) override { return inner_.setClipboardText(text); }
   bool clipboardText(KString& text) override { return inner_.clipboardText(text); }
 
  private:
-  platform::Windowing& inner_;
+  Windowing& inner_;
 };
 
-}  // namespace kesto::testing
+// A forwarding backend over the current one that takes its place until it is destroyed.
+class SteppingInWindowing : public ForwardingWindowing {
+ public:
+  SteppingInWindowing() : ForwardingWindowing(windowing()) { setWindowing(this); }
+  ~SteppingInWindowing() override { setWindowing(&inner()); }
+};
+
+}  // namespace kesto::platform
