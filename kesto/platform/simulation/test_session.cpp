@@ -31,7 +31,9 @@ void TestSession::mouseButton(KPOINT screen, int button, bool down) {
   queueMouse(ScriptedInput::press(screen, button, down));
 }
 
-void TestSession::wheel(KPOINT screen, int delta) { queueMouse(ScriptedInput::wheel(screen, delta)); }
+void TestSession::wheel(KPOINT screen, int delta) {
+  queueMouse(ScriptedInput::wheel(screen, delta));
+}
 
 void TestSession::key(int virtualKey, bool down) {
   pump_.router().queue(ScriptedInput::key(virtualKey, down));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kesto/platform/headless/display/framebuffer.h"
-#include "kesto/platform/headless/render/image_paint.h"
+#include "kesto/platform/headless/render/renderer.h"
 #include "kesto/platform/headless/text/gdi_font.h"
 #include "kesto/platform/rendering.h"
 #include "tests/platform/color_near.h"

@@ -130,6 +130,9 @@ class Display final : public SimulatedWindowing<Windowing> {
   bool clipboardText(KString& text) override;
 
  private:
+  // The two icons a window keeps (WM_SETICON's ICON_SMALL and ICON_BIG).
+  static constexpr int kIconSmall = 0, kIconBig = 1;
+
   struct Window {
     WindowHandle handle = 0;
     WindowProc proc = nullptr;
@@ -155,19 +158,34 @@ class Display final : public SimulatedWindowing<Windowing> {
   // ---- windows (display_windows.cpp) ----
   Window* find(WindowHandle window);
   const Window* find(WindowHandle window) const;
-  bool containsScreenPoint(const Window& window, KPOINT screen) const;
   void freeWindow(WindowHandle window);
   void destroyAll();
+
+  // ---- geometry (display_geometry.cpp) ----
+  bool containsScreenPoint(const Window& window, KPOINT screen) const;
   MinMaxInfo defaultMinMax() const;
   // Sends WM_GETMINMAXINFO with the defaults filled in; false when the window went away.
   bool queryMinMax(WindowHandle window, MinMaxInfo& info);
-  // Moves and sizes the window: WM_GETMINMAXINFO first when the size changes, WM_MOVE and WM_SIZE
-  // after, for what changed.
+  // Gives the window `rect`: WM_GETMINMAXINFO first when the size changes, and its framebuffer
+  // follows; false when the window went away.
+  bool resizeTo(WindowHandle window, const KRECT& rect);
+  // Moves and sizes the window as resizeTo does, with WM_MOVE and WM_SIZE after for what changed.
   void placeWindow(WindowHandle window, const KRECT& rect);
   void notifyPlaced(WindowHandle window, const KRECT& before);
   void bringToTop(WindowHandle window);
   void placeBelow(WindowHandle window, WindowHandle above);
   unsigned sizeType(const Window& window) const;
+  // The steps of showWindow: hiding (SW_HIDE); the maximized, minimized or restored state a
+  // command gives, whether it activates, and whether the state changed (false: the window went
+  // away); showing a hidden window (false: it went away); the activation a shown window takes;
+  // the WM_MOVE and WM_SIZE of a changed state.
+  bool hideWindow(WindowHandle window);
+  bool changeShowState(WindowHandle window, int command, bool& activates, bool& changed);
+  bool revealWindow(WindowHandle window);
+  void activateShown(WindowHandle window, bool activates);
+  void notifyShowState(WindowHandle window, const KRECT& before);
+  // A window hidden or going away passes the activation, or the focus, on.
+  void passActivationOn(WindowHandle window);
 
   // ---- activation and focus (display_focus.cpp) ----
   void activate(WindowHandle window, bool byMouse);

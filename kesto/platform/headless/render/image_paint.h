@@ -1,5 +1,5 @@
-// What the headless rendering backend tells tests beyond the rendering contract, and the image
-// painting it shares with the headless imaging backend.
+// Images painted on a canvas by GDI+'s rules, for the renderer's bitmaps and the imaging
+// backend's pictures alike.
 #pragma once
 
 #include <cairo.h>
@@ -7,9 +7,6 @@
 #include "kesto/platform/rendering.h"
 
 namespace kesto::platform::headless {
-
-// startup() calls not yet matched by shutdown().
-int renderingStartups();
 
 // Where an image goes: the destination rectangle in world coordinates, the source rectangle in
 // image pixels (either may have negative sizes, which mirror) and a factor on its alpha.
@@ -19,7 +16,7 @@ struct ImagePlacement {
   double alpha;
 };
 
-// Paints an ARGB32 image on the canvas by GDI+'s rules (rendering.cpp).
+// Paints an ARGB32 image on the canvas by GDI+'s rules (image_paint.cpp).
 void paintImage(Canvas canvas, cairo_surface_t* image, const ImagePlacement& placement);
 
 }  // namespace kesto::platform::headless

@@ -72,6 +72,86 @@ GdiFont::GdiFont(const FontRequest& request) : request_(request), face_(std::mak
 
 GdiFont::~GdiFont() = default;
 
+// The tables of a face a font is realised from, and its cell in font units: the Windows ascent
+// and descent, or the horizontal header's.
+struct FaceTables {
+  const TT_OS2* os2 = nullptr;
+  const TT_HoriHeader* hhea = nullptr;
+  const TT_Postscript* post = nullptr;
+  long upem = 2048;
+  long ascentUnits = 0, descentUnits = 0;
+  long cellUnits() const { return std::max(1L, ascentUnits + descentUnits); }
+  bool hasOs2() const { return os2 && os2->version != 0xFFFF; }
+};
+
+namespace {
+
+FaceTables TablesOf(FT_Face face) {
+  FaceTables t;
+  t.os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  t.hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+  t.post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST));
+  t.upem = face->units_per_EM ? face->units_per_EM : 2048;
+  t.ascentUnits = t.hhea ? t.hhea->Ascender : t.upem;
+  t.descentUnits = t.hhea ? -t.hhea->Descender : 0;
+  if (t.hasOs2()) {
+    const long winDescent = std::abs(static_cast<short>(t.os2->usWinDescent));
+    if (t.os2->usWinAscent + winDescent != 0) {
+      t.ascentUnits = t.os2->usWinAscent;
+      t.descentUnits = winDescent;
+    }
+  }
+  return t;
+}
+
+// The em in pixels a LOGFONT height makes: a negative height is the em, a positive one the cell
+// (no cell above the height), 0 a cell of 16.
+long EmPixels(const FaceTables& t, int requestHeight) {
+  long ppem = 0;
+  const long height = requestHeight == 0 ? 16 : requestHeight;
+  if (height > 0) {
+    ppem = FT_MulDiv(t.upem, height, t.cellUnits());
+    if (ppem > 1 && FT_MulDiv(t.cellUnits(), ppem, t.upem) > height) --ppem;
+    if (ppem > 0xFFFF) ppem = 1;
+  } else {
+    ppem = height >= -0xFFFF ? -height : 1;
+  }
+  return ppem < 1 ? 1 : ppem;
+}
+
+// The one matrix of a width of the caller's (widthRatio), a synthesised italic and a turn, and
+// the same without the turn: how glyphs are drawn and how text is measured.
+struct GlyphMatrix {
+  FT_Matrix unrotated{0x10000, 0, 0, 0x10000};
+  FT_Matrix matrix{0x10000, 0, 0, 0x10000};
+  bool transform = false;
+};
+
+GlyphMatrix MatrixFor(double widthRatio, bool fakeItalic, int escapement) {
+  GlyphMatrix g;
+  if (widthRatio != 1.0) {
+    FT_Matrix scale{fixedFromDouble(widthRatio), 0, 0, 0x10000};
+    FT_Matrix_Multiply(&scale, &g.matrix);
+    g.transform = true;
+  }
+  if (fakeItalic) {
+    FT_Matrix slant{0x10000, 0x10000 >> 2, 0, 0x10000};
+    FT_Matrix_Multiply(&slant, &g.matrix);
+    g.transform = true;
+  }
+  g.unrotated = g.matrix;
+  if (escapement % 3600 != 0) {
+    FT_Vector unit;
+    FT_Vector_Unit(&unit, FT_MulDiv(1L << 16, escapement, 10));
+    FT_Matrix turn{unit.x, -unit.y, unit.y, unit.x};
+    FT_Matrix_Multiply(&turn, &g.matrix);
+    g.transform = true;
+  }
+  return g;
+}
+
+}  // namespace
+
 std::unique_ptr<GdiFont> GdiFont::build(const FontRequest& request) {
   if (!library()) return nullptr;
   const FaceFile file = matchFace(request.family, request.weight, request.italic);
@@ -85,57 +165,11 @@ std::unique_ptr<GdiFont> GdiFont::build(const FontRequest& request) {
   FT_Face face = f.face;
   if (!FT_IS_SCALABLE(face)) return nullptr;
   FT_Select_Charmap(face, FT_ENCODING_UNICODE);
-  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-  const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
-  const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST));
-  const long upem = face->units_per_EM ? face->units_per_EM : 2048;
-
-  // The cell: the Windows ascent and descent, or the horizontal header's.
-  long ascentUnits = hhea ? hhea->Ascender : upem, descentUnits = hhea ? -hhea->Descender : 0;
-  if (os2 && os2->version != 0xFFFF) {
-    const long winDescent = std::abs(static_cast<short>(os2->usWinDescent));
-    if (os2->usWinAscent + winDescent != 0) {
-      ascentUnits = os2->usWinAscent;
-      descentUnits = winDescent;
-    }
-  }
-  const long cellUnits = std::max(1L, ascentUnits + descentUnits);
-
-  // The em.
-  long ppem = 0;
-  const long height = request.height == 0 ? 16 : request.height;
-  if (height > 0) {
-    ppem = FT_MulDiv(upem, height, cellUnits);
-    if (ppem > 1 && FT_MulDiv(cellUnits, ppem, upem) > height) --ppem;  // no cell above the height
-    if (ppem > 0xFFFF) ppem = 1;
-  } else {
-    ppem = height >= -0xFFFF ? -height : 1;
-  }
-  if (ppem < 1) ppem = 1;
+  const FaceTables tables = TablesOf(face);
+  const long ppem = EmPixels(tables, request.height);
   font->ppem_ = static_cast<int>(ppem);
   if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem)) != 0) return nullptr;
-
-  const FT_Fixed yScale = face->size->metrics.y_scale, xScale = face->size->metrics.x_scale;
-  auto scaleY = [&](long units) { return static_cast<int>((FT_MulFix(units, yScale) + 32) >> 6); };
-  auto scaleX = [&](long units) { return static_cast<int>((FT_MulFix(units, xScale) + 32) >> 6); };
-  TextMetrics& m = font->metrics_;
-  m.ascent = scaleY(ascentUnits);
-  m.descent = scaleY(descentUnits);
-  if (hhea) {
-    const long gap =
-        hhea->Line_Gap - ((ascentUnits + descentUnits) - (hhea->Ascender - hhea->Descender));
-    m.externalLeading = std::max(0, scaleY(gap));
-  }
-  int average = os2 ? scaleX(os2->xAvgCharWidth) : 0;
-  if (average <= 0) average = 1;
-  if (post) {
-    font->underlinePosition_ = scaleY(post->underlinePosition);
-    font->underlineSize_ = std::max(1, std::abs(scaleY(post->underlineThickness)));
-  }
-  if (os2 && os2->version != 0xFFFF) {
-    font->strikeoutPosition_ = scaleY(os2->yStrikeoutPosition);
-    font->strikeoutSize_ = std::max(1, std::abs(scaleY(os2->yStrikeoutSize)));
-  }
+  const int average = font->scaleMetrics(tables);
 
   // Bold and italic the face lacks are made (fontconfig's answer says what was asked for).
   f.fakeBold = request.weight > 550 && !(face->style_flags & FT_STYLE_FLAG_BOLD);
@@ -144,38 +178,51 @@ std::unique_ptr<GdiFont> GdiFont::build(const FontRequest& request) {
         static_cast<float>(average + (f.fakeBold ? 1 : 0)) * request.widthOfAverage + 0.5f));
   const int width = font->request_.width;
   const bool fakeItalic = request.italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
-  const bool monospaced = os2 && os2->version != 0xFFFF && os2->panose[3] == 9 &&
-                          os2->panose[0] != 3 && os2->panose[0] != 4;
+  const bool monospaced = tables.hasOs2() && tables.os2->panose[3] == 9 &&
+                          tables.os2->panose[0] != 3 && tables.os2->panose[0] != 4;
   f.fixedPitch = FT_IS_FIXED_WIDTH(face) || monospaced;
-  f.averageUnits = os2 ? os2->xAvgCharWidth : 0;
-  f.emScale = FT_MulDiv(ppem, 1L << 16, upem);
+  f.averageUnits = tables.os2 ? tables.os2->xAvgCharWidth : 0;
+  f.emScale = FT_MulDiv(ppem, 1L << 16, tables.upem);
 
-  // One matrix for a width of the caller's, a synthesised italic and a turn.
-  FT_Matrix matrix{0x10000, 0, 0, 0x10000};
+  const TextMetrics& m = font->metrics_;
   double widthRatio = 1.0;
   if (width > 0 && (width + m.height() - 1) / std::max(1, m.height()) <= 100)
     widthRatio = static_cast<double>(width) / average;
-  if (widthRatio != 1.0) {
-    FT_Matrix scale{fixedFromDouble(widthRatio), 0, 0, 0x10000};
-    FT_Matrix_Multiply(&scale, &matrix);
-    f.transform = true;
-  }
-  if (fakeItalic) {
-    FT_Matrix slant{0x10000, 0x10000 >> 2, 0, 0x10000};
-    FT_Matrix_Multiply(&slant, &matrix);
-    f.transform = true;
-  }
-  f.unrotated = matrix;
-  if (request.escapement % 3600 != 0) {
-    FT_Vector unit;
-    FT_Vector_Unit(&unit, FT_MulDiv(1L << 16, request.escapement, 10));
-    FT_Matrix turn{unit.x, -unit.y, unit.y, unit.x};
-    FT_Matrix_Multiply(&turn, &matrix);
-    f.transform = true;
-  }
-  f.matrix = matrix;
-  m.averageWidth = static_cast<int>(average * widthRatio + 0.5) + (f.fakeBold ? 1 : 0);
+  const GlyphMatrix glyphs = MatrixFor(widthRatio, fakeItalic, request.escapement);
+  f.unrotated = glyphs.unrotated;
+  f.matrix = glyphs.matrix;
+  f.transform = glyphs.transform;
+  font->metrics_.averageWidth =
+      static_cast<int>(average * widthRatio + 0.5) + (f.fakeBold ? 1 : 0);
   return font;
+}
+
+int GdiFont::scaleMetrics(const FaceTables& t) {
+  const FT_Size_Metrics& size = face_->face->size->metrics;
+  auto scaleY = [&](long units) {
+    return static_cast<int>((FT_MulFix(units, size.y_scale) + 32) >> 6);
+  };
+  auto scaleX = [&](long units) {
+    return static_cast<int>((FT_MulFix(units, size.x_scale) + 32) >> 6);
+  };
+  metrics_.ascent = scaleY(t.ascentUnits);
+  metrics_.descent = scaleY(t.descentUnits);
+  if (t.hhea) {
+    const long gap = t.hhea->Line_Gap - ((t.ascentUnits + t.descentUnits) -
+                                         (t.hhea->Ascender - t.hhea->Descender));
+    metrics_.externalLeading = std::max(0, scaleY(gap));
+  }
+  int average = t.os2 ? scaleX(t.os2->xAvgCharWidth) : 0;
+  if (average <= 0) average = 1;
+  if (t.post) {
+    underlinePosition_ = scaleY(t.post->underlinePosition);
+    underlineSize_ = std::max(1, std::abs(scaleY(t.post->underlineThickness)));
+  }
+  if (t.hasOs2()) {
+    strikeoutPosition_ = scaleY(t.os2->yStrikeoutPosition);
+    strikeoutSize_ = std::max(1, std::abs(scaleY(t.os2->yStrikeoutSize)));
+  }
+  return average;
 }
 
 namespace {
@@ -276,6 +323,58 @@ const GlyphImage& GdiFont::glyph(char16_t unit, int maxLevel) const {
   return glyphs.emplace(key, makeGlyph(unit, maxLevel)).first->second;
 }
 
+namespace {
+
+// A synthesised bold's glyph: its outline made thicker by a 24th of the em (or, without an
+// outline, one pixel wider), with the metrics of the bolder shape.
+FT_Glyph_Metrics Emboldened(FT_GlyphSlot slot, bool outline, int ppem) {
+  FT_Glyph_Metrics metrics = slot->metrics;
+  if (outline && FT_Outline_Embolden(&slot->outline, FT_MulDiv(ppem, 1 << 6, 24)) == 0) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    metrics.width = box.xMax - box.xMin;
+    metrics.height = box.yMax - box.yMin;
+    metrics.horiBearingX = box.xMin;
+    metrics.horiBearingY = box.yMax;
+  } else if (metrics.width) {
+    metrics.width += 1 << 6;
+  }
+  return metrics;
+}
+
+// The whole-pixel box (26.6) of the glyph's metrics, through the matrix when there is one.
+FT_BBox PixelBox(const FT_Glyph_Metrics& metrics, const FT_Matrix* matrix) {
+  FT_BBox box;
+  if (!matrix) {
+    box.xMin = metrics.horiBearingX & -64;
+    box.xMax = (metrics.horiBearingX + metrics.width + 63) & -64;
+    box.yMax = (metrics.horiBearingY + 63) & -64;
+    box.yMin = (metrics.horiBearingY - metrics.height) & -64;
+    return box;
+  }
+  for (int corner = 0; corner < 4; ++corner) {
+    FT_Vector v{metrics.horiBearingX + (corner & 1) * metrics.width,
+                metrics.horiBearingY - (corner >> 1) * metrics.height};
+    FT_Vector_Transform(&v, matrix);
+    if (corner == 0) {
+      box.xMin = box.xMax = v.x;
+      box.yMin = box.yMax = v.y;
+    } else {
+      box.xMin = std::min(box.xMin, v.x);
+      box.xMax = std::max(box.xMax, v.x);
+      box.yMin = std::min(box.yMin, v.y);
+      box.yMax = std::max(box.yMax, v.y);
+    }
+  }
+  box.xMin &= -64;
+  box.xMax = (box.xMax + 63) & -64;
+  box.yMin &= -64;
+  box.yMax = (box.yMax + 63) & -64;
+  return box;
+}
+
+}  // namespace
+
 GlyphImage GdiFont::makeGlyph(char16_t unit, int maxLevel) const {
   GlyphImage image;
   const Face& f = *face_;
@@ -286,19 +385,7 @@ GlyphImage GdiFont::makeGlyph(char16_t unit, int maxLevel) const {
   image.advanceX = static_cast<int>(adv.x >> 6);
   image.advanceY = static_cast<int>(adv.y >> 6);
   const bool outline = slot->format == FT_GLYPH_FORMAT_OUTLINE;
-  FT_Glyph_Metrics metrics = slot->metrics;
-  if (f.fakeBold) {
-    if (outline && FT_Outline_Embolden(&slot->outline, FT_MulDiv(ppem_, 1 << 6, 24)) == 0) {
-      FT_BBox box;
-      FT_Outline_Get_CBox(&slot->outline, &box);
-      metrics.width = box.xMax - box.xMin;
-      metrics.height = box.yMax - box.yMin;
-      metrics.horiBearingX = box.xMin;
-      metrics.horiBearingY = box.yMax;
-    } else if (metrics.width) {
-      metrics.width += 1 << 6;
-    }
-  }
+  FT_Glyph_Metrics metrics = f.fakeBold ? Emboldened(slot, outline, ppem_) : slot->metrics;
   // Nothing is drawn above the cell's ascent or below its descent.
   const FT_Pos top =
       std::min<FT_Pos>(metrics.horiBearingY, static_cast<FT_Pos>(metrics_.ascent) << 6);
@@ -307,32 +394,7 @@ GlyphImage GdiFont::makeGlyph(char16_t unit, int maxLevel) const {
   metrics.horiBearingY = top;
   metrics.height = top - bottom;
 
-  FT_BBox box;
-  if (!f.transform) {
-    box.xMin = metrics.horiBearingX & -64;
-    box.xMax = (metrics.horiBearingX + metrics.width + 63) & -64;
-    box.yMax = (metrics.horiBearingY + 63) & -64;
-    box.yMin = (metrics.horiBearingY - metrics.height) & -64;
-  } else {
-    for (int corner = 0; corner < 4; ++corner) {
-      FT_Vector v{metrics.horiBearingX + (corner & 1) * metrics.width,
-                  metrics.horiBearingY - (corner >> 1) * metrics.height};
-      FT_Vector_Transform(&v, &f.matrix);
-      if (corner == 0) {
-        box.xMin = box.xMax = v.x;
-        box.yMin = box.yMax = v.y;
-      } else {
-        box.xMin = std::min(box.xMin, v.x);
-        box.xMax = std::max(box.xMax, v.x);
-        box.yMin = std::min(box.yMin, v.y);
-        box.yMax = std::max(box.yMax, v.y);
-      }
-    }
-    box.xMin &= -64;
-    box.xMax = (box.xMax + 63) & -64;
-    box.yMin &= -64;
-    box.yMax = (box.yMax + 63) & -64;
-  }
+  const FT_BBox box = PixelBox(metrics, f.transform ? &f.matrix : nullptr);
   const int width = static_cast<int>((box.xMax - box.xMin) >> 6);
   const int height = static_cast<int>((box.yMax - box.yMin) >> 6);
   if (!outline || width <= 0 || height <= 0) return image;  // an empty glyph

@@ -47,6 +47,8 @@ struct GlyphImage {
   int advanceX = 0, advanceY = 0;
 };
 
+struct FaceTables;  // what a font is realised from (gdi_font.cpp)
+
 class GdiFont final : public TextMeasure {
  public:
   // The font for the request, the one kept from an earlier call when there is one (the last 16
@@ -79,6 +81,9 @@ class GdiFont final : public TextMeasure {
  private:
   struct Face;
   explicit GdiFont(const FontRequest& request);
+  // The text metrics, underline and strike-out of the face at its pixel size; returns the
+  // average width.
+  int scaleMetrics(const FaceTables& tables);
   unsigned glyphIndex(char16_t unit) const;
   GlyphImage makeGlyph(char16_t unit, int maxLevel) const;
 

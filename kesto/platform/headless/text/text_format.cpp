@@ -90,96 +90,18 @@ class Formatter {
     int plen = 0;
     const bool expandTabs = (format_ & kDtExpandTabs) != 0;
     while (count_) {
-      if (str_[i_] == kTab && expandTabs) {
-        plen = (plen / tabWidth_ + 1) * tabWidth_;
-        copy();
-        while (count_ && str_[i_] == kTab) {
-          plen += tabWidth_;
-          copy();
-        }
-      }
+      if (str_[i_] == kTab && expandTabs) plen = copyTabs(plen);
       const int segI = i_, segCount = count_, segJ = j_;
-      while (count_ && (str_[i_] != kTab || !expandTabs) &&
-             ((str_[i_] != kCr && str_[i_] != kLf) || (format_ & kDtSingleLine))) {
-        if ((format_ & kDtNoPrefix) || count_ <= 1) {
-          copy();
-        } else if (str_[i_] == kPrefix || str_[i_] == kAlphaPrefix) {
-          --count_;
-          ++i_;  // the mark itself goes
-          if (str_[i_] == kPrefix) {
-            copy();  // "&&" is one "&"
-          } else if (line.prefix == -1 || line.prefix >= segJ) {
-            line.prefix = j_;
-          }
-        } else if (str_[i_] == kKanaPrefix) {
-          count_ -= 2;
-          i_ += 2;
-        } else {
-          copy();
-        }
-      }
-
-      int segLength = j_ - segJ;
-      const int maxWidth = width_ - plen;
-      char16_t* seg = dest_.data() + segJ;
-      const int fit = m_.fit(seg, segLength, maxWidth);
-      int extent = m_.width(seg, segLength);
-      bool fits = fit >= segLength;
-      bool broken = false;
-      if (!fits && (format_ & kDtWordBreak)) {
-        int used = 0;
-        wordBreak(seg, segLength, fit, used);
-        extent = m_.width(seg, segLength);
-        fits = extent <= maxWidth;
-        skipChars(segCount, segI, i_ - segI, used);
-        broken = true;
-      }
-      Ellipsis el{segLength, 0, 0, 0};
-      bool ellipsised = false;
-      if (!fits && (format_ & kDtPathEllipsis)) {
-        pathEllipsify(segJ, segLength, maxWidth, extent, el);
-        fits = extent <= maxWidth;
-        ellipsised = true;
-      }
-      if ((!fits && (format_ & kDtWordEllipsis)) ||
-          ((format_ & kDtEndEllipsis) &&
-           ((lastLine && count_) || (remainderIsNoneOrNewline(count_, str_ + i_) && !fits)))) {
-        const int before = ellipsify(segJ, segLength, maxWidth, extent);
-        if (before > el.before) {
-          el.after = before - el.before - el.length;  // after a path ellipsis
-        } else {
-          el.before = before;
-          el.length = kEllipsisLength;
-        }
-        ellipsised = true;
-      }
-      if (expandTabs && ellipsised) {
-        if (format_ & kDtSingleLine) {
-          count_ = 0;
-        } else {
-          while (count_ && str_[i_] != kCr && str_[i_] != kLf) {
-            --count_;
-            ++i_;
-          }
-        }
-      }
-      j_ = segJ + segLength;
-      if (line.prefix >= segJ + el.before) {
-        line.prefix = reprefix(str_ + segI, i_ - segI, el);
+      copySegment(segJ, line.prefix);
+      const Segment seg = fitSegment(segI, segCount, segJ, width_ - plen, lastLine);
+      if (expandTabs && seg.ellipsised) skipToLineEnd();
+      j_ = segJ + seg.length;
+      if (line.prefix >= segJ + seg.ellipsis.before) {
+        line.prefix = reprefix(str_ + segI, i_ - segI, seg.ellipsis);
         if (line.prefix != -1) line.prefix += segJ;
       }
-      plen += extent;
-
-      if (broken || !count_) break;
-      if (str_[i_] == kCr || str_[i_] == kLf) {
-        --count_;
-        ++i_;
-        if (count_ && (str_[i_] == kCr || str_[i_] == kLf) && str_[i_] != str_[i_ - 1]) {
-          --count_;
-          ++i_;
-        }
-        break;
-      }
+      plen += seg.extent;
+      if (seg.broken || !count_ || takeNewline()) break;
       // Otherwise it was a tab: the next segment.
     }
     line.text.assign(dest_.data(), static_cast<std::size_t>(j_));
@@ -188,6 +110,113 @@ class Formatter {
   }
 
  private:
+  // A segment as it is drawn: its characters and width after a word break and the ellipses.
+  struct Segment {
+    int length = 0, extent = 0;
+    bool broken = false, ellipsised = false;
+    Ellipsis ellipsis;
+  };
+
+  // Copies the tabs at the line's position and returns the pen moved past them.
+  int copyTabs(int plen) {
+    plen = (plen / tabWidth_ + 1) * tabWidth_;
+    copy();
+    while (count_ && str_[i_] == kTab) {
+      plen += tabWidth_;
+      copy();
+    }
+    return plen;
+  }
+
+  // Copies the segment up to the next tab or line end, the prefix marks taken out: "&&" is one
+  // "&", the character after a mark is the line's prefix (the first one of the segment's line).
+  void copySegment(int segJ, int& prefix) {
+    const bool expandTabs = (format_ & kDtExpandTabs) != 0;
+    while (count_ && (str_[i_] != kTab || !expandTabs) &&
+           ((str_[i_] != kCr && str_[i_] != kLf) || (format_ & kDtSingleLine))) {
+      if ((format_ & kDtNoPrefix) || count_ <= 1) {
+        copy();
+      } else if (str_[i_] == kPrefix || str_[i_] == kAlphaPrefix) {
+        --count_;
+        ++i_;  // the mark itself goes
+        if (str_[i_] == kPrefix) {
+          copy();  // "&&" is one "&"
+        } else if (prefix == -1 || prefix >= segJ) {
+          prefix = j_;
+        }
+      } else if (str_[i_] == kKanaPrefix) {
+        count_ -= 2;
+        i_ += 2;
+      } else {
+        copy();
+      }
+    }
+  }
+
+  // Measures the copied segment against `maxWidth`, breaks it at a word (DT_WORDBREAK) and puts
+  // in the path and end ellipses its format asks for.
+  Segment fitSegment(int segI, int segCount, int segJ, int maxWidth, bool lastLine) {
+    Segment r;
+    r.length = j_ - segJ;
+    char16_t* seg = dest_.data() + segJ;
+    const int fit = m_.fit(seg, r.length, maxWidth);
+    r.extent = m_.width(seg, r.length);
+    bool fits = fit >= r.length;
+    if (!fits && (format_ & kDtWordBreak)) {
+      int used = 0;
+      wordBreak(seg, r.length, fit, used);
+      r.extent = m_.width(seg, r.length);
+      fits = r.extent <= maxWidth;
+      skipChars(segCount, segI, i_ - segI, used);
+      r.broken = true;
+    }
+    r.ellipsis = Ellipsis{r.length, 0, 0, 0};
+    if (!fits && (format_ & kDtPathEllipsis)) {
+      pathEllipsify(segJ, r.length, maxWidth, r.extent, r.ellipsis);
+      fits = r.extent <= maxWidth;
+      r.ellipsised = true;
+    }
+    if ((!fits && (format_ & kDtWordEllipsis)) ||
+        ((format_ & kDtEndEllipsis) &&
+         ((lastLine && count_) || (remainderIsNoneOrNewline(count_, str_ + i_) && !fits)))) {
+      const int before = ellipsify(segJ, r.length, maxWidth, r.extent);
+      if (before > r.ellipsis.before) {
+        r.ellipsis.after = before - r.ellipsis.before - r.ellipsis.length;  // after a path ellipsis
+      } else {
+        r.ellipsis.before = before;
+        r.ellipsis.length = kEllipsisLength;
+      }
+      r.ellipsised = true;
+    }
+    return r;
+  }
+
+  // After an ellipsis with tabs expanded, the rest of the line (of the text, on a single line)
+  // is passed over.
+  void skipToLineEnd() {
+    if (format_ & kDtSingleLine) {
+      count_ = 0;
+      return;
+    }
+    while (count_ && str_[i_] != kCr && str_[i_] != kLf) {
+      --count_;
+      ++i_;
+    }
+  }
+
+  // Takes the line end (CR, LF, or a pair of different ones) at the position; false when there
+  // is none.
+  bool takeNewline() {
+    if (str_[i_] != kCr && str_[i_] != kLf) return false;
+    --count_;
+    ++i_;
+    if (count_ && (str_[i_] == kCr || str_[i_] == kLf) && str_[i_] != str_[i_ - 1]) {
+      --count_;
+      ++i_;
+    }
+    return true;
+  }
+
   void copy() {
     --count_;
     if (j_ < kLineBuffer) {
@@ -321,6 +350,47 @@ class Formatter {
   const TextMeasure& m_;
 };
 
+// The line placed at (x, y): its pieces between tabs, each tab moving on from the start of the
+// piece before it, and the underline of its prefix character, cut to `rect` unless DT_NOCLIP.
+FormattedLine placeLine(const Formatter::Line& line, int x, int y, const KRECT& rect,
+                        unsigned format, int tabWidth, const TextMeasure& m) {
+  FormattedLine placed;
+  placed.top = y;
+  int prefix = line.prefix;
+  int xSeg = x;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t end = line.text.size();
+    if (format & kDtExpandTabs) end = std::min(end, line.text.find(kTab, from));
+    const std::u16string piece = line.text.substr(from, end - from);
+    if (!piece.empty() || end == line.text.size()) placed.pieces.push_back(TextPiece{piece, xSeg});
+    const int pieceLength = static_cast<int>(piece.size());
+    if (prefix != -1 && prefix < pieceLength) {
+      int left = xSeg + m.width(piece.data(), prefix);
+      int right = xSeg + m.width(piece.data(), prefix + 1) - 1;
+      const int underY = y + m.metrics().ascent + 1;
+      const bool clip = !(format & kDtNoClip);
+      if (!clip || !(left > rect.right || right < rect.left || underY < rect.top ||
+                     underY > rect.bottom)) {
+        if (clip) {
+          left = std::max(left, static_cast<int>(rect.left));
+          right = std::min(right, static_cast<int>(rect.right));
+        }
+        placed.underlineLeft = left;
+        placed.underlineRight = right;
+        placed.underlineY = underY;
+      }
+    }
+    if (end >= line.text.size()) break;
+    const int segWidth = m.width(piece.data(), pieceLength);
+    xSeg += (segWidth / tabWidth + 1) * tabWidth;
+    // (the tab itself is not counted off: Wine's own reckoning)
+    if (prefix != -1) prefix = prefix < pieceLength ? -1 : prefix - pieceLength;
+    from = end + 1;
+  }
+  return placed;
+}
+
 }  // namespace
 
 FormattedText formatText(const char16_t* text, int length, const KRECT& rect, unsigned format,
@@ -374,43 +444,7 @@ FormattedText formatText(const char16_t* text, int length, const KRECT& rect, un
       }
     }
     if (!(format & kDtCalcRect)) {
-      FormattedLine placed;
-      placed.top = y;
-      // The pieces between tabs; each tab moves on from the start of the piece before it.
-      int prefix = line.prefix;
-      int xSeg = x;
-      std::size_t from = 0;
-      for (;;) {
-        std::size_t end = line.text.size();
-        if (format & kDtExpandTabs) end = std::min(end, line.text.find(kTab, from));
-        const std::u16string piece = line.text.substr(from, end - from);
-        if (!piece.empty() || end == line.text.size())
-          placed.pieces.push_back(TextPiece{piece, xSeg});
-        const int pieceLength = static_cast<int>(piece.size());
-        if (prefix != -1 && prefix < pieceLength) {
-          int left = xSeg + m.width(piece.data(), prefix);
-          int right = xSeg + m.width(piece.data(), prefix + 1) - 1;
-          const int underY = y + tm.ascent + 1;
-          const bool clip = !(format & kDtNoClip);
-          if (!clip || !(left > rect.right || right < rect.left || underY < rect.top ||
-                         underY > rect.bottom)) {
-            if (clip) {
-              left = std::max(left, static_cast<int>(rect.left));
-              right = std::min(right, static_cast<int>(rect.right));
-            }
-            placed.underlineLeft = left;
-            placed.underlineRight = right;
-            placed.underlineY = underY;
-          }
-        }
-        if (end >= line.text.size()) break;
-        const int segWidth = m.width(piece.data(), pieceLength);
-        xSeg += (segWidth / tabWidth + 1) * tabWidth;
-        // (the tab itself is not counted off: Wine's own reckoning)
-        if (prefix != -1) prefix = prefix < pieceLength ? -1 : prefix - pieceLength;
-        from = end + 1;
-      }
-      out.lines.push_back(std::move(placed));
+      out.lines.push_back(placeLine(line, x, y, rect, format, tabWidth, m));
     } else {
       maxWidth = std::max(maxWidth, line.width);
     }
