@@ -161,7 +161,7 @@ void DrawTextBackend(benchmark::State& state) {
 hl::FontRequest CaptionFont() {
   hl::FontRequest request;
   request.family = hl::kSongFamily;
-  request.height = -hl::gdiplusEmPixels(9);
+  request.height = -hl::GdiplusEmPixels(9);
   request.widthOfAverage = 1;
   return request;
 }
@@ -175,7 +175,7 @@ hl::FontRequest CellFont() {
 
 void FaceLookup(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(hl::familyInstalled(hl::kSongFamily));
+  for (auto _ : state) benchmark::DoNotOptimize(hl::FamilyInstalled(hl::kSongFamily));
   kesto::bench::KeepFastest(figures.faceLookup, start, state);
 }
 
@@ -191,18 +191,18 @@ void CaptionFontBuild(benchmark::State& state) {
 
 void CaptionLayoutWarmFont(benchmark::State& state) {
   const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::build(CaptionFont());
-  const hl::StringBox box = hl::boxOf(CaptionString());
-  hl::layoutString(kCaption, 4, box, *font);  // the advances
+  const hl::StringBox box = hl::BoxOf(CaptionString());
+  hl::LayoutString(kCaption, 4, box, *font);  // the advances
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(hl::layoutString(kCaption, 4, box, *font));
+  for (auto _ : state) benchmark::DoNotOptimize(hl::LayoutString(kCaption, 4, box, *font));
   kesto::bench::KeepFastest(figures.captionLayout, start, state);
 }
 
 void LineFormat(benchmark::State& state) {
   const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::build(CellFont());
-  hl::formatText(kLine, -1, kLineBox, 0x824, *font);  // the advances, as after the first call
+  hl::FormatText(kLine, -1, kLineBox, 0x824, *font);  // the advances, as after the first call
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(hl::formatText(kLine, -1, kLineBox, 0x824, *font));
+  for (auto _ : state) benchmark::DoNotOptimize(hl::FormatText(kLine, -1, kLineBox, 0x824, *font));
   kesto::bench::KeepFastest(figures.lineFormat, start, state);
 }
 

@@ -15,7 +15,7 @@ namespace kesto::platform {
 using WindowHandle = KHWND;
 using LResult = std::intptr_t;
 using KString = std::basic_string<KCHAR>;
-// An icon handle (HICON on Windows); 0 is none.
+// An icon HandleOf (HICON on Windows); 0 is none.
 using IconHandle = std::uintptr_t;
 
 // The toolkit's window procedure. WM_CREATE arrives with lParam = the creation value given to

@@ -15,22 +15,22 @@ class PosixSession final : public Session {
   PosixSession() : Session("headless", platform::headless::display()) {}
 
   KCOLOR pixel(KHWND window, int x, int y) override {
-    const Framebuffer* pixels = platform::headless::framebuffer(window);
+    const Framebuffer* pixels = platform::headless::FramebufferOf(window);
     if (!pixels || !pixels->contains(x, y)) return 0;
     return pixels->at(x, y) | 0xFF000000u;
   }
   bool capture(KHWND window, Pixels& out) override {
-    const Framebuffer* pixels = platform::headless::framebuffer(window);
+    const Framebuffer* pixels = platform::headless::FramebufferOf(window);
     if (!pixels) return false;
     out = *pixels;
     for (std::uint32_t& p : out.pixels) p |= 0xFF000000u;
     return true;
   }
   bool savePng(const Pixels& pixels, const std::string& path) override {
-    return platform::headless::writePng(pixels, path);
+    return platform::headless::WritePng(pixels, path);
   }
   bool loadPng(const std::string& path, Pixels& pixels) override {
-    return platform::headless::readPng(path, pixels);
+    return platform::headless::ReadPng(path, pixels);
   }
 };
 

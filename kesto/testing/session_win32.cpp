@@ -13,7 +13,7 @@ using platform::win32::VirtualSession;
 
 // The Windows test session takes the place of the real backend before the kit's session uses it.
 VirtualSession& InstalledSession() {
-  static VirtualSession session(platform::defaultWindowing());
+  static VirtualSession session(platform::DefaultWindowing());
   platform::setWindowing(&session);
   return session;
 }
@@ -23,16 +23,16 @@ class Win32Session final : public Session {
   Win32Session() : Session("win32", InstalledSession()) {}
 
   KCOLOR pixel(KHWND window, int x, int y) override {
-    return platform::win32::capturePixel(window, x, y);
+    return platform::win32::CapturePixel(window, x, y);
   }
   bool capture(KHWND window, Pixels& pixels) override {
-    return platform::win32::captureClient(window, pixels);
+    return platform::win32::CaptureClient(window, pixels);
   }
   bool savePng(const Pixels& pixels, const std::string& path) override {
-    return platform::win32::savePng(pixels, path);
+    return platform::win32::SavePng(pixels, path);
   }
   bool loadPng(const std::string& path, Pixels& pixels) override {
-    return platform::win32::loadPng(path, pixels);
+    return platform::win32::LoadPng(path, pixels);
   }
 };
 

@@ -12,7 +12,7 @@
 
 #include "tests/platform/windowing_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using namespace kesto::platform;
@@ -393,4 +393,4 @@ TEST_F(WindowingContractTest, SystemIconsAreSharedAndBeepsAreHeardByTheDriver) {
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests

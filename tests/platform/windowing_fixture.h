@@ -11,7 +11,14 @@
 #include "kesto/platform/windowing.h"
 #include "tests/support/driver.h"
 
-namespace kesto::testing {
+// The test driver's namespace is still kesto::testing on this branch; it becomes kesto::tests
+// (then these three lines go).
+namespace kesto::testing {}
+namespace kesto::tests {
+using namespace kesto::testing;
+}  // namespace kesto::tests
+
+namespace kesto::tests {
 
 struct Seen {
   platform::WindowHandle window;
@@ -114,4 +121,4 @@ class WindowingTest : public ::testing::Test {
   }
 };
 
-}  // namespace kesto::testing
+}  // namespace kesto::tests

@@ -49,14 +49,14 @@ bool InputRouter::toMessage(const ScriptedInput& input, Message& message) {
 }
 
 bool InputRouter::routeMouse(const ScriptedInput& input, Message& message) {
-  const bool moved = !samePoint(cursor_, input.screen);
+  const bool moved = !SamePoint(cursor_, input.screen);
   if (moved && input.kind != ScriptedInput::Kind::Move) {
     // A real mouse moves before it presses: the move comes first, the press stays queued.
     input_.push_front(input);
     return routeMouse(ScriptedInput::move(input.screen), message);
   }
   cursor_ = input.screen;
-  const unsigned number = noteMouseInput(input, keys_);
+  const unsigned number = NoteMouseInput(input, keys_);
   checkTracking();
   // With the capture, the input is the capturing window's wherever the cursor is; it is not
   // asked for the cursor shape and a press activates nothing.
@@ -102,7 +102,7 @@ void InputRouter::hoverDue() {
   if (!target) return;
   const KPOINT origin = port_.clientOrigin(target);
   port_.post(target, WM_MOUSEHOVER, keys_.mouseKeyFlags(),
-             packPoint(cursor_.x - origin.x, cursor_.y - origin.y));
+             PackPoint(cursor_.x - origin.x, cursor_.y - origin.y));
 }
 
 }  // namespace kesto::platform

@@ -19,7 +19,7 @@ void TestSession::schedule(std::uint32_t timeMs, std::function<void()> action) {
 }
 
 void TestSession::queueMouse(const ScriptedInput& input) {
-  if (input.kind != ScriptedInput::Kind::Move && !samePoint(input.screen, queuedCursor_))
+  if (input.kind != ScriptedInput::Kind::Move && !SamePoint(input.screen, queuedCursor_))
     pump_.router().queue(ScriptedInput::move(input.screen));
   queuedCursor_ = input.screen;
   pump_.router().queue(input);

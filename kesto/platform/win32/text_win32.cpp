@@ -6,7 +6,7 @@
 
 #include "kesto/platform/rendering.h"
 
-namespace kesto::platform {
+namespace kesto::platform::win32 {
 
 namespace {
 
@@ -60,8 +60,12 @@ class Win32Text final : public TextRendering {
 
 }  // namespace
 
+}  // namespace kesto::platform::win32
+
+namespace kesto::platform {
+
 TextRendering& textRendering() {
-  static Win32Text instance;
+  static win32::Win32Text instance;
   return instance;
 }
 

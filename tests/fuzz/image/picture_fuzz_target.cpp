@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pf::InspectPicture(data, size, layout) &&
       static_cast<std::uint64_t>(layout.width) * layout.height > (1u << 22))
     return 0;
-  pf::Picture picture = pf::headless::decodePicture(data, size);
+  pf::Picture picture = pf::headless::DecodePicture(data, size);
   if (!picture) return 0;
   pf::Imaging& im = pf::imaging();
   pf::Rendering& r = pf::rendering();

@@ -42,13 +42,13 @@ void Wheel(WindowHandle window, int x, int y, int delta) {
   session->wheel(session->clientToScreen(window, x, y), delta);
 }
 
-bool isInput(unsigned m) {
+bool IsInput(unsigned m) {
   return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || m == WM_MOUSELEAVE || m == WM_TIMER ||
          m == WM_MOUSEHOVER || (m >= WM_KEYFIRST && m <= WM_KEYLAST) || m == WM_APP;
 }
 
-LResult testProc(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) {
-  if (isInput(message))
+LResult TestProc(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) {
+  if (IsInput(message))
     seen.push_back(Seen{window, message, wParam, lParam, session->tickCount()});
   switch (message) {
     case WM_MOUSEMOVE:
@@ -69,8 +69,8 @@ LResult testProc(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM 
 class VirtualSessionTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    session = new VirtualSession(defaultWindowing());
-    session->registerWindowClass(session->executableModule(), testProc);
+    session = new VirtualSession(DefaultWindowing());
+    session->registerWindowClass(session->executableModule(), TestProc);
   }
   static void TearDownTestSuite() {
     session->reset();

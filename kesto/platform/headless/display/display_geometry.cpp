@@ -17,13 +17,13 @@ constexpr WindowHandle kInsertBottom = 1;
 constexpr int kShowNoActivate = 4, kMinimize = 6, kShowMinNoActive = 7, kShowNA = 8,
               kRestore = 9, kShowDefault = 10;
 
-int width(const KRECT& rect) { return rect.right - rect.left; }
-int height(const KRECT& rect) { return rect.bottom - rect.top; }
-bool sameSize(const KRECT& a, const KRECT& b) {
-  return width(a) == width(b) && height(a) == height(b);
+int Width(const KRECT& rect) { return rect.right - rect.left; }
+int Height(const KRECT& rect) { return rect.bottom - rect.top; }
+bool SameSize(const KRECT& a, const KRECT& b) {
+  return Width(a) == Width(b) && Height(a) == Height(b);
 }
-bool grew(const KRECT& after, const KRECT& before) {
-  return width(after) > width(before) || height(after) > height(before);
+bool Grew(const KRECT& after, const KRECT& before) {
+  return Width(after) > Width(before) || Height(after) > Height(before);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ bool Display::containsScreenPoint(const Window& window, KPOINT screen) const {
       screen.y < window.rect.top || screen.y >= window.rect.bottom) {
     return false;
   }
-  return !window.hasRegion || roundRegionContains(window.region, screen.x - window.rect.left,
+  return !window.hasRegion || RoundRegionContains(window.region, screen.x - window.rect.left,
                                                   screen.y - window.rect.top);
 }
 
@@ -72,10 +72,10 @@ unsigned Display::sizeType(const Window& window) const {
 
 MinMaxInfo Display::defaultMinMax() const {
   MinMaxInfo info{};
-  info.maxSize = KPOINT{width(workArea_), height(workArea_)};
+  info.maxSize = KPOINT{Width(workArea_), Height(workArea_)};
   info.maxPosition = KPOINT{workArea_.left, workArea_.top};
   info.minTrackSize = KPOINT{0, 0};
-  info.maxTrackSize = KPOINT{width(desktop_), height(desktop_)};
+  info.maxTrackSize = KPOINT{Width(desktop_), Height(desktop_)};
   return info;
 }
 
@@ -89,7 +89,7 @@ bool Display::resizeTo(WindowHandle handle, const KRECT& rect) {
   Window* window = find(handle);
   if (!window) return false;
   const KRECT before = window->rect;
-  const bool sized = !sameSize(rect, before);
+  const bool sized = !SameSize(rect, before);
   if (sized) {
     MinMaxInfo limits{};
     if (!queryMinMax(handle, limits)) return false;
@@ -97,8 +97,8 @@ bool Display::resizeTo(WindowHandle handle, const KRECT& rect) {
   }
   window->rect = rect;
   if (sized) {
-    resizeFramebuffer(handle, width(rect), height(rect));
-    if (grew(rect, before)) window->needsPaint = true;
+    ResizeFramebuffer(handle, Width(rect), Height(rect));
+    if (Grew(rect, before)) window->needsPaint = true;
   }
   return true;
 }
@@ -108,12 +108,12 @@ void Display::notifyPlaced(WindowHandle handle, const KRECT& before) {
   if (!window) return;
   const KRECT after = window->rect;
   if (after.left != before.left || after.top != before.top) {
-    sendMessage(handle, WM_MOVE, 0, packPoint(after.left, after.top));
+    sendMessage(handle, WM_MOVE, 0, PackPoint(after.left, after.top));
   }
   window = find(handle);
   if (!window) return;
-  if (!sameSize(after, before)) {
-    sendMessage(handle, WM_SIZE, sizeType(*window), packPoint(width(after), height(after)));
+  if (!SameSize(after, before)) {
+    sendMessage(handle, WM_SIZE, sizeType(*window), PackPoint(Width(after), Height(after)));
   }
 }
 
@@ -140,8 +140,8 @@ bool Display::showWindow(WindowHandle handle, int command) {
   window = find(handle);
   if (!wasVisible && !revealWindow(handle)) return false;
   const KRECT after = window->rect;
-  if (!sameSize(after, before)) {
-    resizeFramebuffer(handle, width(after), height(after));
+  if (!SameSize(after, before)) {
+    ResizeFramebuffer(handle, Width(after), Height(after));
     window->needsPaint = true;
   }
   activateShown(handle, activates);
@@ -246,10 +246,10 @@ void Display::notifyShowState(WindowHandle handle, const KRECT& before) {
   }
   const KRECT now = window->rect;
   if (now.left != before.left || now.top != before.top) {
-    sendMessage(handle, WM_MOVE, 0, packPoint(now.left, now.top));
+    sendMessage(handle, WM_MOVE, 0, PackPoint(now.left, now.top));
   }
   if (find(handle)) {
-    sendMessage(handle, WM_SIZE, sizeType(*find(handle)), packPoint(width(now), height(now)));
+    sendMessage(handle, WM_SIZE, sizeType(*find(handle)), PackPoint(Width(now), Height(now)));
   }
 }
 
@@ -305,7 +305,7 @@ bool Display::setWindowPos(WindowHandle handle, WindowHandle insertAfter, int x,
   const KRECT before = window->rect;
   KRECT rect = before;
   if (!(flags & kSwpNoMove)) {
-    rect = KRECT{x, y, x + width(rect), y + height(rect)};
+    rect = KRECT{x, y, x + Width(rect), y + Height(rect)};
   }
   if (!(flags & kSwpNoSize)) {
     rect.right = rect.left + std::max(w, 0);
@@ -347,7 +347,7 @@ bool Display::windowRect(WindowHandle handle, KRECT& rect) {
 bool Display::clientRect(WindowHandle handle, KRECT& rect) {
   const Window* window = find(handle);
   if (!window) return false;
-  rect = KRECT{0, 0, width(window->rect), height(window->rect)};
+  rect = KRECT{0, 0, Width(window->rect), Height(window->rect)};
   return true;
 }
 

@@ -24,7 +24,7 @@ KPOINT Display::Port::clientOrigin(WindowHandle window) {
   return w ? KPOINT{w->rect.left, w->rect.top} : KPOINT{0, 0};
 }
 WindowHandle Display::Port::focusWindow() { return display_.focus_; }
-unsigned Display::Port::scanCode(int virtualKey) { return platform::scanCode(virtualKey); }
+unsigned Display::Port::scanCode(int virtualKey) { return platform::ScanCode(virtualKey); }
 LResult Display::Port::send(WindowHandle window, unsigned message, KWPARAM wParam,
                             KLPARAM lParam) {
   return display_.sendMessage(window, message, wParam, lParam);
@@ -59,7 +59,7 @@ void Display::translateMessage(const Message& message) {
   if (message.message != WM_KEYDOWN && message.message != kWmSysKeyDown) return;
   const int virtualKey = static_cast<int>(message.wParam & 0xFF);
   const InputState& keys = pump().router().keys();
-  const KCHAR ch = typedCharacter(virtualKey, keys.isDown(kVkShift), keys.isDown(kVkControl));
+  const KCHAR ch = TypedCharacter(virtualKey, keys.isDown(kVkShift), keys.isDown(kVkControl));
   if (!ch) return;
   posted_.push_back(Message{message.window,
                             message.message == WM_KEYDOWN ? WM_CHAR : kWmSysChar,

@@ -106,7 +106,7 @@ WindowHandle Display::createWindow(const KCHAR* title, std::uint32_t style, int 
   windows_[handle] = std::move(window);
   zOrder_.insert(zOrder_.begin(), handle);
   bringToTop(handle);
-  createFramebuffer(handle, std::max(w, 0), std::max(h, 0));
+  CreateFramebuffer(handle, std::max(w, 0), std::max(h, 0));
 
   MinMaxInfo limits{};
   if (!queryMinMax(handle, limits)) return 0;
@@ -170,7 +170,7 @@ void Display::freeWindow(WindowHandle handle) {
   if (focus_ == handle) focus_ = 0;
   if (capture_ == handle) capture_ = 0;
   std::erase(zOrder_, handle);
-  releaseFramebuffer(handle);
+  ReleaseFramebuffer(handle);
   windows_.erase(handle);
 }
 
@@ -244,7 +244,7 @@ bool Display::setWindowText(WindowHandle handle, const KCHAR* text) {
 void Display::setCursor(int standardCursor) { cursorShape_ = standardCursor; }
 
 // Stand-ins drawn by code (system_icons.h).
-IconHandle Display::loadSystemIcon(int id) { return systemIcon(id); }
+IconHandle Display::loadSystemIcon(int id) { return SystemIcon(id); }
 
 bool Display::setClipboardText(const KString& text) {
   clipboard_ = text;
@@ -264,7 +264,7 @@ void Display::reset() {
   destroyAll();
   windows_.clear();
   zOrder_.clear();
-  releaseAllFramebuffers();
+  ReleaseAllFramebuffers();
   posted_.clear();
   nextHandle_ = kFirstHandle;
   foreground_ = focus_ = capture_ = 0;
@@ -281,6 +281,6 @@ void Display::reset() {
 
 namespace kesto::platform {
 
-Windowing& defaultWindowing() { return headless::display(); }
+Windowing& DefaultWindowing() { return headless::display(); }
 
 }  // namespace kesto::platform

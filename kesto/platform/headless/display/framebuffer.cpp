@@ -14,12 +14,12 @@ namespace {
 
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 
-std::map<WindowHandle, Framebuffer>& framebuffers() {
+std::map<WindowHandle, Framebuffer>& Framebuffers() {
   static std::map<WindowHandle, Framebuffer> all;
   return all;
 }
 
-void resizeKeeping(Framebuffer& target, int width, int height) {
+void ResizeKeeping(Framebuffer& target, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == target.width && height == target.height) return;
@@ -48,29 +48,29 @@ void copyRowOpaque(std::uint32_t* __restrict destination, const std::uint32_t* _
 
 }  // namespace
 
-Framebuffer* framebuffer(WindowHandle window) {
-  auto& all = framebuffers();
+Framebuffer* FramebufferOf(WindowHandle window) {
+  auto& all = Framebuffers();
   const auto it = all.find(window);
   return it == all.end() ? nullptr : &it->second;
 }
 
-void createFramebuffer(WindowHandle window, int width, int height) {
-  Framebuffer& target = framebuffers()[window];
+void CreateFramebuffer(WindowHandle window, int width, int height) {
+  Framebuffer& target = Framebuffers()[window];
   target = Framebuffer{};
-  resizeKeeping(target, width, height);
+  ResizeKeeping(target, width, height);
 }
 
-void resizeFramebuffer(WindowHandle window, int width, int height) {
-  if (Framebuffer* target = framebuffer(window)) resizeKeeping(*target, width, height);
+void ResizeFramebuffer(WindowHandle window, int width, int height) {
+  if (Framebuffer* target = FramebufferOf(window)) ResizeKeeping(*target, width, height);
 }
 
-void releaseFramebuffer(WindowHandle window) { framebuffers().erase(window); }
+void ReleaseFramebuffer(WindowHandle window) { Framebuffers().erase(window); }
 
-void releaseAllFramebuffers() { framebuffers().clear(); }
+void ReleaseAllFramebuffers() { Framebuffers().clear(); }
 
-void copyToFramebuffer(WindowHandle window, int x, int y, int width, int height,
+void CopyToFramebuffer(WindowHandle window, int x, int y, int width, int height,
                        const std::uint32_t* topRow, std::ptrdiff_t rowStride) {
-  Framebuffer* target = framebuffer(window);
+  Framebuffer* target = FramebufferOf(window);
   if (!target || !topRow || width <= 0 || height <= 0) return;
   const int left = std::max(x, 0);
   const int top = std::max(y, 0);
@@ -86,7 +86,7 @@ void copyToFramebuffer(WindowHandle window, int x, int y, int width, int height,
   }
 }
 
-bool writePng(const Framebuffer& source, const std::string& path) {
+bool WritePng(const Framebuffer& source, const std::string& path) {
   if (source.width <= 0 || source.height <= 0) return false;
   cairo_surface_t* image =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, source.width, source.height);
@@ -109,7 +109,7 @@ bool writePng(const Framebuffer& source, const std::string& path) {
   return written;
 }
 
-bool readPng(const std::string& path, Framebuffer& out) {
+bool ReadPng(const std::string& path, Framebuffer& out) {
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
   bool done = false;
   if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {

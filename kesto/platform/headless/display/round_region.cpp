@@ -8,8 +8,8 @@
 
 namespace kesto::platform::headless {
 
-bool roundRegionContains(const RoundRegion& region, int x, int y) {
-  cairo_region_t* pixels = roundRectPixels(0, 0, region.right, region.bottom,
+bool RoundRegionContains(const RoundRegion& region, int x, int y) {
+  cairo_region_t* pixels = RoundRectPixels(0, 0, region.right, region.bottom,
                                            region.ellipseWidth, region.ellipseHeight);
   const bool inside = cairo_region_contains_point(pixels, x, y);
   cairo_region_destroy(pixels);

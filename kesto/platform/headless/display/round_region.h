@@ -13,6 +13,6 @@ struct RoundRegion {
 };
 
 // Whether the pixel (x, y) of the window's client area belongs to the region.
-bool roundRegionContains(const RoundRegion& region, int x, int y);
+bool RoundRegionContains(const RoundRegion& region, int x, int y);
 
 }  // namespace kesto::platform::headless

@@ -218,13 +218,13 @@ const std::array<Pixels, kIconCount>& Pictures() {
 
 }  // namespace
 
-IconHandle systemIcon(int id) {
+IconHandle SystemIcon(int id) {
   for (std::size_t i = 0; i < kIconCount; ++i)
     if (kIcons[i].id == id) return reinterpret_cast<IconHandle>(Pictures()[i].data());
   return 0;
 }
 
-const std::uint32_t* systemIconPixels(IconHandle icon) {
+const std::uint32_t* SystemIconPixels(IconHandle icon) {
   for (const Pixels& picture : Pictures())
     if (reinterpret_cast<IconHandle>(picture.data()) == icon) return picture.data();
   return nullptr;

@@ -13,9 +13,9 @@ namespace kesto::platform::headless {
 inline constexpr int kSystemIconSize = 32;
 
 // The icon of a system icon number (kIcon*), 0 for another number.
-IconHandle systemIcon(int id);
+IconHandle SystemIcon(int id);
 // The 32 x 32 pixels of a system icon, straight (not premultiplied) 0xAARRGGBB, rows top-down;
 // nullptr when the handle is no system icon.
-const std::uint32_t* systemIconPixels(IconHandle icon);
+const std::uint32_t* SystemIconPixels(IconHandle icon);
 
 }  // namespace kesto::platform::headless

@@ -19,20 +19,18 @@
 #include "kesto/platform/headless/render/pixel_colors.h"
 #include "kesto/platform/picture_format.h"
 
-namespace kesto::platform {
+namespace kesto::platform::headless {
 
 namespace {
 
-using headless::IconObject;
-
-std::set<IconObject*>& liveIcons() {
+std::set<IconObject*>& LiveIcons() {
   static std::set<IconObject*> icons;
   return icons;
 }
 
 IconObject* FindIcon(IconHandle icon) {
   auto* object = reinterpret_cast<IconObject*>(icon);
-  return liveIcons().count(object) ? object : nullptr;
+  return LiveIcons().count(object) ? object : nullptr;
 }
 
 std::uint32_t* Row(cairo_surface_t* image, int y) {
@@ -80,9 +78,9 @@ cairo_surface_t* BrightenedAlpha(const PictureObject& picture, double factor) {
     const std::uint32_t* in = Row(picture.pixels.image, y);
     std::uint32_t* out = Row(copy, y);
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = headless::straightColor(in[x]);
+      const std::uint32_t p = StraightColor(in[x]);
       const double a = std::min(255.0, std::floor((p >> 24) * factor));
-      out[x] = headless::premultipliedColor((static_cast<std::uint32_t>(a) << 24) |
+      out[x] = PremultipliedColor((static_cast<std::uint32_t>(a) << 24) |
                                             (p & 0xFFFFFF));
     }
   }
@@ -100,7 +98,7 @@ class HeadlessImaging final : public Imaging {
     if (file && g_file_test(file, G_FILE_TEST_IS_REGULAR)) {
       // Mapped, not read: a large file costs no allocation before its header is looked at.
       if (GMappedFile* mapped = g_mapped_file_new(file, FALSE, nullptr)) {
-        picture = headless::decodePicture(
+        picture = DecodePicture(
             reinterpret_cast<const unsigned char*>(g_mapped_file_get_contents(mapped)),
             g_mapped_file_get_length(mapped));
         g_mapped_file_unref(mapped);
@@ -113,28 +111,28 @@ class HeadlessImaging final : public Imaging {
   Picture loadResource(KMODULE module, const KCHAR* name, const KCHAR* type) override {
     const unsigned char* data = nullptr;
     std::size_t size = 0;
-    if (!headless::findModuleResource(module, name, type, data, size)) return nullptr;
-    return headless::decodePicture(data, size);
+    if (!FindModuleResource(module, name, type, data, size)) return nullptr;
+    return DecodePicture(data, size);
   }
 
   // An icon made here, or one of the display's system icons.
   Picture fromIcon(IconHandle icon) override {
-    int width = headless::kSystemIconSize, height = headless::kSystemIconSize;
-    const std::uint32_t* pixels = headless::systemIconPixels(icon);
+    int width = kSystemIconSize, height = kSystemIconSize;
+    const std::uint32_t* pixels = SystemIconPixels(icon);
     if (const IconObject* made = FindIcon(icon)) {
       width = made->width;
       height = made->height;
       pixels = made->pixels.data();
     }
     if (!pixels) return nullptr;
-    Picture picture = headless::blankPicture(width, height);
+    Picture picture = BlankPicture(width, height);
     if (!picture) return nullptr;
     cairo_surface_t* image = picture->pixels.image;
     cairo_surface_flush(image);
     for (int y = 0; y < height; ++y) {
       std::uint32_t* out = Row(image, y);
       for (int x = 0; x < width; ++x)
-        out[x] = headless::premultipliedColor(pixels[static_cast<std::size_t>(y) * width + x]);
+        out[x] = PremultipliedColor(pixels[static_cast<std::size_t>(y) * width + x]);
     }
     cairo_surface_mark_dirty(image);
     return picture;
@@ -144,10 +142,10 @@ class HeadlessImaging final : public Imaging {
     if (width <= 0 || height <= 0 || !PictureSizeAllowed(static_cast<std::uint64_t>(width),
                                                          static_cast<std::uint64_t>(height)))
       return nullptr;
-    return headless::blankPicture(width, height);
+    return BlankPicture(width, height);
   }
 
-  void dispose(Picture picture) override { headless::freePicture(picture); }
+  void dispose(Picture picture) override { FreePicture(picture); }
   int width(Picture picture) override { return picture ? picture->pixels.width : 0; }
   int height(Picture picture) override { return picture ? picture->pixels.height : 0; }
   Bitmap bitmap(Picture picture) override { return picture ? &picture->pixels : nullptr; }
@@ -156,7 +154,7 @@ class HeadlessImaging final : public Imaging {
 
   bool selectFrame(Picture picture, int index) override {
     if (!picture || index < 0 || index >= picture->frames) return false;
-    headless::composeFrame(*picture, index);
+    ComposeFrame(*picture, index);
     return true;
   }
 
@@ -170,7 +168,7 @@ class HeadlessImaging final : public Imaging {
 
   void draw(Canvas canvas, Picture picture, const PictureRect& d) override {
     if (!picture) return;
-    headless::paintImage(canvas, picture->pixels.image,
+    PaintImage(canvas, picture->pixels.image,
                          {double(d.x), double(d.y), double(d.width), double(d.height), 0, 0,
                           double(picture->pixels.width), double(picture->pixels.height), 1.0});
   }
@@ -180,17 +178,17 @@ class HeadlessImaging final : public Imaging {
     if (!picture) return;
     const double factor = withAlpha ? alphaFactor : 1.0;
     if (!(factor > 0)) return;  // no alpha left: nothing shows
-    headless::ImagePlacement placement{double(d.x),      double(d.y),      double(d.width),
+    ImagePlacement placement{double(d.x),      double(d.y),      double(d.width),
                                        double(d.height), double(s.x),      double(s.y),
                                        double(s.width),  double(s.height), factor};
     if (factor <= 1) {
-      headless::paintImage(canvas, picture->pixels.image, placement);
+      PaintImage(canvas, picture->pixels.image, placement);
       return;
     }
     cairo_surface_t* brighter = BrightenedAlpha(*picture, factor);
     placement.alpha = 1;
     if (cairo_surface_status(brighter) == CAIRO_STATUS_SUCCESS)
-      headless::paintImage(canvas, brighter, placement);
+      PaintImage(canvas, brighter, placement);
     cairo_surface_destroy(brighter);
   }
 
@@ -202,7 +200,7 @@ class HeadlessImaging final : public Imaging {
       std::uint32_t* row = Row(image, y);
       for (int x = 0; x < picture->pixels.width; ++x) {
         const std::uint32_t a = row[x] >> 24;
-        if (a) row[x] = headless::premultipliedColor((a << 24) | (color & 0xFFFFFF));
+        if (a) row[x] = PremultipliedColor((a << 24) | (color & 0xFFFFFF));
       }
     }
     cairo_surface_mark_dirty(image);
@@ -220,7 +218,7 @@ class HeadlessImaging final : public Imaging {
 
   void copyFromWindow(Picture picture, int x, int y, int width, int height, WindowHandle source,
                       int sourceX, int sourceY) override {
-    const headless::Framebuffer* screen = headless::framebuffer(source);
+    const Framebuffer* screen = FramebufferOf(source);
     if (!picture || !screen) return;
     CopyOpaque(*picture, x, y, width, height, sourceX, sourceY, screen->width, screen->height,
                [&](int sx, int sy) { return screen->at(sx, sy); });
@@ -235,35 +233,39 @@ class HeadlessImaging final : public Imaging {
     icon->pixels.reserve(static_cast<std::size_t>(icon->width) * icon->height);
     for (int y = 0; y < icon->height; ++y) {
       const std::uint32_t* row = Row(picture->pixels.image, y);
-      for (int x = 0; x < icon->width; ++x) icon->pixels.push_back(headless::straightColor(row[x]));
+      for (int x = 0; x < icon->width; ++x) icon->pixels.push_back(StraightColor(row[x]));
     }
-    liveIcons().insert(icon);
+    LiveIcons().insert(icon);
     return reinterpret_cast<IconHandle>(icon);
   }
 
   void destroyIcon(IconHandle icon) override {
     if (IconObject* object = FindIcon(icon)) {
-      liveIcons().erase(object);
+      LiveIcons().erase(object);
       delete object;
     }
   }
 
   bool save(Picture picture, const KCHAR* path, const KCHAR* mime) override {
-    return picture && path && mime && headless::savePicture(*picture, path, mime);
+    return picture && path && mime && SavePicture(*picture, path, mime);
   }
 
   void print(const KCHAR*, const KCHAR* device, const KCHAR*, const KCHAR* documentName,
              Picture picture) override {
-    if (picture) headless::printPicture(device, documentName, *picture);
+    if (picture) PrintPicture(device, documentName, *picture);
   }
 };
 
 }  // namespace
 
-int headless::liveIconCount() { return static_cast<int>(liveIcons().size()); }
+}  // namespace kesto::platform::headless
 
-Imaging& defaultImaging() {
-  static HeadlessImaging backend;
+namespace kesto::platform {
+
+int headless::LiveIconCount() { return static_cast<int>(LiveIcons().size()); }
+
+Imaging& DefaultImaging() {
+  static headless::HeadlessImaging backend;
   return backend;
 }
 

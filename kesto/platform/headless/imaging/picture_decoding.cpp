@@ -73,7 +73,7 @@ void CopyPixbuf(const GdkPixbuf* pixbuf, PictureObject& picture) {
       const std::uint32_t a = alpha ? in[3] : 0xFFu;
       const std::uint32_t color = (a << 24) | (static_cast<std::uint32_t>(in[0]) << 16) |
                                   (static_cast<std::uint32_t>(in[1]) << 8) | in[2];
-      out[x] = a == 0xFF ? color : premultipliedColor(color);
+      out[x] = a == 0xFF ? color : PremultipliedColor(color);
     }
   }
   cairo_surface_mark_dirty(image);
@@ -124,7 +124,7 @@ Picture FromAnimation(GdkPixbufAnimation* animation, const PictureLayout& layout
 
 }  // namespace
 
-Picture decodePicture(const unsigned char* data, std::size_t size) {
+Picture DecodePicture(const unsigned char* data, std::size_t size) {
   PictureLayout layout;
   if (!InspectPicture(data, size, layout)) return nullptr;
   GError* error = nullptr;
@@ -161,9 +161,9 @@ Picture decodePicture(const unsigned char* data, std::size_t size) {
   return picture;
 }
 
-Picture blankPicture(int width, int height) { return NewPicture(width, height); }
+Picture BlankPicture(int width, int height) { return NewPicture(width, height); }
 
-void composeFrame(PictureObject& picture, int index) {
+void ComposeFrame(PictureObject& picture, int index) {
   picture.current = index;
   if (!picture.animation) return;
   if (!picture.iterator || index < picture.iteratorFrame) {
@@ -182,7 +182,7 @@ void composeFrame(PictureObject& picture, int index) {
   CopyPixbuf(gdk_pixbuf_animation_iter_get_pixbuf(picture.iterator), picture);
 }
 
-void freePicture(Picture picture) {
+void FreePicture(Picture picture) {
   if (!picture) return;
   if (picture->iterator) g_object_unref(picture->iterator);
   if (picture->animation) g_object_unref(picture->animation);

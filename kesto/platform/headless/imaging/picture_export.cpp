@@ -48,7 +48,7 @@ std::vector<std::uint32_t> StraightPixels(const PictureObject& picture) {
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) *
                                                                         stride);
-    for (int x = 0; x < width; ++x) pixels.push_back(straightColor(row[x]));
+    for (int x = 0; x < width; ++x) pixels.push_back(StraightColor(row[x]));
   }
   return pixels;
 }
@@ -100,10 +100,10 @@ std::string PrintPath(const KCHAR* documentName) {
 
 }  // namespace
 
-void setPrintFolder(const std::string& folder) { printFolder_ = folder; }
-const std::string& printFolder() { return printFolder_; }
+void SetPrintFolder(const std::string& folder) { printFolder_ = folder; }
+const std::string& PrintFolder() { return printFolder_; }
 
-bool savePicture(const PictureObject& picture, const KCHAR* path, const KCHAR* mime) {
+bool SavePicture(const PictureObject& picture, const KCHAR* path, const KCHAR* mime) {
   const char* type = nullptr;
   if (Equal(mime, "image/png")) type = "png";
   else if (Equal(mime, "image/jpeg")) type = "jpeg";
@@ -128,7 +128,7 @@ bool savePicture(const PictureObject& picture, const KCHAR* path, const KCHAR* m
   return true;
 }
 
-void printPicture(const KCHAR* device, const KCHAR* documentName, const PictureObject& picture) {
+void PrintPicture(const KCHAR* device, const KCHAR* documentName, const PictureObject& picture) {
   if (printFolder_.empty() || !device || std::u16string(device) != kPrinterName) return;
   constexpr double kA4Width = 595.276, kA4Height = 841.89, kPointsPerPixel = 72.0 / 96.0;
   cairo_surface_t* pdf = cairo_pdf_surface_create(PrintPath(documentName).c_str(), kA4Width,

@@ -42,19 +42,19 @@ struct IconObject {
 
 // A picture decoded from bytes that InspectPicture accepted; nullptr when gdk-pixbuf cannot
 // decode them.
-Picture decodePicture(const unsigned char* data, std::size_t size);
+Picture DecodePicture(const unsigned char* data, std::size_t size);
 // A transparent width x height picture (the size already checked).
-Picture blankPicture(int width, int height);
+Picture BlankPicture(int width, int height);
 // Makes frame `index` (0 to frames - 1) the current one, composing it from the animation.
-void composeFrame(PictureObject& picture, int index);
-void freePicture(Picture picture);
+void ComposeFrame(PictureObject& picture, int index);
+void FreePicture(Picture picture);
 
 // ---- picture_export.cpp ----
 
 // Saves the current frame by one of GDI+'s encoders' MIME types (exact case); false when none
 // has that type.
-bool savePicture(const PictureObject& picture, const KCHAR* path, const KCHAR* mime);
+bool SavePicture(const PictureObject& picture, const KCHAR* path, const KCHAR* mime);
 // The headless printer: a page written as a PDF file (printer.h).
-void printPicture(const KCHAR* device, const KCHAR* documentName, const PictureObject& picture);
+void PrintPicture(const KCHAR* device, const KCHAR* documentName, const PictureObject& picture);
 
 }  // namespace kesto::platform::headless

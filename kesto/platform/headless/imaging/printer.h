@@ -15,10 +15,10 @@ namespace kesto::platform::headless {
 inline constexpr KCHAR kPrinterName[] = KTEXT("Kesto PDF");
 
 // An empty folder takes the printer away (the start state).
-void setPrintFolder(const std::string& folder);
-const std::string& printFolder();
+void SetPrintFolder(const std::string& folder);
+const std::string& PrintFolder();
 
 // Icons made (createIcon, or icon pictures) and not destroyed yet.
-int liveIconCount();
+int LiveIconCount();
 
 }  // namespace kesto::platform::headless

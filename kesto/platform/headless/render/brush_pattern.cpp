@@ -11,13 +11,13 @@ namespace kesto::platform::headless {
 
 namespace {
 
-double channel(KCOLOR color, int shift) { return ((color >> shift) & 0xFFu) / 255.0; }
+double Channel(KCOLOR color, int shift) { return ((color >> shift) & 0xFFu) / 255.0; }
 
 // The gradient image is kept between fills and grown when a fill needs more; a pattern that
 // still holds it (none should) makes the next fill take a fresh one.
 cairo_surface_t* scratch = nullptr;
 
-cairo_surface_t* gradientImage(int width, int height) {
+cairo_surface_t* GradientImage(int width, int height) {
   if (scratch && (cairo_surface_get_reference_count(scratch) != 1 ||
                   cairo_image_surface_get_width(scratch) < width ||
                   cairo_image_surface_get_height(scratch) < height)) {
@@ -41,12 +41,12 @@ struct Premultiplied {
   double a, r, g, b;
 };
 
-Premultiplied premultiplied(KCOLOR color) {
+Premultiplied PremultipliedOf(KCOLOR color) {
   const double a = (color >> 24) & 0xFFu;
-  return {a, a * channel(color, 16), a * channel(color, 8), a * channel(color, 0)};
+  return {a, a * Channel(color, 16), a * Channel(color, 8), a * Channel(color, 0)};
 }
 
-std::uint32_t mix(const Premultiplied& from, const Premultiplied& to, double t) {
+std::uint32_t Mix(const Premultiplied& from, const Premultiplied& to, double t) {
   auto at = [&](double a, double b) {
     return static_cast<std::uint32_t>(a + (b - a) * t + 0.5);
   };
@@ -56,11 +56,11 @@ std::uint32_t mix(const Premultiplied& from, const Premultiplied& to, double t) 
 
 }  // namespace
 
-cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world,
+cairo_pattern_t* BrushPattern(const Brush& brush, const cairo_matrix_t& world,
                               const cairo_rectangle_int_t& extents) {
   if (brush.kind == Brush::Kind::Solid) {
-    return cairo_pattern_create_rgba(channel(brush.color1, 16), channel(brush.color1, 8),
-                                     channel(brush.color1, 0), channel(brush.color1, 24));
+    return cairo_pattern_create_rgba(Channel(brush.color1, 16), Channel(brush.color1, 8),
+                                     Channel(brush.color1, 0), Channel(brush.color1, 24));
   }
   const double width = static_cast<double>(brush.rect.right) - brush.rect.left;
   const double height = static_cast<double>(brush.rect.bottom) - brush.rect.top;
@@ -97,18 +97,18 @@ cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world,
   const double tx = tu * ux + tv * vx, ty = tu * uy + tv * vy;
   const double tOrigin = tu * u0 + tv * v0 + t0;
 
-  cairo_surface_t* image = gradientImage(extents.width, extents.height);
+  cairo_surface_t* image = GradientImage(extents.width, extents.height);
   if (!image) return nullptr;
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
-  const Premultiplied from = premultiplied(brush.color1), to = premultiplied(brush.color2);
+  const Premultiplied from = PremultipliedOf(brush.color1), to = PremultipliedOf(brush.color2);
   auto rowAt = [&](int row) {
     return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
   };
   auto colourAt = [&](int column, int row) {
     const double t = tOrigin + tx * (extents.x + column) + ty * (extents.y + row);
-    return mix(from, to, t - std::floor(t));
+    return Mix(from, to, t - std::floor(t));
   };
   for (int row = 0; row < extents.height; ++row) {
     std::uint32_t* pixels = rowAt(row);
@@ -131,7 +131,7 @@ cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world,
   return pattern;
 }
 
-void releaseBrushImages() {
+void ReleaseBrushImages() {
   if (scratch) cairo_surface_destroy(scratch);
   scratch = nullptr;
 }

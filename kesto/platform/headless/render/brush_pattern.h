@@ -13,10 +13,10 @@ namespace kesto::platform::headless {
 // samples it, at each pixel's integer point. nullptr when the brush paints nothing: a gradient
 // over a rectangle of zero width or height, an unknown mode or a world transform that cannot be
 // inverted. The caller destroys the pattern before the next call.
-cairo_pattern_t* brushPattern(const Brush& brush, const cairo_matrix_t& world,
+cairo_pattern_t* BrushPattern(const Brush& brush, const cairo_matrix_t& world,
                               const cairo_rectangle_int_t& extents);
 
 // Frees the image gradients are computed in (kept from one fill to the next).
-void releaseBrushImages();
+void ReleaseBrushImages();
 
 }  // namespace kesto::platform::headless

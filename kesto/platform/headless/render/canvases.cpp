@@ -16,7 +16,7 @@ namespace {
 // Sets the canvas's bounds for `clip` (nullptr: none): a clip of one rectangle, or none at all,
 // is applied by the drawing itself; a clip of more rectangles is set on the cairo context too.
 // The context must not have a clip yet.
-void clipCanvas(CanvasObject& canvas, const cairo_region_t* clip) {
+void ClipCanvas(CanvasObject& canvas, const cairo_region_t* clip) {
   canvas.bounds = {0, 0, canvas.width, canvas.height};
   if (!clip) return;
   cairo_rectangle_int_t e;
@@ -53,7 +53,7 @@ Canvas Renderer::newCanvas(cairo_surface_t* image, int width, int height,
   cairo_matrix_init_identity(&canvas->world);
   canvas->width = width;
   canvas->height = height;
-  clipCanvas(*canvas, clip);
+  ClipCanvas(*canvas, clip);
   return canvas;
 }
 
@@ -64,7 +64,7 @@ void Renderer::destroyCanvas(CanvasObject* canvas) {
 
 void Renderer::freeSurface(SurfaceObject* surface) {
   if (surface->clip) cairo_region_destroy(surface->clip);
-  dropSurfaceImage(surface->image);
+  DropSurfaceImage(surface->image);
   delete surface;
 }
 
@@ -80,7 +80,7 @@ Canvas Renderer::canvasOnSurface(Surface surface) {
   }
   if (canvas) {
     cairo_matrix_init_identity(&canvas->world);
-    clipCanvas(*canvas, surface->clip);
+    ClipCanvas(*canvas, surface->clip);
   } else {
     canvas = newCanvas(surface->image, surface->width, surface->height, surface->clip);
     if (!canvas) return nullptr;

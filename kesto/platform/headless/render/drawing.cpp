@@ -20,7 +20,7 @@ namespace kesto::platform::headless {
 // The stand-in icons are drawn as GDI+ draws a bitmap one to one: over what is there, inside
 // the clip. GDI's DrawIcon knows no world transform, and a new canvas has none.
 void Renderer::drawIcon(Surface surface, int x, int y, IconHandle icon) {
-  const std::uint32_t* pixels = systemIconPixels(icon);
+  const std::uint32_t* pixels = SystemIconPixels(icon);
   if (!surface || !pixels) return;
   constexpr int n = kSystemIconSize;
   Bitmap bitmap = createBitmap(n, n);
@@ -28,7 +28,7 @@ void Renderer::drawIcon(Surface surface, int x, int y, IconHandle icon) {
   cairo_surface_flush(bitmap->image);
   for (int row = 0; row < n; ++row)
     for (int column = 0; column < n; ++column)
-      *pixelAddress(bitmap->image, column, row) = premultipliedColor(pixels[row * n + column]);
+      *PixelAddress(bitmap->image, column, row) = PremultipliedColor(pixels[row * n + column]);
   cairo_surface_mark_dirty(bitmap->image);
   if (Canvas canvas = canvasOnSurface(surface)) {
     drawBitmap(canvas, bitmap, x, y, n, n);
@@ -48,7 +48,7 @@ void Renderer::fillRectangle(Canvas canvas, const Brush& brush, int x, int y, in
 void Renderer::fillRegion(Canvas canvas, const Brush& brush, Region region) {
   if (!canvas || !region) return;
   PixelFill fill(*canvas);
-  if (isIntegerTranslation(canvas->world)) {
+  if (IsIntegerTranslation(canvas->world)) {
     fill.add(region->pixels, static_cast<long long>(canvas->world.x0),
              static_cast<long long>(canvas->world.y0));
   } else {
@@ -56,7 +56,7 @@ void Renderer::fillRegion(Canvas canvas, const Brush& brush, Region region) {
     for (int i = 0; i < count; ++i) {
       cairo_rectangle_int_t r;
       cairo_region_get_rectangle(region->pixels, i, &r);
-      fill.take(worldRectangle(*canvas, r.x, r.y, r.width, r.height));
+      fill.take(WorldRectangle(*canvas, r.x, r.y, r.width, r.height));
     }
   }
   fill.paint(brush);
@@ -74,7 +74,7 @@ void Renderer::drawLine(Canvas canvas, const Pen& pen, int x1, int y1, int x2, i
   const bool thin = deviceWidth < 1.5;
   const bool flat = pen.startCap != kCapTriangle && pen.endCap != kCapTriangle;
   PixelFill fill(*canvas);
-  if ((x1 == x2 || y1 == y2) && (thin || flat) && isIntegerTranslation(m)) {
+  if ((x1 == x2 || y1 == y2) && (thin || flat) && IsIntegerTranslation(m)) {
     if (x1 == x2 && y1 == y2) return;  // no line, no outline
     auto limit = [](long long v) {
       return std::clamp(v, -kAllRows, kAllRows);
@@ -87,18 +87,18 @@ void Renderer::drawLine(Canvas canvas, const Pen& pen, int x1, int y1, int x2, i
       ++bottom;
     } else if (y1 == y2) {
       const double half = pen.width / 2.0, y = y1 + m.y0;
-      top = roundHalfUp(y - half);
-      bottom = roundHalfUp(y + half);
+      top = RoundHalfUp(y - half);
+      bottom = RoundHalfUp(y + half);
     } else {
       const double half = pen.width / 2.0, x = x1 + m.x0;
-      left = roundHalfUp(x - half);
-      right = roundHalfUp(x + half);
+      left = RoundHalfUp(x - half);
+      right = RoundHalfUp(x + half);
     }
     fill.add(left, top, right, bottom);
   } else if (thin) {
-    fill.take(thinLinePixels(apply(m, x1, y1), apply(m, x2, y2)));
+    fill.take(ThinLinePixels(Apply(m, x1, y1), Apply(m, x2, y2)));
   } else {
-    fill.take(worldPolygon(*canvas, lineOutline({double(x1), double(y1)},
+    fill.take(WorldPolygon(*canvas, LineOutline({double(x1), double(y1)},
                                                           {double(x2), double(y2)}, pen.width,
                                                           pen.startCap == kCapTriangle,
                                                           pen.endCap == kCapTriangle)));
@@ -108,7 +108,7 @@ void Renderer::drawLine(Canvas canvas, const Pen& pen, int x1, int y1, int x2, i
 
 void Renderer::drawBitmap(Canvas canvas, Bitmap bitmap, int x, int y, int width, int height) {
   if (!canvas || !bitmap) return;
-  paintImage(canvas, bitmap->image,
+  PaintImage(canvas, bitmap->image,
                        {double(x), double(y), double(width), double(height), 0, 0,
                         double(bitmap->width), double(bitmap->height), 1.0});
 }

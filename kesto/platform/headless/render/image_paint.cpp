@@ -45,7 +45,7 @@ void SampledPixels(double start, double size, double sourceStart, double sourceS
 // the source rectangle are painted, but a pixel near its edge mixes in neighbours from outside
 // it, as GDI+'s do. Alpha is scaled by `alpha` (at most 1 here; above
 // 1 the caller brightens the alpha itself).
-void paintImage(Canvas canvas, cairo_surface_t* image, const ImagePlacement& p) {
+void PaintImage(Canvas canvas, cairo_surface_t* image, const ImagePlacement& p) {
   if (!canvas || !image || p.width == 0 || p.height == 0 || p.sourceWidth == 0 ||
       p.sourceHeight == 0 || p.alpha <= 0)
     return;
@@ -65,14 +65,14 @@ void paintImage(Canvas canvas, cairo_surface_t* image, const ImagePlacement& p) 
                         deviceToImage.xy == 0 && deviceToImage.yx == 0;
   cairo_pattern_set_filter(source, oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
   PixelFill fill(*canvas);
-  if (isIntegerTranslation(canvas->world) && p.x == std::floor(p.x) && p.y == std::floor(p.y) &&
+  if (IsIntegerTranslation(canvas->world) && p.x == std::floor(p.x) && p.y == std::floor(p.y) &&
       p.width == std::floor(p.width) && p.height == std::floor(p.height)) {
     long long left, right, top, bottom;
     SampledPixels(p.x + canvas->world.x0, p.width, p.sourceX, p.sourceWidth, left, right);
     SampledPixels(p.y + canvas->world.y0, p.height, p.sourceY, p.sourceHeight, top, bottom);
     fill.add(left, top, right, bottom);
   } else {
-    fill.take(worldRectangle(*canvas, p.x, p.y, p.width, p.height));
+    fill.take(WorldRectangle(*canvas, p.x, p.y, p.width, p.height));
   }
   if (p.alpha >= 1) {
     fill.paint(source);

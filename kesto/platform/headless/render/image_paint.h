@@ -17,6 +17,6 @@ struct ImagePlacement {
 };
 
 // Paints an ARGB32 image on the canvas by GDI+'s rules (image_paint.cpp).
-void paintImage(Canvas canvas, cairo_surface_t* image, const ImagePlacement& placement);
+void PaintImage(Canvas canvas, cairo_surface_t* image, const ImagePlacement& placement);
 
 }  // namespace kesto::platform::headless

@@ -6,7 +6,7 @@
 
 namespace kesto::platform::headless {
 
-inline std::uint32_t straightColor(std::uint32_t p) {
+inline std::uint32_t StraightColor(std::uint32_t p) {
   const std::uint32_t a = p >> 24;
   if (a == 0) return 0;
   if (a == 255) return p;
@@ -14,7 +14,7 @@ inline std::uint32_t straightColor(std::uint32_t p) {
   return (a << 24) | c(16) | c(8) | c(0);
 }
 
-inline std::uint32_t premultipliedColor(std::uint32_t color) {
+inline std::uint32_t PremultipliedColor(std::uint32_t color) {
   const std::uint32_t a = color >> 24;
   auto c = [&](int shift) { return ((((color >> shift) & 0xFFu) * a + 127) / 255) << shift; };
   return (a << 24) | c(16) | c(8) | c(0);

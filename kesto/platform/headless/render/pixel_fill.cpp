@@ -9,7 +9,7 @@
 
 namespace kesto::platform::headless {
 
-cairo_rectangle_int_t pixelRect(int left, int top, int right, int bottom) {
+cairo_rectangle_int_t PixelRect(int left, int top, int right, int bottom) {
   auto limit = [](int v) {
     return static_cast<int>(std::clamp<long long>(v, -kAllRows, kAllRows));
   };
@@ -21,32 +21,32 @@ cairo_rectangle_int_t pixelRect(int left, int top, int right, int bottom) {
           std::abs(bottom - top)};
 }
 
-cairo_region_t* rectRegion(int left, int top, int right, int bottom) {
-  const cairo_rectangle_int_t r = pixelRect(left, top, right, bottom);
+cairo_region_t* RectRegion(int left, int top, int right, int bottom) {
+  const cairo_rectangle_int_t r = PixelRect(left, top, right, bottom);
   return cairo_region_create_rectangle(&r);
 }
 
-RealPoint apply(const cairo_matrix_t& m, double x, double y) {
+RealPoint Apply(const cairo_matrix_t& m, double x, double y) {
   cairo_matrix_transform_point(&m, &x, &y);
   return {x, y};
 }
 
-bool isIntegerTranslation(const cairo_matrix_t& m) {
+bool IsIntegerTranslation(const cairo_matrix_t& m) {
   constexpr double kLimit = static_cast<double>(kAllRows);
   return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
          m.y0 == std::floor(m.y0) && std::fabs(m.x0) <= kLimit && std::fabs(m.y0) <= kLimit;
 }
 
-cairo_region_t* worldPolygon(const CanvasObject& canvas, const std::vector<RealPoint>& points) {
+cairo_region_t* WorldPolygon(const CanvasObject& canvas, const std::vector<RealPoint>& points) {
   std::vector<RealPoint> device;
   device.reserve(points.size());
-  for (const RealPoint& p : points) device.push_back(apply(canvas.world, p.x, p.y));
-  return realPolygonPixels(device, 0, canvas.height);
+  for (const RealPoint& p : points) device.push_back(Apply(canvas.world, p.x, p.y));
+  return RealPolygonPixels(device, 0, canvas.height);
 }
 
-cairo_region_t* worldRectangle(const CanvasObject& canvas, double x, double y, double w,
+cairo_region_t* WorldRectangle(const CanvasObject& canvas, double x, double y, double w,
                                double h) {
-  return worldPolygon(canvas, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+  return WorldPolygon(canvas, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
 }
 
 // ---- PixelFill ----
@@ -82,8 +82,8 @@ void PixelFill::add(const cairo_region_t* pixels, long long dx, long long dy) {
 }
 
 void PixelFill::addRectangle(int x, int y, int width, int height) {
-  if (!isIntegerTranslation(canvas_.world)) {
-    take(worldRectangle(canvas_, x, y, width, height));
+  if (!IsIntegerTranslation(canvas_.world)) {
+    take(WorldRectangle(canvas_, x, y, width, height));
     return;
   }
   auto limit = [](long long v) { return std::clamp(v, -kAllRows, kAllRows); };
@@ -97,7 +97,7 @@ void PixelFill::addRectangle(int x, int y, int width, int height) {
 
 void PixelFill::paint(const Brush& brush) {
   if (empty()) return;
-  paint(brushPattern(brush, canvas_.world,
+  paint(BrushPattern(brush, canvas_.world,
                      {extents_.left, extents_.top, extents_.right - extents_.left,
                       extents_.bottom - extents_.top}));
 }

@@ -16,15 +16,15 @@
 namespace kesto::platform::headless {
 
 // The pixels left..right-1 x top..bottom-1, corners in any order, within GDI's coordinate range.
-cairo_rectangle_int_t pixelRect(int left, int top, int right, int bottom);
-cairo_region_t* rectRegion(int left, int top, int right, int bottom);
+cairo_rectangle_int_t PixelRect(int left, int top, int right, int bottom);
+cairo_region_t* RectRegion(int left, int top, int right, int bottom);
 
-RealPoint apply(const cairo_matrix_t& m, double x, double y);
+RealPoint Apply(const cairo_matrix_t& m, double x, double y);
 // A world transform that moves by whole pixels, and not beyond GDI's coordinate range.
-bool isIntegerTranslation(const cairo_matrix_t& m);
+bool IsIntegerTranslation(const cairo_matrix_t& m);
 // The pixels of a polygon, or of a rectangle, in world coordinates of the canvas.
-cairo_region_t* worldPolygon(const CanvasObject& canvas, const std::vector<RealPoint>& points);
-cairo_region_t* worldRectangle(const CanvasObject& canvas, double x, double y, double w,
+cairo_region_t* WorldPolygon(const CanvasObject& canvas, const std::vector<RealPoint>& points);
+cairo_region_t* WorldRectangle(const CanvasObject& canvas, double x, double y, double w,
                                double h);
 
 // The whole-pixel boxes one drawing call paints, as a cairo path on the canvas's context, and

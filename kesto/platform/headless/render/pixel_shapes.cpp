@@ -17,11 +17,11 @@ constexpr long long kCoordinateLimit = kAllRows;
 // Corner ellipses are traced row by row; larger ones than this are taken as this large.
 constexpr long long kEllipseLimit = 1LL << 16;
 
-long long clampCoordinate(long long v) {
+long long ClampCoordinate(long long v) {
   return std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
 }
 
-long long ceilDiv(long long numerator, long long denominator) {  // denominator > 0
+long long CeilDiv(long long numerator, long long denominator) {  // denominator > 0
   long long q = numerator / denominator;
   if (numerator % denominator != 0 && numerator > 0) ++q;
   return q;
@@ -65,7 +65,7 @@ class SpanCollector {
   std::vector<cairo_rectangle_int_t> rects_;
 };
 
-cairo_region_t* rectanglePixels(long long left, long long top, long long right, long long bottom) {
+cairo_region_t* RectanglePixels(long long left, long long top, long long right, long long bottom) {
   if (right <= left || bottom <= top) return cairo_region_create();
   const cairo_rectangle_int_t r{static_cast<int>(left), static_cast<int>(top),
                                 static_cast<int>(right - left), static_cast<int>(bottom - top)};
@@ -74,14 +74,14 @@ cairo_region_t* rectanglePixels(long long left, long long top, long long right, 
 
 }  // namespace
 
-long long roundHalfUp(double value) {
+long long RoundHalfUp(double value) {
   if (!std::isfinite(value)) return 0;
   const double limited = std::clamp(value, -static_cast<double>(kCoordinateLimit),
                                     static_cast<double>(kCoordinateLimit));
   return static_cast<long long>(std::floor(limited + 0.5 + 1e-6));
 }
 
-cairo_region_t* polygonPixels(const std::vector<IntPoint>& input, long long firstRow,
+cairo_region_t* PolygonPixels(const std::vector<IntPoint>& input, long long firstRow,
                               long long endRow) {
   if (input.size() < 3) return cairo_region_create();
   struct Edge {
@@ -90,9 +90,9 @@ cairo_region_t* polygonPixels(const std::vector<IntPoint>& input, long long firs
   std::vector<Edge> edges;
   long long top = kCoordinateLimit, bottom = -kCoordinateLimit;
   for (std::size_t i = 0; i < input.size(); ++i) {
-    IntPoint a{clampCoordinate(input[i].x), clampCoordinate(input[i].y)};
+    IntPoint a{ClampCoordinate(input[i].x), ClampCoordinate(input[i].y)};
     const IntPoint& next = input[(i + 1) % input.size()];
-    IntPoint b{clampCoordinate(next.x), clampCoordinate(next.y)};
+    IntPoint b{ClampCoordinate(next.x), ClampCoordinate(next.y)};
     top = std::min(top, a.y);
     bottom = std::max(bottom, a.y);
     if (a.y == b.y) continue;  // horizontal edges cross no row
@@ -109,7 +109,7 @@ cairo_region_t* polygonPixels(const std::vector<IntPoint>& input, long long firs
       if (y < e.y0 || y >= e.y1) continue;
       const long long dy = e.y1 - e.y0;
       // The first integer x at or right of the crossing; pixels [ceil(c1), ceil(c2)) are inside.
-      crossings.push_back(ceilDiv(e.x0 * dy + (y - e.y0) * (e.x1 - e.x0), dy));
+      crossings.push_back(CeilDiv(e.x0 * dy + (y - e.y0) * (e.x1 - e.x0), dy));
     }
     std::sort(crossings.begin(), crossings.end());
     spans.clear();
@@ -121,18 +121,18 @@ cairo_region_t* polygonPixels(const std::vector<IntPoint>& input, long long firs
   return collector.finish();
 }
 
-cairo_region_t* realPolygonPixels(const std::vector<RealPoint>& points, long long firstRow,
+cairo_region_t* RealPolygonPixels(const std::vector<RealPoint>& points, long long firstRow,
                                   long long endRow) {
   std::vector<IntPoint> rounded;
   rounded.reserve(points.size());
-  for (const RealPoint& p : points) rounded.push_back({roundHalfUp(p.x), roundHalfUp(p.y)});
-  return polygonPixels(rounded, firstRow, endRow);
+  for (const RealPoint& p : points) rounded.push_back({RoundHalfUp(p.x), RoundHalfUp(p.y)});
+  return PolygonPixels(rounded, firstRow, endRow);
 }
 
-cairo_region_t* roundRectPixels(int leftIn, int topIn, int rightIn, int bottomIn, int ellipseW,
+cairo_region_t* RoundRectPixels(int leftIn, int topIn, int rightIn, int bottomIn, int ellipseW,
                                 int ellipseH) {
-  long long left = clampCoordinate(leftIn), top = clampCoordinate(topIn);
-  long long right = clampCoordinate(rightIn), bottom = clampCoordinate(bottomIn);
+  long long left = ClampCoordinate(leftIn), top = ClampCoordinate(topIn);
+  long long right = ClampCoordinate(rightIn), bottom = ClampCoordinate(bottomIn);
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   --right;
@@ -141,7 +141,7 @@ cairo_region_t* roundRectPixels(int leftIn, int topIn, int rightIn, int bottomIn
                                  kEllipseLimit});
   const long long eh = std::min({bottom - top, std::llabs(static_cast<long long>(ellipseH)),
                                  kEllipseLimit});
-  if (ew < 2 || eh < 2) return rectanglePixels(left, top, right, bottom);
+  if (ew < 2 || eh < 2) return RectanglePixels(left, top, right, bottom);
 
   // inset[i] for the rows i = eh/2 .. eh-1 of the corner ellipse, from its middle row down.
   std::vector<long long> inset(static_cast<std::size_t>(eh) + 1, -1);
@@ -181,7 +181,7 @@ cairo_region_t* roundRectPixels(int leftIn, int topIn, int rightIn, int bottomIn
   return collector.finish();
 }
 
-std::vector<RealPoint> lineOutline(RealPoint a, RealPoint b, double width, bool triangleStart,
+std::vector<RealPoint> LineOutline(RealPoint a, RealPoint b, double width, bool triangleStart,
                                    bool triangleEnd) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length = std::hypot(dx, dy);
@@ -198,7 +198,7 @@ std::vector<RealPoint> lineOutline(RealPoint a, RealPoint b, double width, bool 
   return outline;
 }
 
-cairo_region_t* thinLinePixels(RealPoint a, RealPoint b) {
+cairo_region_t* ThinLinePixels(RealPoint a, RealPoint b) {
   cairo_region_t* region = cairo_region_create();
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dx == 0 && dy == 0) return region;
@@ -207,8 +207,8 @@ cairo_region_t* thinLinePixels(RealPoint a, RealPoint b) {
   const double a0 = xMajor ? a.x : a.y, a1 = xMajor ? b.x : b.y;
   const double c0 = xMajor ? a.y : a.x;
   const double slope = xMajor ? dy / dx : dx / dy;
-  const long long first = std::min(roundHalfUp(a0), roundHalfUp(a1));
-  const long long last = std::max(roundHalfUp(a0), roundHalfUp(a1));
+  const long long first = std::min(RoundHalfUp(a0), RoundHalfUp(a1));
+  const long long last = std::max(RoundHalfUp(a0), RoundHalfUp(a1));
   long long runStart = first, runAcross = 0;
   auto flush = [&](long long runEnd) {  // [runStart, runEnd) at runAcross
     const cairo_rectangle_int_t r =
@@ -219,7 +219,7 @@ cairo_region_t* thinLinePixels(RealPoint a, RealPoint b) {
     cairo_region_union_rectangle(region, &r);
   };
   for (long long s = first; s <= last; ++s) {
-    const long long across = roundHalfUp(c0 + (static_cast<double>(s) - a0) * slope);
+    const long long across = RoundHalfUp(c0 + (static_cast<double>(s) - a0) * slope);
     if (s == first) {
       runAcross = across;
     } else if (across != runAcross) {

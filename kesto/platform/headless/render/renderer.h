@@ -20,7 +20,7 @@
 namespace kesto::platform::headless {
 
 // startup() calls not yet matched by shutdown().
-int renderingStartups();
+int RenderingStartups();
 
 class Renderer final : public Rendering {
  public:

@@ -21,7 +21,7 @@ namespace {
 int startups = 0;
 }  // namespace
 
-int renderingStartups() { return startups; }
+int RenderingStartups() { return startups; }
 
 // ---- Start-up ----
 
@@ -32,15 +32,15 @@ bool Renderer::startup() {
 
 void Renderer::shutdown() {
   if (startups > 0 && --startups == 0) {
-    releaseBrushImages();
-    releaseSpareImage();
+    ReleaseBrushImages();
+    ReleaseSpareImage();
   }
 }
 
 // ---- Surfaces ----
 
 Surface Renderer::createSurface(int width, int height) {
-  cairo_surface_t* image = surfaceImage(width, height);
+  cairo_surface_t* image = SurfaceImage(width, height);
   if (!image) return nullptr;
   auto* surface = new SurfaceObject{};
   surface->image = image;
@@ -67,7 +67,7 @@ std::uintptr_t Renderer::surfaceDC(Surface surface) {
 // The clip region is made once and then changed in place.
 void Renderer::setClipRect(Surface surface, const KRECT& rect) {
   if (!surface) return;
-  const cairo_rectangle_int_t r = pixelRect(rect.left, rect.top, rect.right, rect.bottom);
+  const cairo_rectangle_int_t r = PixelRect(rect.left, rect.top, rect.right, rect.bottom);
   if (!surface->clip) {
     surface->clip = cairo_region_create_rectangle(&r);
     return;
@@ -80,8 +80,8 @@ void Renderer::setClipRect(Surface surface, const KRECT& rect) {
 void Renderer::intersectClipRect(Surface surface, const KRECT& rect) {
   if (!surface) return;
   // Without a clip the whole surface is visible.
-  if (!surface->clip) surface->clip = rectRegion(0, 0, surface->width, surface->height);
-  const cairo_rectangle_int_t r = pixelRect(rect.left, rect.top, rect.right, rect.bottom);
+  if (!surface->clip) surface->clip = RectRegion(0, 0, surface->width, surface->height);
+  const cairo_rectangle_int_t r = PixelRect(rect.left, rect.top, rect.right, rect.bottom);
   cairo_region_intersect_rectangle(surface->clip, &r);
 }
 
@@ -96,25 +96,25 @@ void Renderer::setTextColor(Surface surface, std::uint32_t colorRef) {
 void Renderer::blitToWindow(WindowHandle window, int x, int y, Surface surface) {
   if (!surface) return;
   cairo_surface_flush(surface->image);
-  copyToFramebuffer(
-      window, x, y, surface->width, surface->height, pixelAddress(surface->image, 0, 0),
+  CopyToFramebuffer(
+      window, x, y, surface->width, surface->height, PixelAddress(surface->image, 0, 0),
       cairo_image_surface_get_stride(surface->image) / static_cast<int>(sizeof(std::uint32_t)));
 }
 
 KCOLOR Renderer::surfacePixel(Surface surface, int x, int y) {
-  return surface ? readPixel(surface->image, surface->width, surface->height, x, y) : 0;
+  return surface ? ReadPixel(surface->image, surface->width, surface->height, x, y) : 0;
 }
 
 // ---- Regions ----
 
 Region Renderer::createRectRegion(int left, int top, int right, int bottom) {
-  return new RegionObject{rectRegion(left, top, right, bottom)};
+  return new RegionObject{RectRegion(left, top, right, bottom)};
 }
 
 Region Renderer::createRoundRectRegion(int left, int top, int right, int bottom, int ellipseW,
                              int ellipseH) {
   return new RegionObject{
-      roundRectPixels(left, top, right, bottom, ellipseW, ellipseH)};
+      RoundRectPixels(left, top, right, bottom, ellipseW, ellipseH)};
 }
 
 Region Renderer::createPolygonRegion(const KPOINT* points, int count) {
@@ -122,7 +122,7 @@ Region Renderer::createPolygonRegion(const KPOINT* points, int count) {
   std::vector<IntPoint> corners;
   corners.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) corners.push_back({points[i].x, points[i].y});
-  return new RegionObject{polygonPixels(corners)};
+  return new RegionObject{PolygonPixels(corners)};
 }
 
 void Renderer::combineRegion(Region destination, Region a, Region b, int mode) {
@@ -157,7 +157,7 @@ void Renderer::deleteFont(Font font) { delete font; }
 
 // The character's advance in the font the logical font stands for (gdi_font.h).
 int Renderer::charWidth(Font font, KCHAR character) {
-  const GdiFont* realised = realisedFont(font);
+  const GdiFont* realised = RealisedFont(font);
   return realised ? realised->advance(static_cast<char16_t>(character)) : 0;
 }
 
@@ -188,7 +188,7 @@ void Renderer::rotateMatrixPrepend(Matrix matrix, float degrees) {
 // ---- Bitmaps ----
 
 Bitmap Renderer::createBitmap(int width, int height) {
-  cairo_surface_t* image = newImage(width, height);  // cairo clears it: transparent
+  cairo_surface_t* image = NewImage(width, height);  // cairo clears it: transparent
   if (!image) return nullptr;
   auto* bitmap = new BitmapObject{};
   bitmap->image = image;
@@ -206,19 +206,19 @@ void Renderer::deleteBitmap(Bitmap bitmap) {
 void Renderer::setBitmapPixel(Bitmap bitmap, int x, int y, KCOLOR color) {
   if (!bitmap || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return;
   cairo_surface_flush(bitmap->image);
-  *pixelAddress(bitmap->image, x, y) = premultipliedColor(color);
+  *PixelAddress(bitmap->image, x, y) = PremultipliedColor(color);
   cairo_surface_mark_dirty_rectangle(bitmap->image, x, y, 1, 1);
 }
 
 KCOLOR Renderer::bitmapPixel(Bitmap bitmap, int x, int y) {
-  return bitmap ? readPixel(bitmap->image, bitmap->width, bitmap->height, x, y) : 0;
+  return bitmap ? ReadPixel(bitmap->image, bitmap->width, bitmap->height, x, y) : 0;
 }
 
 }  // namespace kesto::platform::headless
 
 namespace kesto::platform {
 
-Rendering& defaultRendering() {
+Rendering& DefaultRendering() {
   static headless::Renderer backend;
   return backend;
 }

@@ -36,10 +36,6 @@ struct FontObject {
   std::shared_ptr<headless::GdiFont> realised;  // found when first measured or drawn
 };
 
-// The font a logical font stands for, realised on first use (text/text_rendering.cpp); nullptr when
-// there are no fonts.
-const headless::GdiFont* realisedFont(FontObject* font);
-
 struct MatrixObject {
   cairo_matrix_t value;  // xx = m11, yx = m12, xy = m21, yy = m22, x0 = dx, y0 = dy
 };
@@ -61,3 +57,11 @@ struct CanvasObject {
 };
 
 }  // namespace kesto::platform
+
+namespace kesto::platform::headless {
+
+// The font a logical font stands for, realised on first use (text/text_rendering.cpp); nullptr when
+// there are no fonts.
+const GdiFont* RealisedFont(FontObject* font);
+
+}  // namespace kesto::platform::headless

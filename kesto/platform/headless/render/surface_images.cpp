@@ -12,20 +12,20 @@ namespace {
 cairo_surface_t* spareImage = nullptr;
 }  // namespace
 
-std::uint32_t* pixelAddress(cairo_surface_t* image, int x, int y) {
+std::uint32_t* PixelAddress(cairo_surface_t* image, int x, int y) {
   unsigned char* data = cairo_image_surface_get_data(image);
   return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) *
                                                      cairo_image_surface_get_stride(image)) +
          x;
 }
 
-KCOLOR readPixel(cairo_surface_t* image, int width, int height, int x, int y) {
+KCOLOR ReadPixel(cairo_surface_t* image, int width, int height, int x, int y) {
   if (!image || x < 0 || y < 0 || x >= width || y >= height) return 0;
   cairo_surface_flush(image);
-  return straightColor(*pixelAddress(image, x, y));
+  return StraightColor(*PixelAddress(image, x, y));
 }
 
-cairo_surface_t* newImage(int width, int height) {
+cairo_surface_t* NewImage(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
@@ -35,12 +35,12 @@ cairo_surface_t* newImage(int width, int height) {
   return image;
 }
 
-void releaseSpareImage() {
+void ReleaseSpareImage() {
   if (spareImage) cairo_surface_destroy(spareImage);
   spareImage = nullptr;
 }
 
-cairo_surface_t* surfaceImage(int width, int height) {
+cairo_surface_t* SurfaceImage(int width, int height) {
   if (spareImage && cairo_image_surface_get_width(spareImage) == width &&
       cairo_image_surface_get_height(spareImage) == height) {
     cairo_surface_t* image = spareImage;
@@ -52,12 +52,12 @@ cairo_surface_t* surfaceImage(int width, int height) {
     cairo_surface_mark_dirty(image);
     return image;
   }
-  return newImage(width, height);
+  return NewImage(width, height);
 }
 
-void dropSurfaceImage(cairo_surface_t* image) {
+void DropSurfaceImage(cairo_surface_t* image) {
   if (cairo_surface_get_reference_count(image) == 1) {
-    releaseSpareImage();
+    ReleaseSpareImage();
     spareImage = image;
     return;
   }

@@ -7,13 +7,13 @@
 
 namespace kesto::platform::headless {
 
-std::string substitutedFamily(const std::string& face) {
+std::string SubstitutedFamily(const std::string& face) {
   if (face == "\u5b8b\u4f53" || face == "SimSun" || face == "NSimSun" || face.empty())
     return kSongFamily;
   return face;
 }
 
-FaceFile matchFace(const std::string& family, int weight, bool italic) {
+FaceFile MatchFace(const std::string& family, int weight, bool italic) {
   FaceFile found;
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return found;
@@ -38,7 +38,7 @@ FaceFile matchFace(const std::string& family, int weight, bool italic) {
   return found;
 }
 
-bool familyInstalled(const std::string& family) {
+bool FamilyInstalled(const std::string& family) {
   // The fonts of the machine do not change while the toolkit runs: each answer is kept.
   static std::unordered_map<std::string, bool> answers;
   if (const auto known = answers.find(family); known != answers.end()) return known->second;

@@ -11,7 +11,7 @@ namespace kesto::platform::headless {
 inline constexpr char kSongFamily[] = "AR PL UMing CN";
 
 // A face name in UTF-8 with the Song face's names replaced.
-std::string substitutedFamily(const std::string& face);
+std::string SubstitutedFamily(const std::string& face);
 
 struct FaceFile {
   std::string path;
@@ -21,10 +21,10 @@ struct FaceFile {
 // GDI's choice for a logical font: the best match of the family, weight and slant, falling
 // back to what the system has (GDI draws in some font whatever the name). Empty path when there
 // are no fonts at all.
-FaceFile matchFace(const std::string& family, int weight, bool italic);
+FaceFile MatchFace(const std::string& family, int weight, bool italic);
 
 // GDI+'s: whether an installed family has this name (letter case aside); GdipCreateFontFamily-
 // FromName fails otherwise.
-bool familyInstalled(const std::string& family);
+bool FamilyInstalled(const std::string& family);
 
 }  // namespace kesto::platform::headless

@@ -39,7 +39,7 @@ class Library {
   FT_Library library_ = nullptr;
 };
 
-FT_Library library() {
+FT_Library FreeTypeLibrary() {
   static Library instance;
   return instance.get();
 }
@@ -47,7 +47,7 @@ FT_Library library() {
 constexpr FT_Int32 kLoadFlags =
     FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH;
 
-FT_Fixed fixedFromDouble(double v) { return static_cast<FT_Fixed>(v * 65536.0); }
+FT_Fixed FixedFromDouble(double v) { return static_cast<FT_Fixed>(v * 65536.0); }
 
 }  // namespace
 
@@ -130,7 +130,7 @@ struct GlyphMatrix {
 GlyphMatrix MatrixFor(double widthRatio, bool fakeItalic, int escapement) {
   GlyphMatrix g;
   if (widthRatio != 1.0) {
-    FT_Matrix scale{fixedFromDouble(widthRatio), 0, 0, 0x10000};
+    FT_Matrix scale{FixedFromDouble(widthRatio), 0, 0, 0x10000};
     FT_Matrix_Multiply(&scale, &g.matrix);
     g.transform = true;
   }
@@ -153,12 +153,12 @@ GlyphMatrix MatrixFor(double widthRatio, bool fakeItalic, int escapement) {
 }  // namespace
 
 std::unique_ptr<GdiFont> GdiFont::build(const FontRequest& request) {
-  if (!library()) return nullptr;
-  const FaceFile file = matchFace(request.family, request.weight, request.italic);
+  if (!FreeTypeLibrary()) return nullptr;
+  const FaceFile file = MatchFace(request.family, request.weight, request.italic);
   if (file.path.empty()) return nullptr;
   std::unique_ptr<GdiFont> font(new GdiFont(request));
   Face& f = *font->face_;
-  if (FT_New_Face(library(), file.path.c_str(), file.index, &f.face) != 0) {
+  if (FT_New_Face(FreeTypeLibrary(), file.path.c_str(), file.index, &f.face) != 0) {
     f.face = nullptr;
     return nullptr;
   }
@@ -227,7 +227,7 @@ int GdiFont::scaleMetrics(const FaceTables& t) {
 
 namespace {
 
-bool sameRequest(const FontRequest& a, const FontRequest& b) {
+bool SameRequest(const FontRequest& a, const FontRequest& b) {
   return a.family == b.family && a.height == b.height && a.width == b.width &&
          a.widthOfAverage == b.widthOfAverage && a.weight == b.weight && a.italic == b.italic &&
          a.underline == b.underline && a.strikeOut == b.strikeOut && a.escapement == b.escapement;
@@ -237,8 +237,8 @@ constexpr std::size_t kKeptFonts = 16;
 
 // The fonts kept, the most recently asked for first. Made after the FreeType library, so it goes
 // before it at exit.
-std::vector<std::pair<FontRequest, std::shared_ptr<GdiFont>>>& keptFonts() {
-  library();
+std::vector<std::pair<FontRequest, std::shared_ptr<GdiFont>>>& KeptFonts() {
+  FreeTypeLibrary();
   static std::vector<std::pair<FontRequest, std::shared_ptr<GdiFont>>> kept;
   return kept;
 }
@@ -246,9 +246,9 @@ std::vector<std::pair<FontRequest, std::shared_ptr<GdiFont>>>& keptFonts() {
 }  // namespace
 
 std::shared_ptr<GdiFont> GdiFont::realise(const FontRequest& request) {
-  auto& kept = keptFonts();
+  auto& kept = KeptFonts();
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (!sameRequest(kept[i].first, request)) continue;
+    if (!SameRequest(kept[i].first, request)) continue;
     std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
                 kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     return kept.front().second;
@@ -260,7 +260,7 @@ std::shared_ptr<GdiFont> GdiFont::realise(const FontRequest& request) {
   return font;
 }
 
-void GdiFont::forgetKept() { keptFonts().clear(); }
+void GdiFont::forgetKept() { KeptFonts().clear(); }
 
 unsigned GdiFont::glyphIndex(char16_t unit) const {
   // A character the face lacks is drawn as its default glyph, the first.
@@ -270,7 +270,7 @@ unsigned GdiFont::glyphIndex(char16_t unit) const {
 namespace {
 
 // The pen's move for one glyph (its unemboldened hinted advance), as GDI rounds it.
-FT_Vector advanceOf(const FT_Glyph_Metrics& metrics, bool fixedPitch, FT_Long averageUnits,
+FT_Vector AdvanceOf(const FT_Glyph_Metrics& metrics, bool fixedPitch, FT_Long averageUnits,
                     FT_Fixed emScale, const FT_Matrix* transform, bool fakeBold) {
   const FT_Pos base = metrics.horiAdvance;
   FT_Vector adv{base, 0};
@@ -308,7 +308,7 @@ int GdiFont::advance(char16_t unit) const {
   int width = 0;
   if (FT_Load_Glyph(f.face, glyphIndex(unit), kLoadFlags) == 0) {
     // Text is measured along its own baseline, turned or not.
-    const FT_Vector adv = advanceOf(f.face->glyph->metrics, f.fixedPitch, f.averageUnits, f.emScale,
+    const FT_Vector adv = AdvanceOf(f.face->glyph->metrics, f.fixedPitch, f.averageUnits, f.emScale,
                                     f.transform ? &f.unrotated : nullptr, f.fakeBold);
     width = static_cast<int>(adv.x >> 6);
   }
@@ -380,7 +380,7 @@ GlyphImage GdiFont::makeGlyph(char16_t unit, int maxLevel) const {
   const Face& f = *face_;
   if (FT_Load_Glyph(f.face, glyphIndex(unit), kLoadFlags) != 0) return image;
   FT_GlyphSlot slot = f.face->glyph;
-  const FT_Vector adv = advanceOf(slot->metrics, f.fixedPitch, f.averageUnits, f.emScale,
+  const FT_Vector adv = AdvanceOf(slot->metrics, f.fixedPitch, f.averageUnits, f.emScale,
                                   f.transform ? &f.matrix : nullptr, f.fakeBold);
   image.advanceX = static_cast<int>(adv.x >> 6);
   image.advanceY = static_cast<int>(adv.y >> 6);
@@ -415,7 +415,7 @@ GlyphImage GdiFont::makeGlyph(char16_t unit, int maxLevel) const {
   bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
   bitmap.num_grays = 256;
   bitmap.buffer = image.levels.data();
-  FT_Outline_Get_Bitmap(library(), &slot->outline, &bitmap);
+  FT_Outline_Get_Bitmap(FreeTypeLibrary(), &slot->outline, &bitmap);
   for (std::uint8_t& v : image.levels) v = static_cast<std::uint8_t>((v * (maxLevel + 1)) >> 8);
   return image;
 }

@@ -16,7 +16,7 @@ struct Box {
   bool empty() const { return right <= left || bottom <= top; }
 };
 
-Box intersect(Box a, const Box& b) {
+Box Intersect(Box a, const Box& b) {
   a.left = std::max(a.left, b.left);
   a.top = std::max(a.top, b.top);
   a.right = std::min(a.right, b.right);
@@ -24,17 +24,17 @@ Box intersect(Box a, const Box& b) {
   return a;
 }
 
-Box imageBox(cairo_surface_t* image) {
+Box ImageBox(cairo_surface_t* image) {
   return Box{0, 0, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)};
 }
 
 // Calls paint(box) for each part of `box` that the image, the clip region and the rectangle
 // leave visible; the parts lie within the image.
 template <class Paint>
-void forVisible(cairo_surface_t* image, const cairo_region_t* clip, const KRECT* rect, Box box,
+void ForVisible(cairo_surface_t* image, const cairo_region_t* clip, const KRECT* rect, Box box,
                 Paint paint) {
-  box = intersect(box, imageBox(image));
-  if (rect) box = intersect(box, Box{rect->left, rect->top, rect->right, rect->bottom});
+  box = Intersect(box, ImageBox(image));
+  if (rect) box = Intersect(box, Box{rect->left, rect->top, rect->right, rect->bottom});
   if (box.empty()) return;
   if (!clip) {
     paint(box);
@@ -44,12 +44,12 @@ void forVisible(cairo_surface_t* image, const cairo_region_t* clip, const KRECT*
   for (int i = 0; i < count; ++i) {
     cairo_rectangle_int_t r;
     cairo_region_get_rectangle(clip, i, &r);
-    const Box part = intersect(box, Box{r.x, r.y, r.x + r.width, r.y + r.height});
+    const Box part = Intersect(box, Box{r.x, r.y, r.x + r.width, r.y + r.height});
     if (!part.empty()) paint(part);
   }
 }
 
-std::uint32_t* row(unsigned char* data, int stride, int y) {
+std::uint32_t* Row(unsigned char* data, int stride, int y) {
   return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
 }
 
@@ -61,7 +61,7 @@ struct Range {
   std::uint8_t min[3], max[3];  // red, green, blue
 };
 
-std::uint8_t mixChannel(std::uint8_t dst, std::uint8_t text, std::uint8_t min, std::uint8_t max) {
+std::uint8_t MixChannel(std::uint8_t dst, std::uint8_t text, std::uint8_t min, std::uint8_t max) {
   if (dst == text) return dst;
   if (dst > text)
     return static_cast<std::uint8_t>(text + (dst - text) * (max - text) / (0xff - text));
@@ -70,7 +70,7 @@ std::uint8_t mixChannel(std::uint8_t dst, std::uint8_t text, std::uint8_t min, s
 
 }  // namespace
 
-void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT* rect,
+void PaintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT* rect,
                  const GdiFont& font, int x, int y, const char16_t* text, int length,
                  std::uint32_t colorRef) {
   if (!image || length <= 0) return;
@@ -92,9 +92,9 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
   for (int i = 0; i < length; ++i) {
     const GlyphImage& g = font.glyph(text[i], 16);
     const long long gx = penX + g.left, gy = penY + g.top;
-    forVisible(image, clip, rect, Box{gx, gy, gx + g.width, gy + g.height}, [&](const Box& b) {
+    ForVisible(image, clip, rect, Box{gx, gy, gx + g.width, gy + g.height}, [&](const Box& b) {
       for (long long py = b.top; py < b.bottom; ++py) {
-        std::uint32_t* p = row(data, stride, static_cast<int>(py));
+        std::uint32_t* p = Row(data, stride, static_cast<int>(py));
         const std::uint8_t* levels = g.levels.data() + (py - gy) * g.width;
         for (long long px = b.left; px < b.right; ++px) {
           const int level = levels[px - gx];
@@ -107,12 +107,12 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
           const Range& r = ranges[level];
           p[px] = 0xFF000000u |
                   static_cast<std::uint32_t>(
-                      mixChannel((d >> 16) & 0xFF, channel[0], r.min[0], r.max[0]))
+                      MixChannel((d >> 16) & 0xFF, channel[0], r.min[0], r.max[0]))
                       << 16 |
                   static_cast<std::uint32_t>(
-                      mixChannel((d >> 8) & 0xFF, channel[1], r.min[1], r.max[1]))
+                      MixChannel((d >> 8) & 0xFF, channel[1], r.min[1], r.max[1]))
                       << 8 |
-                  mixChannel(d & 0xFF, channel[2], r.min[2], r.max[2]);
+                  MixChannel(d & 0xFF, channel[2], r.min[2], r.max[2]);
         }
       }
     });
@@ -122,9 +122,9 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
   // The font's lines: bars of the text colour along the run, in the clip region only.
   auto bar = [&](int position, int size) {
     const int top = y - (position + size / 2);
-    forVisible(image, clip, nullptr, Box{x, top, penX, top + size}, [&](const Box& b) {
+    ForVisible(image, clip, nullptr, Box{x, top, penX, top + size}, [&](const Box& b) {
       for (long long py = b.top; py < b.bottom; ++py) {
-        std::uint32_t* p = row(data, stride, static_cast<int>(py));
+        std::uint32_t* p = Row(data, stride, static_cast<int>(py));
         std::fill(p + b.left, p + b.right, solid);
       }
     });
@@ -134,7 +134,7 @@ void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT
   cairo_surface_mark_dirty(image);
 }
 
-void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const GdiFont& font, int x,
+void PaintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const GdiFont& font, int x,
                      int y, const char16_t* text, int length, KCOLOR color) {
   if (!image || length <= 0) return;
   // The glyphs, and the box of their mask within the image.
@@ -159,7 +159,7 @@ void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const G
     penY += g.advanceY;
   }
   if (!any) return;
-  extent = intersect(extent, imageBox(image));
+  extent = Intersect(extent, ImageBox(image));
   if (extent.empty()) return;
   const long long maskWidth = extent.right - extent.left;
   std::vector<std::uint8_t> mask(static_cast<std::size_t>(maskWidth * (extent.bottom - extent.top)),
@@ -167,7 +167,7 @@ void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const G
   for (std::size_t k = 0; k < glyphs.size(); ++k) {
     const GlyphImage& g = *glyphs[k];
     const Box part =
-        intersect(Box{originX[k], originY[k], originX[k] + g.width, originY[k] + g.height}, extent);
+        Intersect(Box{originX[k], originY[k], originX[k] + g.width, originY[k] + g.height}, extent);
     for (long long py = part.top; py < part.bottom; ++py) {
       std::uint8_t* m = mask.data() + (py - extent.top) * maskWidth;
       const std::uint8_t* levels = g.levels.data() + (py - originY[k]) * g.width;
@@ -182,9 +182,9 @@ void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const G
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
-  forVisible(image, clip, nullptr, extent, [&](const Box& b) {
+  ForVisible(image, clip, nullptr, extent, [&](const Box& b) {
     for (long long py = b.top; py < b.bottom; ++py) {
-      std::uint32_t* p = row(data, stride, static_cast<int>(py));
+      std::uint32_t* p = Row(data, stride, static_cast<int>(py));
       const std::uint8_t* m = mask.data() + (py - extent.top) * maskWidth;
       for (long long px = b.left; px < b.right; ++px) {
         const std::uint32_t level = m[px - extent.left];

@@ -21,13 +21,13 @@ namespace kesto::platform::headless {
 
 // ExtTextOutW of `text` with its pen at x and its baseline at y, in `colorRef` (0x00BBGGRR),
 // within `clip` (nullptr: the whole image) and `rect` (nullptr: no rectangle).
-void paintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT* rect,
+void PaintGdiRun(cairo_surface_t* image, const cairo_region_t* clip, const KRECT* rect,
                  const GdiFont& font, int x, int y, const char16_t* text, int length,
                  std::uint32_t colorRef);
 
 // One line of a GDI+ string with its first pen position at (x, y) on the baseline, in
 // `color` (0xAARRGGBB), within `clip` (nullptr: the whole image).
-void paintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const GdiFont& font,
+void PaintGdiPlusRun(cairo_surface_t* image, const cairo_region_t* clip, const GdiFont& font,
                      int x, int y, const char16_t* text, int length, KCOLOR color);
 
 }  // namespace kesto::platform::headless

@@ -57,7 +57,7 @@ constexpr Listed kListed[] = {
      u"\u30a5\u30a7\u30a9\u30c3\u30e3\u30e5\u30e7\u30ee\u30f5\u30f6"},
 };
 
-Lb classOf(char16_t c) {
+Lb ClassOf(char16_t c) {
   for (const Listed& listed : kListed)
     if (listed.units.find(c) != std::u16string_view::npos) return listed.lb;
   if (c >= u'0' && c <= u'9') return Lb::Nu;
@@ -73,7 +73,7 @@ Lb classOf(char16_t c) {
 
 // Whether a break is allowed between a unit of class `before` (the last one that is not a
 // space, `spaces` telling whether spaces came between) and one of class `after`.
-bool breakBetween(Lb before, bool spaces, Lb after) {
+bool BreakBetween(Lb before, bool spaces, Lb after) {
   if (after == Lb::Sp || after == Lb::Cm) return false;
   if (after == Lb::Cl || after == Lb::Ex || after == Lb::Is || after == Lb::Sy) return false;
   if (before == Lb::Op) return false;  // even across spaces
@@ -102,14 +102,14 @@ bool breakBetween(Lb before, bool spaces, Lb after) {
 
 }  // namespace
 
-std::vector<bool> softBreaks(const char16_t* text, int length) {
+std::vector<bool> SoftBreaks(const char16_t* text, int length) {
   std::vector<bool> breaks(static_cast<std::size_t>(length > 0 ? length : 0), false);
   // Spaces at the start of the text break after them as after a word.
   Lb last = Lb::Al;
   bool spaces = false;
   for (int i = 0; i < length; ++i) {
-    const Lb c = classOf(text[i]);
-    if (i > 0) breaks[static_cast<std::size_t>(i)] = breakBetween(last, spaces, c);
+    const Lb c = ClassOf(text[i]);
+    if (i > 0) breaks[static_cast<std::size_t>(i)] = BreakBetween(last, spaces, c);
     if (c == Lb::Sp) {
       spaces = true;
       continue;

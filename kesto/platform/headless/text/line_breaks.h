@@ -11,6 +11,6 @@
 namespace kesto::platform::headless {
 
 // One flag per unit: a break is allowed before text[i] (never before the first).
-std::vector<bool> softBreaks(const char16_t* text, int length);
+std::vector<bool> SoftBreaks(const char16_t* text, int length);
 
 }  // namespace kesto::platform::headless

@@ -10,14 +10,14 @@ namespace kesto::platform::headless {
 namespace {
 
 // GDI+'s scale from points to pixels of a 96 dpi display.
-float pointScale() { return static_cast<float>(1.0 * 96.0f / 72.0); }
+float PointScale() { return static_cast<float>(1.0 * 96.0f / 72.0); }
 
 struct Line {
   int start = 0, length = 0, width = 0, top = 0;
 };
 
 // gdip_format_string's lines of the (tab-free) string within nwidth x nheight.
-std::vector<Line> lines(const std::u16string& s, int nwidth, int nheight, const TextMeasure& m) {
+std::vector<Line> Lines(const std::u16string& s, int nwidth, int nheight, const TextMeasure& m) {
   std::vector<Line> out;
   const int length = static_cast<int>(s.size());
   const int cellHeight = m.metrics().height();
@@ -61,7 +61,7 @@ std::vector<Line> lines(const std::u16string& s, int nwidth, int nheight, const 
 
 }  // namespace
 
-int roundHalfUp(float v) {
+int RoundHalfUp(float v) {
   // Far beyond any surface, positions are held where they stay whole numbers.
   const float limit = static_cast<float>(1 << 30);
   if (!(v > -limit)) return -(1 << 30);
@@ -69,7 +69,7 @@ int roundHalfUp(float v) {
   return static_cast<int>(std::floor(v + 0.5f));
 }
 
-StringBox boxOf(const StringDraw& s, float relWidth, float relHeight) {
+StringBox BoxOf(const StringDraw& s, float relWidth, float relHeight) {
   StringBox box;
   box.x = s.x;
   box.y = s.y;
@@ -84,12 +84,12 @@ StringBox boxOf(const StringDraw& s, float relWidth, float relHeight) {
   return box;
 }
 
-int gdiplusEmPixels(float points, float relHeight) {
-  const float emHeight = points * pointScale();
-  return roundHalfUp(emHeight * relHeight);
+int GdiplusEmPixels(float points, float relHeight) {
+  const float emHeight = points * PointScale();
+  return RoundHalfUp(emHeight * relHeight);
 }
 
-std::vector<StringLine> layoutString(const char16_t* text, int length, const StringBox& box,
+std::vector<StringLine> LayoutString(const char16_t* text, int length, const StringBox& box,
                                      const TextMeasure& m) {
   std::vector<StringLine> out;
   std::u16string s;
@@ -98,7 +98,7 @@ std::vector<StringLine> layoutString(const char16_t* text, int length, const Str
     if (text[i] != u'\t') s += text[i];
 
   float marginX = static_cast<float>(box.points / 6.0);
-  marginX *= pointScale();
+  marginX *= PointScale();
   // The rectangle in device pixels, less the padding.
   const float left = marginX * box.relWidth;
   float width = box.relWidth * box.width;
@@ -114,12 +114,12 @@ std::vector<StringLine> layoutString(const char16_t* text, int length, const Str
   if (!nwidth) nwidth = INT_MAX;
   if (!nheight) nheight = INT_MAX;
 
-  const std::vector<Line> set = lines(s, nwidth, nheight, m);
+  const std::vector<Line> set = Lines(s, nwidth, nheight, m);
   const int cell = m.metrics().height();
   float offsetY = 0;
   if (box.withFormat && box.lineAlign != 0) {
     // GdipMeasureString of the same string in a rectangle of no height: every line.
-    const std::vector<Line> all = lines(s, nwidth, INT_MAX, m);
+    const std::vector<Line> all = Lines(s, nwidth, INT_MAX, m);
     const float measured =
         all.empty() ? 0.0f
                     : static_cast<float>(all.back().top + (all.back().length > 0 ? cell : 0)) /

@@ -36,7 +36,7 @@ struct StringBox {
 };
 
 // The box of a string as the rendering contract gives it.
-StringBox boxOf(const StringDraw& s, float relWidth = 1, float relHeight = 1);
+StringBox BoxOf(const StringDraw& s, float relWidth = 1, float relHeight = 1);
 
 // A line and its pen's origin on the baseline, in world coordinates.
 struct StringLine {
@@ -44,13 +44,13 @@ struct StringLine {
   float x = 0, y = 0;
 };
 
-int roundHalfUp(float v);  // GDI+'s rounding to whole pixels
+int RoundHalfUp(float v);  // GDI+'s rounding to whole pixels
 
 // The GDI font GDI+ draws with for a size in points: an em of this many pixels (a negative
 // LOGFONT height), the size at 96 pixels per inch (times relHeight) rounded half up.
-int gdiplusEmPixels(float points, float relHeight = 1);
+int GdiplusEmPixels(float points, float relHeight = 1);
 
-std::vector<StringLine> layoutString(const char16_t* text, int length, const StringBox& box,
+std::vector<StringLine> LayoutString(const char16_t* text, int length, const StringBox& box,
                                      const TextMeasure& measure);
 
 }  // namespace kesto::platform::headless

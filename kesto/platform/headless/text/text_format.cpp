@@ -28,7 +28,7 @@ struct Ellipsis {
 
 // The underlined character of an ellipsised segment, counted in what is drawn, from the
 // segment as written (`n` characters): the last prefix that the ellipsis left (TEXT_Reprefix).
-int reprefix(const char16_t* s, int n, const Ellipsis& e) {
+int Reprefix(const char16_t* s, int n, const Ellipsis& e) {
   int result = -1;
   const int drawn = e.before + e.under + e.after;
   for (int i = 0; i < drawn; ++i, ++s) {
@@ -53,12 +53,12 @@ int reprefix(const char16_t* s, int n, const Ellipsis& e) {
 
 // Coordinates far beyond any surface are held at a billion either way, so that the arithmetic
 // on them stays within its range.
-int held(long long v) {
+int Held(long long v) {
   constexpr long long kFar = 1LL << 30;
   return static_cast<int>(std::clamp(v, -kFar, kFar));
 }
 
-bool remainderIsNoneOrNewline(int count, const char16_t* s) {
+bool RemainderIsNoneOrNewline(int count, const char16_t* s) {
   if (!count) return true;
   if (*s != kLf && *s != kCr) return false;
   if (!--count) return true;
@@ -97,7 +97,7 @@ class Formatter {
       if (expandTabs && seg.ellipsised) skipToLineEnd();
       j_ = segJ + seg.length;
       if (line.prefix >= segJ + seg.ellipsis.before) {
-        line.prefix = reprefix(str_ + segI, i_ - segI, seg.ellipsis);
+        line.prefix = Reprefix(str_ + segI, i_ - segI, seg.ellipsis);
         if (line.prefix != -1) line.prefix += segJ;
       }
       plen += seg.extent;
@@ -178,7 +178,7 @@ class Formatter {
     }
     if ((!fits && (format_ & kDtWordEllipsis)) ||
         ((format_ & kDtEndEllipsis) &&
-         ((lastLine && count_) || (remainderIsNoneOrNewline(count_, str_ + i_) && !fits)))) {
+         ((lastLine && count_) || (RemainderIsNoneOrNewline(count_, str_ + i_) && !fits)))) {
       const int before = ellipsify(segJ, r.length, maxWidth, r.extent);
       if (before > r.ellipsis.before) {
         r.ellipsis.after = before - r.ellipsis.before - r.ellipsis.length;  // after a path ellipsis
@@ -248,7 +248,7 @@ class Formatter {
   // `length` becomes the characters the line keeps and `used` the characters it takes up (a
   // space at the break goes with the line).
   void wordBreak(const char16_t* s, int& length, int fit, int& used) const {
-    const std::vector<bool> soft = softBreaks(s, length);
+    const std::vector<bool> soft = SoftBreaks(s, length);
     auto breakBefore = [&](int k) { return k < length && soft[static_cast<std::size_t>(k)]; };
     int p = fit;  // the first character that does not fit
     int i = fit;
@@ -352,7 +352,7 @@ class Formatter {
 
 // The line placed at (x, y): its pieces between tabs, each tab moving on from the start of the
 // piece before it, and the underline of its prefix character, cut to `rect` unless DT_NOCLIP.
-FormattedLine placeLine(const Formatter::Line& line, int x, int y, const KRECT& rect,
+FormattedLine PlaceLine(const Formatter::Line& line, int x, int y, const KRECT& rect,
                         unsigned format, int tabWidth, const TextMeasure& m) {
   FormattedLine placed;
   placed.top = y;
@@ -393,7 +393,7 @@ FormattedLine placeLine(const Formatter::Line& line, int x, int y, const KRECT& 
 
 }  // namespace
 
-FormattedText formatText(const char16_t* text, int length, const KRECT& rect, unsigned format,
+FormattedText FormatText(const char16_t* text, int length, const KRECT& rect, unsigned format,
                          const TextMeasure& m) {
   FormattedText out;
   out.calcRect = rect;
@@ -424,37 +424,37 @@ FormattedText formatText(const char16_t* text, int length, const KRECT& rect, un
   out.clip = !(format & kDtNoClip);
 
   const long long left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
-  Formatter lines(text, count, format, held(right - left), tabWidth, m);
-  int x = held(left), y = held(top), maxWidth = 0;
+  Formatter lines(text, count, format, Held(right - left), tabWidth, m);
+  int x = Held(left), y = Held(top), maxWidth = 0;
   bool lastLine = false;
   do {
     const int reach = (format & kDtEditControl) ? 2 * lh - 1 : lh;
     lastLine = !(format & kDtNoClip) && static_cast<long long>(y) + reach > bottom;
     const Formatter::Line line = lines.next(lastLine);
     if (format & kDtCenter) {
-      x = held((left + right - line.width) / 2);
+      x = Held((left + right - line.width) / 2);
     } else if (format & kDtRight) {
-      x = held(right - line.width);
+      x = Held(right - line.width);
     }
     if (format & kDtSingleLine) {
       if (format & kDtVCenter) {
-        y = held(top + (bottom - top) / 2 - tm.height() / 2);
+        y = Held(top + (bottom - top) / 2 - tm.height() / 2);
       } else if (format & kDtBottom) {
-        y = held(bottom - tm.height());
+        y = Held(bottom - tm.height());
       }
     }
     if (!(format & kDtCalcRect)) {
-      out.lines.push_back(placeLine(line, x, y, rect, format, tabWidth, m));
+      out.lines.push_back(PlaceLine(line, x, y, rect, format, tabWidth, m));
     } else {
       maxWidth = std::max(maxWidth, line.width);
     }
-    y = held(static_cast<long long>(y) + lh);
+    y = Held(static_cast<long long>(y) + lh);
   } while (lines.more() && !lastLine);
 
   // A text drawn answers a height of 0 as 1: 0 is the answer of failure.
-  out.height = y - top != 0 ? held(y - top) : 1;
+  out.height = y - top != 0 ? Held(y - top) : 1;
   if (format & kDtCalcRect) {
-    out.calcRect.right = held(left + maxWidth);
+    out.calcRect.right = Held(left + maxWidth);
     out.calcRect.bottom = y;
   }
   return out;

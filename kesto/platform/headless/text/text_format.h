@@ -47,7 +47,7 @@ struct FormattedText {
 };
 
 // `length` is -1 for a NUL-terminated text.
-FormattedText formatText(const char16_t* text, int length, const KRECT& rect, unsigned format,
+FormattedText FormatText(const char16_t* text, int length, const KRECT& rect, unsigned format,
                          const TextMeasure& measure);
 
 }  // namespace kesto::platform::headless

@@ -20,26 +20,24 @@
 #include "kesto/platform/headless/text/text_format.h"
 #include "kesto/platform/rendering.h"
 
-namespace kesto::platform {
+namespace kesto::platform::headless {
 
 namespace {
 
-using headless::GdiFont;
-
-std::string faceFamily(const KCHAR* face) {
+std::string FaceFamily(const KCHAR* face) {
   std::u16string name;
   for (int n = 0; n < 32 && face[n]; ++n) name += static_cast<char16_t>(face[n]);
-  return headless::substitutedFamily(Utf16ToUtf8(name));
+  return SubstitutedFamily(Utf16ToUtf8(name));
 }
 
-const char16_t* units(const KCHAR* text) { return reinterpret_cast<const char16_t*>(text); }
+const char16_t* Units(const KCHAR* text) { return reinterpret_cast<const char16_t*>(text); }
 
 class HeadlessText final : public TextRendering {
  public:
   bool drawString(Canvas canvas, const StringDraw& s) override {
     if (!canvas || !s.text || !s.face || s.length <= 0 || !(s.points > 0)) return false;
-    const std::string family = faceFamily(s.face);
-    if (!headless::familyInstalled(family)) return false;
+    const std::string family = FaceFamily(s.face);
+    if (!FamilyInstalled(family)) return false;
 
     // The world transform's scale and turn, as GDI+ takes them from the unit vectors.
     const cairo_matrix_t& w = canvas->world;
@@ -48,28 +46,28 @@ class HeadlessText final : public TextRendering {
     if (!(relWidth > 0) || !(relHeight > 0)) return true;
     const double angle = -std::atan2(w.yx, w.xx);
 
-    headless::FontRequest request;
+    FontRequest request;
     request.family = family;
-    request.height = -headless::gdiplusEmPixels(s.points, relHeight);
+    request.height = -GdiplusEmPixels(s.points, relHeight);
     request.weight = (s.style & kStyleBold) ? 700 : 400;
     request.italic = (s.style & kStyleItalic) != 0;
     // GDI+ asks for the width GDI reports, which a synthesised bold makes one pixel wider than
     // the face's own: that font is stretched.
     request.widthOfAverage = relWidth / relHeight;
     request.escapement =
-        headless::roundHalfUp(static_cast<float>(angle / 3.14159265358979323846 * 1800.0));
+        RoundHalfUp(static_cast<float>(angle / 3.14159265358979323846 * 1800.0));
     const std::shared_ptr<GdiFont> font = GdiFont::realise(request);
     if (!font) return true;
 
-    const headless::StringBox box = headless::boxOf(s, relWidth, relHeight);
+    const StringBox box = BoxOf(s, relWidth, relHeight);
     cairo_surface_t* image = cairo_get_target(canvas->cr);
     const cairo_region_t* clip = canvas->surface ? canvas->surface->clip : nullptr;
-    for (const headless::StringLine& line :
-         headless::layoutString(units(s.text), s.length, box, *font)) {
+    for (const StringLine& line :
+         LayoutString(Units(s.text), s.length, box, *font)) {
       double x = line.x, y = line.y;
       cairo_matrix_transform_point(&w, &x, &y);
-      headless::paintGdiPlusRun(image, clip, *font, headless::roundHalfUp(static_cast<float>(x)),
-                                headless::roundHalfUp(static_cast<float>(y)), line.text.data(),
+      PaintGdiPlusRun(image, clip, *font, RoundHalfUp(static_cast<float>(x)),
+                                RoundHalfUp(static_cast<float>(y)), line.text.data(),
                                 static_cast<int>(line.text.size()), s.color);
     }
     return true;
@@ -78,18 +76,18 @@ class HeadlessText final : public TextRendering {
   int drawText(Surface surface, const KCHAR* text, int length, KRECT& rect,
                unsigned format) override {
     if (!surface || !text || !surface->font) return 0;
-    const GdiFont* font = realisedFont(surface->font);
+    const GdiFont* font = RealisedFont(surface->font);
     if (!font) return 0;
-    const headless::FormattedText formatted =
-        headless::formatText(units(text), length, rect, format, *font);
+    const FormattedText formatted =
+        FormatText(Units(text), length, rect, format, *font);
     if (format & kDtCalcRect) {
       rect = formatted.calcRect;
       return formatted.height;
     }
-    for (const headless::FormattedLine& line : formatted.lines) {
+    for (const FormattedLine& line : formatted.lines) {
       const int baseline = line.top + font->metrics().ascent;
-      for (const headless::TextPiece& piece : line.pieces)
-        headless::paintGdiRun(surface->image, surface->clip, formatted.clip ? &rect : nullptr,
+      for (const TextPiece& piece : line.pieces)
+        PaintGdiRun(surface->image, surface->clip, formatted.clip ? &rect : nullptr,
                               *font, piece.x, baseline, piece.text.data(),
                               static_cast<int>(piece.text.size()), surface->textColor);
       if (line.underlineRight > line.underlineLeft)
@@ -122,11 +120,11 @@ class HeadlessText final : public TextRendering {
 
 }  // namespace
 
-const headless::GdiFont* realisedFont(FontObject* font) {
+const GdiFont* RealisedFont(FontObject* font) {
   if (!font) return nullptr;
   if (!font->realised) {
-    headless::FontRequest request;
-    request.family = faceFamily(font->logical.face);
+    FontRequest request;
+    request.family = FaceFamily(font->logical.face);
     request.height = font->logical.height;
     request.weight = font->logical.weight;
     request.italic = font->logical.italic;
@@ -137,8 +135,12 @@ const headless::GdiFont* realisedFont(FontObject* font) {
   return font->realised.get();
 }
 
+}  // namespace kesto::platform::headless
+
+namespace kesto::platform {
+
 TextRendering& textRendering() {
-  static HeadlessText instance;
+  static headless::HeadlessText instance;
   return instance;
 }
 

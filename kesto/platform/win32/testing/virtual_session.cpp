@@ -17,20 +17,20 @@ namespace {
 constexpr int kParkX = 1919, kParkY = 1079;
 
 // Mouse and keyboard messages of the real devices: the tests' input is the session's own.
-bool isDeviceInput(unsigned message) {
+bool IsDeviceInput(unsigned message) {
   return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
          (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
          (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) ||
          message == WM_MOUSELEAVE || message == WM_NCMOUSELEAVE || message == WM_MOUSEHOVER;
 }
 
-bool isToolkitWindow(HWND hwnd) {
+bool IsToolkitWindow(HWND hwnd) {
   wchar_t name[8] = {};
   return GetClassNameW(hwnd, name, 8) && lstrcmpW(name, L"_gf_") == 0;
 }
 
-BOOL CALLBACK collectToolkitWindow(HWND hwnd, LPARAM list) {
-  if (isToolkitWindow(hwnd)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+BOOL CALLBACK CollectToolkitWindow(HWND hwnd, LPARAM list) {
+  if (IsToolkitWindow(hwnd)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
   return TRUE;
 }
 
@@ -59,11 +59,11 @@ void VirtualSession::reset() {
 
 void VirtualSession::destroyToolkitWindows() {
   std::vector<HWND> windows;
-  EnumThreadWindows(GetCurrentThreadId(), collectToolkitWindow,
+  EnumThreadWindows(GetCurrentThreadId(), CollectToolkitWindow,
                     reinterpret_cast<LPARAM>(&windows));
   for (HWND window : windows) {
     // An owner takes its owned windows with it; those are gone by the time they come up.
-    if (IsWindow(window)) destroyWindow(handle(window));
+    if (IsWindow(window)) destroyWindow(HandleOf(window));
   }
 }
 
@@ -88,7 +88,7 @@ LResult VirtualSession::defWindowProc(WindowHandle window, unsigned message, KWP
                                       KLPARAM lParam) {
   if (message == WM_NCLBUTTONDOWN) {
     const int hit = static_cast<int>(wParam);
-    if (startsMoveSizeLoop(hit)) return pump().moveSizeLoop(window, hit);
+    if (StartsMoveSizeLoop(hit)) return pump().moveSizeLoop(window, hit);
     return 0;  // other hit codes start loops of their own on real input (menus, buttons)
   }
   return inner().defWindowProc(window, message, wParam, lParam);
@@ -108,7 +108,7 @@ void VirtualSession::translateMessage(const Message& message) {
   const int count = ToUnicode(virtualKey, MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC), state,
                               typed, 4, 0);
   if (count != 1) return;
-  PostMessageW(hwnd(message.window), message.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR,
+  PostMessageW(HwndOf(message.window), message.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR,
                typed[0], message.lParam);
 }
 
@@ -124,7 +124,7 @@ WindowHandle VirtualSession::Port::windowAt(KPOINT screen) {
   const DWORD thread = GetCurrentThreadId();
   for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT)) {
     if (GetWindowThreadProcessId(h, nullptr) != thread || !IsWindowVisible(h) || IsIconic(h) ||
-        !isToolkitWindow(h))
+        !IsToolkitWindow(h))
       continue;
     RECT r{};
     if (!GetWindowRect(h, &r) || !PtInRect(&r, point)) continue;
@@ -132,39 +132,39 @@ WindowHandle VirtualSession::Port::windowAt(KPOINT screen) {
     const bool shaped = GetWindowRgn(h, region) != ERROR;
     const bool inside = !shaped || PtInRegion(region, point.x - r.left, point.y - r.top);
     DeleteObject(region);
-    if (inside) return handle(h);
+    if (inside) return HandleOf(h);
   }
   return 0;
 }
 
-WindowHandle VirtualSession::Port::captureWindow() { return handle(GetCapture()); }
-bool VirtualSession::Port::isLive(WindowHandle window) { return IsWindow(hwnd(window)); }
+WindowHandle VirtualSession::Port::captureWindow() { return HandleOf(GetCapture()); }
+bool VirtualSession::Port::isLive(WindowHandle window) { return IsWindow(HwndOf(window)); }
 bool VirtualSession::Port::isEnabled(WindowHandle window) {
-  return IsWindowEnabled(hwnd(window));
+  return IsWindowEnabled(HwndOf(window));
 }
 bool VirtualSession::Port::isForeground(WindowHandle window) {
-  return GetForegroundWindow() == hwnd(window);
+  return GetForegroundWindow() == HwndOf(window);
 }
 void VirtualSession::Port::activateByClick(WindowHandle window) {
-  SetForegroundWindow(hwnd(window));  // a click activates the window
+  SetForegroundWindow(HwndOf(window));  // a click activates the window
 }
 KPOINT VirtualSession::Port::clientOrigin(WindowHandle window) {
   RECT r{};
-  GetWindowRect(hwnd(window), &r);  // a borderless window is client area all over
+  GetWindowRect(HwndOf(window), &r);  // a borderless window is client area all over
   return KPOINT{r.left, r.top};
 }
-WindowHandle VirtualSession::Port::focusWindow() { return handle(GetFocus()); }
+WindowHandle VirtualSession::Port::focusWindow() { return HandleOf(GetFocus()); }
 unsigned VirtualSession::Port::scanCode(int virtualKey) {
   return MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC);
 }
 LResult VirtualSession::Port::send(WindowHandle window, unsigned message, KWPARAM wParam,
                                    KLPARAM lParam) {
-  return SendMessageW(hwnd(window), message, static_cast<WPARAM>(wParam),
+  return SendMessageW(HwndOf(window), message, static_cast<WPARAM>(wParam),
                       static_cast<LPARAM>(lParam));
 }
 void VirtualSession::Port::post(WindowHandle window, unsigned message, KWPARAM wParam,
                                 KLPARAM lParam) {
-  PostMessageW(hwnd(window), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+  PostMessageW(HwndOf(window), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
 }
 
 // ---- The pump's port: the real queue --------------------------------------------------------
@@ -174,7 +174,7 @@ bool VirtualSession::Port::takePosted(Message& message) {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
     if (msg.message == WM_TIMER) continue;
-    message = fromMsg(msg);
+    message = FromMsg(msg);
     return true;
   }
   return false;
@@ -185,8 +185,8 @@ bool VirtualSession::Port::takePosted(Message& message) {
 bool VirtualSession::Port::takeSystem(Message& message) {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message != WM_TIMER && !isDeviceInput(msg.message)) {
-      message = fromMsg(msg);
+    if (msg.message != WM_TIMER && !IsDeviceInput(msg.message)) {
+      message = FromMsg(msg);
       return true;
     }
     if (takePosted(message)) return true;
@@ -207,7 +207,7 @@ void VirtualSession::Port::requeueQuit(const Message& message) {
 void VirtualSession::Port::destroyWindows() { session_.destroyToolkitWindows(); }
 
 bool VirtualSession::Port::sizeLoopLimits(WindowHandle window, MinMaxInfo& limits) {
-  const HWND target = hwnd(window);
+  const HWND target = HwndOf(window);
   if (!IsWindow(target) || IsZoomed(target) || IsIconic(target)) return false;
   limits = MinMaxInfo{};
   limits.maxSize = KPOINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -219,7 +219,7 @@ bool VirtualSession::Port::sizeLoopLimits(WindowHandle window, MinMaxInfo& limit
 
 KRECT VirtualSession::Port::windowRect(WindowHandle window) {
   RECT r{};
-  GetWindowRect(hwnd(window), &r);
+  GetWindowRect(HwndOf(window), &r);
   return KRECT{r.left, r.top, r.right, r.bottom};
 }
 
@@ -228,7 +228,7 @@ void VirtualSession::Port::placeWindow(WindowHandle window, const KRECT& next) {
   if (now.left == next.left && now.top == next.top && now.right == next.right &&
       now.bottom == next.bottom)
     return;
-  SetWindowPos(hwnd(window), nullptr, next.left, next.top, next.right - next.left,
+  SetWindowPos(HwndOf(window), nullptr, next.left, next.top, next.right - next.left,
                next.bottom - next.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -20,29 +20,29 @@ namespace {
 
 using namespace kesto::platform;
 
-Rendering& r() { return rendering(); }
+Rendering& R() { return rendering(); }
 
 // Appends an item to a list separated by spaces. (Written as appends: GCC 12 at -O3 warns
 // falsely of overlapping copies, -Wrestrict, on `"" + std::string` in a loop.)
-void addItem(std::string& list, const std::string& item) {
+void AddItem(std::string& list, const std::string& item) {
   if (!list.empty()) list += ' ';
   list += item;
 }
 
 // The rows of a region as "y:left-right" (right exclusive), one span per row.
-std::string rowSpans(Region region, int width, int height) {
+std::string RowSpans(Region region, int width, int height) {
   std::string text;
   for (int y = -1; y <= height; ++y) {
     int left = 0, right = 0;
     bool any = false;
     for (int x = -1; x <= width; ++x) {
-      if (!r().regionContains(region, x, y)) continue;
+      if (!R().regionContains(region, x, y)) continue;
       if (!any) left = x;
       any = true;
       right = x + 1;
     }
     if (any)
-      addItem(text, std::to_string(y) + ":" + std::to_string(left) + "-" + std::to_string(right));
+      AddItem(text, std::to_string(y) + ":" + std::to_string(left) + "-" + std::to_string(right));
   }
   return text;
 }
@@ -84,55 +84,55 @@ TEST(HeadlessRendering, RoundRectRegionsHaveGdiShapes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.left << "," << c.top << "," << c.right << ","
                                       << c.bottom << " ellipse " << c.ew << "x" << c.eh);
-    Region region = r().createRoundRectRegion(c.left, c.top, c.right, c.bottom, c.ew, c.eh);
-    EXPECT_EQ(rowSpans(region, std::max(c.left, c.right), std::max(c.top, c.bottom)), c.rows);
-    r().deleteRegion(region);
+    Region region = R().createRoundRectRegion(c.left, c.top, c.right, c.bottom, c.ew, c.eh);
+    EXPECT_EQ(RowSpans(region, std::max(c.left, c.right), std::max(c.top, c.bottom)), c.rows);
+    R().deleteRegion(region);
   }
 
   // The installer's window: only the corners are cut, by two pixels and one.
-  Region window = r().createRoundRectRegion(0, 0, 501, 411, 5, 5);
-  const std::string rows = rowSpans(window, 501, 411);
+  Region window = R().createRoundRectRegion(0, 0, 501, 411, 5, 5);
+  const std::string rows = RowSpans(window, 501, 411);
   EXPECT_TRUE(rows.starts_with("0:1-499 1:0-500 2:0-500 ")) << rows.substr(0, 40);
   EXPECT_TRUE(rows.ends_with(" 408:0-500 409:1-499")) << rows.substr(rows.size() - 40);
-  r().deleteRegion(window);
+  R().deleteRegion(window);
 }
 
 TEST(HeadlessRendering, PolygonRegionsNeedThreePoints) {
   const KPOINT points[] = {{0, 0}, {8, 8}, {0, 8}};
-  EXPECT_EQ(r().createPolygonRegion(nullptr, 3), nullptr);
-  EXPECT_EQ(r().createPolygonRegion(points, 0), nullptr);
+  EXPECT_EQ(R().createPolygonRegion(nullptr, 3), nullptr);
+  EXPECT_EQ(R().createPolygonRegion(points, 0), nullptr);
   for (int count : {1, 2}) {  // a region, but an empty one
-    Region region = r().createPolygonRegion(points, count);
+    Region region = R().createPolygonRegion(points, count);
     ASSERT_NE(region, nullptr);
-    EXPECT_EQ(rowSpans(region, 9, 9), "") << count;
-    r().deleteRegion(region);
+    EXPECT_EQ(RowSpans(region, 9, 9), "") << count;
+    R().deleteRegion(region);
   }
 }
 
 class HeadlessCanvas : public ::testing::Test {
  protected:
   void SetUp() override { reset(); }
-  void TearDown() override { r().deleteSurface(surface); }
+  void TearDown() override { R().deleteSurface(surface); }
 
   // A new black surface.
   void reset() {
-    r().deleteSurface(surface);
-    surface = r().createSurface(14, 12);
-    draw([](Canvas c) { r().fillRectangle(c, Brush::solid(0xFF000000), 0, 0, 14, 12); });
+    R().deleteSurface(surface);
+    surface = R().createSurface(14, 12);
+    draw([](Canvas c) { R().fillRectangle(c, Brush::solid(0xFF000000), 0, 0, 14, 12); });
   }
 
   void draw(const std::function<void(Canvas)>& paint, Matrix transform = nullptr) {
-    Canvas canvas = r().canvasOnSurface(surface);
-    if (transform) r().setWorldTransform(canvas, transform);
+    Canvas canvas = R().canvasOnSurface(surface);
+    if (transform) R().setWorldTransform(canvas, transform);
     paint(canvas);
-    r().deleteCanvas(canvas);
+    R().deleteCanvas(canvas);
   }
-  KCOLOR rgb(int x, int y) { return r().surfacePixel(surface, x, y) & 0xFFFFFF; }
+  KCOLOR rgb(int x, int y) { return R().surfacePixel(surface, x, y) & 0xFFFFFF; }
   std::string lit() {  // the pixels that are no longer black, as "x,y" in row order
     std::string text;
     for (int y = 0; y < 12; ++y) {
       for (int x = 0; x < 14; ++x) {
-        if (rgb(x, y)) addItem(text, std::to_string(x) + "," + std::to_string(y));
+        if (rgb(x, y)) AddItem(text, std::to_string(x) + "," + std::to_string(y));
       }
     }
     return text;
@@ -141,7 +141,7 @@ class HeadlessCanvas : public ::testing::Test {
   Surface surface = nullptr;
 };
 
-Pen whitePen(float width, int cap = kCapFlat) {
+Pen WhitePen(float width, int cap = kCapFlat) {
   return Pen{Brush::solid(0xFFFFFFFF), width, cap, cap};
 }
 
@@ -165,7 +165,7 @@ TEST_F(HeadlessCanvas, ThinLinesRoundHalfwayPixelsUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2);
     reset();
-    draw([&](Canvas canvas) { r().drawLine(canvas, whitePen(1), c.x1, c.y1, c.x2, c.y2); });
+    draw([&](Canvas canvas) { R().drawLine(canvas, WhitePen(1), c.x1, c.y1, c.x2, c.y2); });
     EXPECT_EQ(lit(), c.pixels);
   }
 }
@@ -196,31 +196,31 @@ TEST_F(HeadlessCanvas, PenWidthOnTheDeviceChoosesThinOrFilled) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     reset();
-    Matrix m = r().createMatrix();
-    r().setMatrixElements(m, c.scale, 0, 0, c.scale, 0, 0);
-    draw([&](Canvas canvas) { r().drawLine(canvas, whitePen(c.width, c.cap), c.x1, c.y1, c.x2, c.y2); },
+    Matrix m = R().createMatrix();
+    R().setMatrixElements(m, c.scale, 0, 0, c.scale, 0, 0);
+    draw([&](Canvas canvas) { R().drawLine(canvas, WhitePen(c.width, c.cap), c.x1, c.y1, c.x2, c.y2); },
          m);
-    r().deleteMatrix(m);
+    R().deleteMatrix(m);
     EXPECT_EQ(lit(), c.pixels);
   }
 }
 
 TEST_F(HeadlessCanvas, TransformedShapesSnapTheirCornersToPixels) {
   // A 4 x 4 square turned by 45 degrees about (6, 6): a diamond with corners on whole pixels.
-  Matrix m = r().createMatrix();
-  r().translateMatrixPrepend(m, 6, 6);
-  r().rotateMatrixPrepend(m, 45);
-  draw([](Canvas c) { r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 4, 4); }, m);
+  Matrix m = R().createMatrix();
+  R().translateMatrixPrepend(m, 6, 6);
+  R().rotateMatrixPrepend(m, 45);
+  draw([](Canvas c) { R().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 4, 4); }, m);
   EXPECT_EQ(lit(), "5,7 6,7 4,8 5,8 6,8 7,8 3,9 4,9 5,9 6,9 7,9 8,9 4,10 5,10 6,10 7,10 5,11 6,11");
 
   // A thin line under a rotation follows the exact line between its rounded ends.
   reset();
-  r().setMatrixElements(m, 1, 0, 0, 1, 0, 0);
-  r().translateMatrixPrepend(m, 6, 6);
-  r().rotateMatrixPrepend(m, 30);
-  draw([](Canvas c) { r().drawLine(c, whitePen(1), 0, 0, 5, 0); }, m);
+  R().setMatrixElements(m, 1, 0, 0, 1, 0, 0);
+  R().translateMatrixPrepend(m, 6, 6);
+  R().rotateMatrixPrepend(m, 30);
+  draw([](Canvas c) { R().drawLine(c, WhitePen(1), 0, 0, 5, 0); }, m);
   EXPECT_EQ(lit(), "6,6 7,7 8,7 9,8 10,8");
-  r().deleteMatrix(m);
+  R().deleteMatrix(m);
 }
 
 // Rectangles, regions and straight lines (thin or wide) under a whole-pixel translation take a
@@ -230,35 +230,35 @@ TEST_F(HeadlessCanvas, TransformedShapesSnapTheirCornersToPixels) {
 TEST_F(HeadlessCanvas, WholePixelTranslationsDrawAsTheGeneralPath) {
   const Brush half = Brush::solid(0x80FFFFFF);
   const std::function<void(Canvas)> shapes[] = {
-      [&](Canvas c) { r().fillRectangle(c, half, 2, 1, 4, 3); },
-      [&](Canvas c) { r().fillRectangle(c, half, -5, -5, 30, 30); },
-      [&](Canvas c) { r().fillRectangle(c, half, -2000000000, 3, 2000000004, 2); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 7, 4, 1, 4); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 5, 9, 5, 0); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, -10, 0, 3, 0); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 9, 20, 9, 7); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 1}, 4, 4, 4, 4); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 3}, 8, 4, 1, 4); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 2}, 5, 0, 5, 7); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 2.5f}, 9, 6, 9, 1); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 4, kCapTriangle, kCapFlat}, 2, 5, 8, 5); },
-      [&](Canvas c) { r().drawLine(c, Pen{half, 3}, 4, 4, 4, 4); },
+      [&](Canvas c) { R().fillRectangle(c, half, 2, 1, 4, 3); },
+      [&](Canvas c) { R().fillRectangle(c, half, -5, -5, 30, 30); },
+      [&](Canvas c) { R().fillRectangle(c, half, -2000000000, 3, 2000000004, 2); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 1}, 7, 4, 1, 4); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 1}, 5, 9, 5, 0); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 1}, -10, 0, 3, 0); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 1}, 9, 20, 9, 7); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 1}, 4, 4, 4, 4); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 3}, 8, 4, 1, 4); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 2}, 5, 0, 5, 7); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 2.5f}, 9, 6, 9, 1); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 4, kCapTriangle, kCapFlat}, 2, 5, 8, 5); },
+      [&](Canvas c) { R().drawLine(c, Pen{half, 3}, 4, 4, 4, 4); },
       [&](Canvas c) {
-        Region round = r().createRoundRectRegion(0, 0, 9, 8, 4, 4);
-        r().fillRegion(c, half, round);
-        r().deleteRegion(round);
+        Region round = R().createRoundRectRegion(0, 0, 9, 8, 4, 4);
+        R().fillRegion(c, half, round);
+        R().deleteRegion(round);
       },
       [&](Canvas c) {
         const KPOINT corners[] = {{-4, 2}, {8, -3}, {12, 9}};
-        Region triangle = r().createPolygonRegion(corners, 3);
-        r().fillRegion(c, half, triangle);
-        r().deleteRegion(triangle);
+        Region triangle = R().createPolygonRegion(corners, 3);
+        R().fillRegion(c, half, triangle);
+        R().deleteRegion(triangle);
       },
   };
-  Matrix shift = r().createMatrix(), turned = r().createMatrix();
-  r().translateMatrixPrepend(shift, 3, 2);
-  r().translateMatrixPrepend(turned, 3, 2);
-  r().rotateMatrixPrepend(turned, 360);
+  Matrix shift = R().createMatrix(), turned = R().createMatrix();
+  R().translateMatrixPrepend(shift, 3, 2);
+  R().translateMatrixPrepend(turned, 3, 2);
+  R().rotateMatrixPrepend(turned, 360);
   for (std::size_t i = 0; i < std::size(shapes); ++i) {
     SCOPED_TRACE(::testing::Message() << "shape " << i);
     reset();
@@ -271,28 +271,28 @@ TEST_F(HeadlessCanvas, WholePixelTranslationsDrawAsTheGeneralPath) {
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 14; ++x) EXPECT_EQ(shortcut[y * 14u + x], rgb(x, y)) << x << "," << y;
   }
-  r().deleteMatrix(shift);
-  r().deleteMatrix(turned);
+  R().deleteMatrix(shift);
+  R().deleteMatrix(turned);
 }
 
 TEST_F(HeadlessCanvas, HugeShapesStayCheap) {
   draw([](Canvas c) {
-    r().fillRectangle(c, Brush::solid(0xFFFFFFFF), -100000000, -100000000, 200000000, 200000000);
+    R().fillRectangle(c, Brush::solid(0xFFFFFFFF), -100000000, -100000000, 200000000, 200000000);
   });
   EXPECT_EQ(rgb(0, 0), 0xFFFFFFu);
   EXPECT_EQ(rgb(13, 11), 0xFFFFFFu);
 
   // A region as large as GDI allows is built band by band, not row by row.
-  Region huge = r().createRoundRectRegion(-2000000000, -2000000000, 2000000000, 2000000000,
+  Region huge = R().createRoundRectRegion(-2000000000, -2000000000, 2000000000, 2000000000,
                                           2000000000, 7);
-  EXPECT_TRUE(r().regionContains(huge, 0, 0));
-  EXPECT_FALSE(r().regionContains(huge, -1999999999, 0));  // beyond GDI's coordinates
-  r().deleteRegion(huge);
+  EXPECT_TRUE(R().regionContains(huge, 0, 0));
+  EXPECT_FALSE(R().regionContains(huge, -1999999999, 0));  // beyond GDI's coordinates
+  R().deleteRegion(huge);
 }
 
 TEST_F(HeadlessCanvas, EmptyClipLetsNothingThrough) {
-  r().setClipRect(surface, {5, 5, 5, 9});
-  draw([](Canvas c) { r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12); });
+  R().setClipRect(surface, {5, 5, 5, 9});
+  draw([](Canvas c) { R().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12); });
   EXPECT_EQ(lit(), "");
 }
 
@@ -303,7 +303,7 @@ TEST_F(HeadlessCanvas, GradientEdgePixelsStartTheNextTile) {
     SCOPED_TRACE(::testing::Message() << "mode " << mode);
     reset();
     draw([&](Canvas c) {
-      r().fillRectangle(c, Brush::linear({3, 1, 13, 11}, 0xFF102030, 0xFFF0E0D0, mode), 0, 0, 14,
+      R().fillRectangle(c, Brush::linear({3, 1, 13, 11}, 0xFF102030, 0xFFF0E0D0, mode), 0, 0, 14,
                         12);
     });
     EXPECT_EQ(rgb(3, 1), 0x102030u);
@@ -316,8 +316,8 @@ TEST_F(HeadlessCanvas, GradientEdgePixelsStartTheNextTile) {
 // colour fades without taking on the end's own colour.
 TEST_F(HeadlessCanvas, TranslucentGradientsInterpolatePremultiplied) {
   draw([](Canvas c) {
-    r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12);
-    r().fillRectangle(c, Brush::linear({0, 0, 1, 20}, 0xFCE53335, 0x00FF5835, kGradientVertical),
+    R().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12);
+    R().fillRectangle(c, Brush::linear({0, 0, 1, 20}, 0xFCE53335, 0x00FF5835, kGradientVertical),
                       0, 0, 1, 12);
   });
   for (int y = 0; y < 12; ++y) {
@@ -332,13 +332,13 @@ TEST_F(HeadlessCanvas, TranslucentGradientsInterpolatePremultiplied) {
 
 // Stretched bitmaps are sampled bilinearly at GDI+'s points and fade to transparent at the edge.
 TEST_F(HeadlessCanvas, StretchedBitmapsInterpolate) {
-  Bitmap bitmap = r().createBitmap(3, 3);
-  r().setBitmapPixel(bitmap, 0, 0, 0x80123456);
-  r().setBitmapPixel(bitmap, 1, 0, 0xFFFF0000);
-  r().setBitmapPixel(bitmap, 2, 2, 0xFF0000FF);
+  Bitmap bitmap = R().createBitmap(3, 3);
+  R().setBitmapPixel(bitmap, 0, 0, 0x80123456);
+  R().setBitmapPixel(bitmap, 1, 0, 0xFFFF0000);
+  R().setBitmapPixel(bitmap, 2, 2, 0xFF0000FF);
   draw([&](Canvas c) {
-    r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12);
-    r().drawBitmap(c, bitmap, 0, 0, 6, 6);
+    R().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 14, 12);
+    R().drawBitmap(c, bitmap, 0, 0, 6, 6);
   });
   struct Sample {
     int x, y;
@@ -349,68 +349,68 @@ TEST_F(HeadlessCanvas, StretchedBitmapsInterpolate) {
                    Sample{6, 6, 0xffffff}}) {
     EXPECT_TRUE(Near(rgb(s.x, s.y), s.color, 3)) << s.x << "," << s.y;
   }
-  r().deleteBitmap(bitmap);
+  R().deleteBitmap(bitmap);
 }
 
 TEST(HeadlessRendering, SurfacePixelsAreUnpremultipliedAndStartTransparent) {
-  Surface surface = r().createSurface(3, 2);
-  EXPECT_EQ(r().surfacePixel(surface, 1, 1), 0u);
-  Canvas canvas = r().canvasOnSurface(surface);
-  r().fillRectangle(canvas, Brush::solid(0x80FFFFFF), 0, 0, 1, 1);
-  r().deleteCanvas(canvas);
-  EXPECT_TRUE(Near(r().surfacePixel(surface, 0, 0), 0x80FFFFFF, 1));
-  EXPECT_EQ(r().surfacePixel(surface, 3, 0), 0u);  // outside
-  EXPECT_EQ(r().surfacePixel(surface, 0, -1), 0u);
-  r().deleteSurface(surface);
+  Surface surface = R().createSurface(3, 2);
+  EXPECT_EQ(R().surfacePixel(surface, 1, 1), 0u);
+  Canvas canvas = R().canvasOnSurface(surface);
+  R().fillRectangle(canvas, Brush::solid(0x80FFFFFF), 0, 0, 1, 1);
+  R().deleteCanvas(canvas);
+  EXPECT_TRUE(Near(R().surfacePixel(surface, 0, 0), 0x80FFFFFF, 1));
+  EXPECT_EQ(R().surfacePixel(surface, 3, 0), 0u);  // outside
+  EXPECT_EQ(R().surfacePixel(surface, 0, -1), 0u);
+  R().deleteSurface(surface);
 
   // The next surface of that size starts transparent too, though it may reuse those pixels.
-  Surface next = r().createSurface(3, 2);
-  EXPECT_EQ(r().surfacePixel(next, 0, 0), 0u);
-  r().deleteSurface(next);
+  Surface next = R().createSurface(3, 2);
+  EXPECT_EQ(R().surfacePixel(next, 0, 0), 0u);
+  R().deleteSurface(next);
 }
 
 // A surface hands its last canvas out again: the canvas must come back with no world transform
 // and under the clip of the moment, and one surface may have two canvases at once.
 TEST_F(HeadlessCanvas, EachCanvasStartsUnderTheClipOfItsMaking) {
-  Matrix shift = r().createMatrix();
-  r().translateMatrixPrepend(shift, 5, 0);
-  r().setClipRect(surface, {0, 0, 4, 12});
-  draw([](Canvas c) { r().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 1, 1); }, shift);
+  Matrix shift = R().createMatrix();
+  R().translateMatrixPrepend(shift, 5, 0);
+  R().setClipRect(surface, {0, 0, 4, 12});
+  draw([](Canvas c) { R().fillRectangle(c, Brush::solid(0xFFFFFFFF), 0, 0, 1, 1); }, shift);
   EXPECT_EQ(lit(), "");  // moved out of the clip
 
-  r().setClipRect(surface, {2, 0, 14, 12});
-  Canvas first = r().canvasOnSurface(surface);
-  r().setClipRect(surface, {0, 0, 3, 12});
-  Canvas second = r().canvasOnSurface(surface);
-  r().fillRectangle(first, Brush::solid(0xFFFFFFFF), 0, 1, 4, 1);
-  r().fillRectangle(second, Brush::solid(0xFFFFFFFF), 0, 2, 4, 1);
-  r().deleteCanvas(first);
-  r().deleteCanvas(second);
+  R().setClipRect(surface, {2, 0, 14, 12});
+  Canvas first = R().canvasOnSurface(surface);
+  R().setClipRect(surface, {0, 0, 3, 12});
+  Canvas second = R().canvasOnSurface(surface);
+  R().fillRectangle(first, Brush::solid(0xFFFFFFFF), 0, 1, 4, 1);
+  R().fillRectangle(second, Brush::solid(0xFFFFFFFF), 0, 2, 4, 1);
+  R().deleteCanvas(first);
+  R().deleteCanvas(second);
   EXPECT_EQ(lit(), "2,1 3,1 0,2 1,2 2,2");
-  r().deleteMatrix(shift);
+  R().deleteMatrix(shift);
 }
 
 // A surface deleted while a canvas still draws on it stays until that canvas goes.
 TEST(HeadlessRendering, ACanvasOutlivesItsDeletedSurface) {
-  Surface surface = r().createSurface(4, 4);
-  Canvas canvas = r().canvasOnSurface(surface);
-  r().deleteSurface(surface);
-  r().fillRectangle(canvas, Brush::solid(0xFFFFFFFF), 0, 0, 4, 4);
-  r().deleteCanvas(canvas);
+  Surface surface = R().createSurface(4, 4);
+  Canvas canvas = R().canvasOnSurface(surface);
+  R().deleteSurface(surface);
+  R().fillRectangle(canvas, Brush::solid(0xFFFFFFFF), 0, 0, 4, 4);
+  R().deleteCanvas(canvas);
 }
 
 TEST(HeadlessRendering, BlitCopiesTheSurfaceOpaqueAndClipped) {
   constexpr WindowHandle kWindow = 0x7001;
-  headless::createFramebuffer(kWindow, 6, 4);
-  Surface surface = r().createSurface(3, 3);
-  Canvas canvas = r().canvasOnSurface(surface);
-  r().fillRectangle(canvas, Brush::solid(0xFF336699), 0, 0, 3, 3);
-  r().fillRectangle(canvas, Brush::solid(0xFFFFFFFF), 0, 0, 1, 1);
-  r().deleteCanvas(canvas);
-  r().setClipRect(surface, {0, 0, 1, 1});  // the clip limits drawing, not the copy
+  headless::CreateFramebuffer(kWindow, 6, 4);
+  Surface surface = R().createSurface(3, 3);
+  Canvas canvas = R().canvasOnSurface(surface);
+  R().fillRectangle(canvas, Brush::solid(0xFF336699), 0, 0, 3, 3);
+  R().fillRectangle(canvas, Brush::solid(0xFFFFFFFF), 0, 0, 1, 1);
+  R().deleteCanvas(canvas);
+  R().setClipRect(surface, {0, 0, 1, 1});  // the clip limits drawing, not the copy
 
-  r().blitToWindow(kWindow, 4, 2, surface);
-  const headless::Framebuffer* screen = headless::framebuffer(kWindow);
+  R().blitToWindow(kWindow, 4, 2, surface);
+  const headless::Framebuffer* screen = headless::FramebufferOf(kWindow);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->at(4, 2), 0xFFFFFFFFu);
   EXPECT_EQ(screen->at(5, 2), 0xFF336699u);
@@ -418,25 +418,25 @@ TEST(HeadlessRendering, BlitCopiesTheSurfaceOpaqueAndClipped) {
   EXPECT_EQ(screen->at(3, 2), 0xFF000000u);  // left of the copy
   EXPECT_EQ(screen->at(4, 1), 0xFF000000u);  // above it
 
-  r().blitToWindow(kWindow, -2, -2, surface);  // only the surface's last pixel lands
+  R().blitToWindow(kWindow, -2, -2, surface);  // only the surface's last pixel lands
   EXPECT_EQ(screen->at(0, 0), 0xFF336699u);
   EXPECT_EQ(screen->at(1, 0), 0xFF000000u);
-  r().blitToWindow(0x7002, 0, 0, surface);  // no such window: nothing happens
-  r().deleteSurface(surface);
-  headless::releaseFramebuffer(kWindow);
+  R().blitToWindow(0x7002, 0, 0, surface);  // no such window: nothing happens
+  R().deleteSurface(surface);
+  headless::ReleaseFramebuffer(kWindow);
 }
 
 TEST(HeadlessRendering, StartupsAreCounted) {
-  const int before = headless::renderingStartups();
-  EXPECT_TRUE(r().startup());
-  EXPECT_TRUE(r().startup());
-  EXPECT_EQ(headless::renderingStartups(), before + 2);
-  r().shutdown();
-  r().shutdown();
-  EXPECT_EQ(headless::renderingStartups(), before);
+  const int before = headless::RenderingStartups();
+  EXPECT_TRUE(R().startup());
+  EXPECT_TRUE(R().startup());
+  EXPECT_EQ(headless::RenderingStartups(), before + 2);
+  R().shutdown();
+  R().shutdown();
+  EXPECT_EQ(headless::RenderingStartups(), before);
   if (before == 0) {
-    r().shutdown();  // one too many changes nothing
-    EXPECT_EQ(headless::renderingStartups(), 0);
+    R().shutdown();  // one too many changes nothing
+    EXPECT_EQ(headless::RenderingStartups(), 0);
   }
 }
 
@@ -458,11 +458,11 @@ TEST(HeadlessRendering, CharWidthsMatchTheSongFaceOfTheWindowsTestMachine) {
     logical.height = c.height;
     logical.face[0] = 0x5B8B;  // 宋体
     logical.face[1] = 0x4F53;
-    Font font = r().createFont(logical);
-    EXPECT_EQ(r().charWidth(font, c.character), c.width)
+    Font font = R().createFont(logical);
+    EXPECT_EQ(R().charWidth(font, c.character), c.width)
         << "height " << c.height << ", character " << static_cast<int>(c.character);
-    EXPECT_EQ(r().charWidth(font, c.character), c.width) << "measured again";
-    r().deleteFont(font);
+    EXPECT_EQ(R().charWidth(font, c.character), c.width) << "measured again";
+    R().deleteFont(font);
   }
 }
 
@@ -470,13 +470,13 @@ TEST(HeadlessRendering, CharWidthsMatchTheSongFaceOfTheWindowsTestMachine) {
 // call draws, pixel for pixel, for GDI+ strings of every size and style the toolkit uses and for
 // DrawTextExW in element fonts.
 TEST(HeadlessRendering, KeptFontsDrawWhatNewFontsDraw) {
-  ASSERT_TRUE(r().startup());
+  ASSERT_TRUE(R().startup());
   const KCHAR song[] = {0x5B8B, 0x4F53, 0};
   const KCHAR text[] = {'T', 'a', 'l', 'v', 'o', 0x7269, 0x6D41, ' ', 'V', '3', '.', '1', 0};
   constexpr int kW = 200, kH = 420;
   auto paint = [&](Surface surface) {
-    Canvas canvas = r().canvasOnSurface(surface);
-    r().fillRectangle(canvas, Brush::solid(0xFFFFFFFF), 0, 0, kW, kH);
+    Canvas canvas = R().canvasOnSurface(surface);
+    R().fillRectangle(canvas, Brush::solid(0xFFFFFFFF), 0, 0, kW, kH);
     float y = 0;
     for (int size : {9, 10, 12, 16})
       for (int style : {0, kStyleBold, kStyleItalic}) {
@@ -491,37 +491,37 @@ TEST(HeadlessRendering, KeptFontsDrawWhatNewFontsDraw) {
         textRendering().drawString(canvas, s);
         y += 24;
       }
-    r().deleteCanvas(canvas);
+    R().deleteCanvas(canvas);
     for (int weight : {400, 700}) {
       LogicalFont logical;
       logical.weight = weight;
       logical.face[0] = song[0];
       logical.face[1] = song[1];
-      Font font = r().createFont(logical);
-      r().selectFont(surface, font);
+      Font font = R().createFont(logical);
+      R().selectFont(surface, font);
       KRECT box{0, static_cast<int>(y), kW, kH};
       textRendering().drawText(surface, text, -1, box, 0);
       y += 20;
-      r().selectFont(surface, nullptr);
-      r().deleteFont(font);
+      R().selectFont(surface, nullptr);
+      R().deleteFont(font);
     }
   };
-  Surface made = r().createSurface(kW, kH), kept = r().createSurface(kW, kH);
+  Surface made = R().createSurface(kW, kH), kept = R().createSurface(kW, kH);
   headless::GdiFont::forgetKept();
   paint(made);  // each font made for its call
   paint(kept);  // each font the one kept
   int inked = 0, differing = 0;
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
-      const KCOLOR a = r().surfacePixel(made, x, y), b = r().surfacePixel(kept, x, y);
+      const KCOLOR a = R().surfacePixel(made, x, y), b = R().surfacePixel(kept, x, y);
       inked += a != 0xFFFFFFFF;
       differing += a != b;
     }
   EXPECT_GT(inked, 2000);
   EXPECT_EQ(differing, 0);
-  r().deleteSurface(made);
-  r().deleteSurface(kept);
-  r().shutdown();
+  R().deleteSurface(made);
+  R().deleteSurface(kept);
+  R().shutdown();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "kesto/platform/headless/display/framebuffer.h"
 #include "tests/platform/windowing_fixture.h"
 
-namespace kesto::testing {
+namespace kesto::tests {
 namespace {
 
 using namespace kesto::platform;
@@ -386,10 +386,10 @@ TEST_F(HeadlessWindowingTest, TheFramebufferStartsBlackAndFollowsTheWindowSize) 
   EXPECT_EQ(driver().pixel(window, 40, 0), 0u);  // outside
 
   const std::uint32_t red = 0x00FF0000u;
-  headless::copyToFramebuffer(window, 0, 0, 1, 1, &red, 1);
+  headless::CopyToFramebuffer(window, 0, 0, 1, 1, &red, 1);
   EXPECT_EQ(driver().pixel(window, 0, 0), 0xFFFF0000u);
   w().moveWindow(window, 10, 10, 60, 50, false);
-  const headless::Framebuffer* pixels = headless::framebuffer(window);
+  const headless::Framebuffer* pixels = headless::FramebufferOf(window);
   ASSERT_NE(pixels, nullptr);
   EXPECT_EQ(pixels->width, 60);
   EXPECT_EQ(pixels->height, 50);
@@ -407,7 +407,7 @@ TEST_F(HeadlessWindowingTest, TheFramebufferStartsBlackAndFollowsTheWindowSize) 
   EXPECT_EQ(signature[2], 'N');
 
   w().destroyWindow(window);
-  EXPECT_EQ(headless::framebuffer(window), nullptr);
+  EXPECT_EQ(headless::FramebufferOf(window), nullptr);
   EXPECT_FALSE(driver().savePng(window, path));
 }
 
@@ -452,4 +452,4 @@ TEST_F(HeadlessWindowingTest, DefaultProcessingKeepsIconsClosesAndStartsTheSyste
 }
 
 }  // namespace
-}  // namespace kesto::testing
+}  // namespace kesto::tests
