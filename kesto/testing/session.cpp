@@ -1,5 +1,5 @@
-// The testing kit's session on either backend: time, input, beeps and the cursor through the
-// platform's session interface.
+// The testing kit's session on either backend: time, input, beeps, the cursor and pixels through
+// the platform's session interface.
 #include "kesto/testing/session.h"
 
 #include <utility>
@@ -36,5 +36,16 @@ void Session::character(KCHAR ch) { simulation_.character(ch); }
 
 std::vector<unsigned> Session::beeps() { return simulation_.beeps(); }
 int Session::cursorShape() { return simulation_.cursorShape(); }
+
+KCOLOR Session::pixel(KHWND window, int x, int y) { return simulation_.pixel(window, x, y); }
+bool Session::capture(KHWND window, Pixels& pixels) {
+  return simulation_.capture(window, pixels);
+}
+bool Session::savePng(const Pixels& pixels, const std::string& path) {
+  return simulation_.savePng(pixels, path);
+}
+bool Session::loadPng(const std::string& path, Pixels& pixels) {
+  return simulation_.loadPng(path, pixels);
+}
 
 }  // namespace kesto::testing

@@ -1,9 +1,8 @@
 // The backend's test session as the testing kit (kesto/testing.h) drives it: time, queued input
-// and pixels. Time, input, beeps and the cursor are the platform's session interface
-// (kesto/platform/simulation/test_session.h), the same on both backends (session.cpp); only the
-// pixels are each backend's: session_posix.cpp reads the headless display's framebuffers,
-// session_win32.cpp the screen under the Windows test session. kit.cpp builds the kit's C
-// interface on it.
+// and pixels, through the platform's session interface (kesto/platform/simulation/test_session.h),
+// the same on both backends (session.cpp). Which session serves is the build's:
+// session_posix.cpp gives the headless display, session_win32.cpp the Windows test session
+// installed over the real window system. kit.cpp builds the kit's C interface on it.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +24,8 @@ using Pixels = platform::ScreenPixels;
 
 class Session {
  public:
-  virtual ~Session() = default;
+  // `simulation` is the backend's session, installed as the windowing of the build.
+  Session(const char* backendName, platform::TestSession& simulation);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -52,15 +52,10 @@ class Session {
   std::vector<unsigned> beeps();
   int cursorShape();
 
-  // ---- Pixels: the backend's own ----
-  virtual KCOLOR pixel(KHWND window, int x, int y) = 0;
-  virtual bool capture(KHWND window, Pixels& pixels) = 0;
-  virtual bool savePng(const Pixels& pixels, const std::string& path) = 0;
-  virtual bool loadPng(const std::string& path, Pixels& pixels) = 0;
-
- protected:
-  // `simulation` is the backend's session, installed as the windowing of the build.
-  Session(const char* backendName, platform::TestSession& simulation);
+  KCOLOR pixel(KHWND window, int x, int y);
+  bool capture(KHWND window, Pixels& pixels);
+  bool savePng(const Pixels& pixels, const std::string& path);
+  bool loadPng(const std::string& path, Pixels& pixels);
 
  private:
   const char* backendName_;

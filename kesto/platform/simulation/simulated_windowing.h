@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "kesto/platform/simulation/test_session.h"
@@ -41,9 +42,10 @@ class SimulatedWindowing : public Backend, public TestSession {
  protected:
   // `port` is the window system as the pump sees it; `backendArgs` go to the backend.
   template <class... BackendArgs>
-  SimulatedWindowing(QueuePort& port, const char* owner, const char* windows,
+  SimulatedWindowing(std::unique_ptr<QueuePort> port, const char* owner, const char* windows,
                      BackendArgs&&... backendArgs)
-      : Backend(std::forward<BackendArgs>(backendArgs)...), TestSession(port, owner, windows) {}
+      : Backend(std::forward<BackendArgs>(backendArgs)...),
+        TestSession(std::move(port), owner, windows) {}
 };
 
 }  // namespace kesto::platform

@@ -5,8 +5,9 @@
 
 namespace kesto::platform {
 
-TestSession::TestSession(QueuePort& port, const char* owner, const char* windows)
-    : port_(port), pump_(port, owner, windows) {}
+TestSession::TestSession(std::unique_ptr<QueuePort> port, const char* owner,
+                         const char* windows)
+    : port_(std::move(port)), pump_(*port_, owner, windows) {}
 
 void TestSession::resetSimulation(KPOINT cursor) {
   pump_.reset(cursor);
@@ -42,7 +43,7 @@ void TestSession::key(int virtualKey, bool down) {
 void TestSession::character(KCHAR ch) { pump_.router().queue(ScriptedInput::typed(ch)); }
 
 KPOINT TestSession::clientToScreen(WindowHandle window, int x, int y) {
-  const KPOINT origin = port_.clientOrigin(window);
+  const KPOINT origin = port_->clientOrigin(window);
   return KPOINT{origin.x + x, origin.y + y};
 }
 

@@ -2,14 +2,17 @@
 // test session each are one (simulated_windowing.h). It offers what a real screen offers a
 // person: time that passes on request, mouse and keyboard input at screen points, the sounds
 // asked for and the cursor shown; a message loop that waits for nothing reports through the idle
-// failure handler and ends.
+// failure handler and ends. What a window shows is read back the same way on both: as pixels,
+// saved and loaded as PNG files.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "kesto/platform/screen_pixels.h"
 #include "kesto/platform/simulation/message_pump.h"
 #include "kesto/platform/windowing.h"
 
@@ -59,8 +62,16 @@ class TestSession {
   // The MessageBeep types asked for since the last reset, in order; no sound is made.
   const std::vector<unsigned>& beeps() const { return beeps_; }
 
+  // ---- What is on the screen: 0xFFRRGGBB pixels of a window's client area, rows top-down ----
+  virtual KCOLOR pixel(WindowHandle window, int x, int y) = 0;  // 0 when it cannot be read
+  virtual bool capture(WindowHandle window, ScreenPixels& pixels) = 0;
+  virtual bool savePng(const ScreenPixels& pixels, const std::string& path) = 0;
+  // Alpha in the file is laid over opaque black, as the screen has none.
+  virtual bool loadPng(const std::string& path, ScreenPixels& pixels) = 0;
+
  protected:
-  TestSession(QueuePort& port, const char* owner, const char* windows);
+  // `port` is the window system as the message pump sees it; the session keeps it.
+  TestSession(std::unique_ptr<QueuePort> port, const char* owner, const char* windows);
 
   MessagePump& pump() { return pump_; }
   // The simulation's part of a reset: clock, script, input and beeps; the cursor at `cursor`.
@@ -70,7 +81,7 @@ class TestSession {
  private:
   void queueMouse(const ScriptedInput& input);
 
-  QueuePort& port_;
+  std::unique_ptr<QueuePort> port_;
   MessagePump pump_;
   KPOINT queuedCursor_{};  // where the queued input leaves the cursor
   std::vector<unsigned> beeps_;

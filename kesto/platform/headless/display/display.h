@@ -71,6 +71,11 @@ class Display final : public SimulatedWindowing<Windowing> {
   void setWorkArea(const KRECT& area);
 
   // ---- Driver: what is on the screen ----
+  // The pixels are the window's framebuffer (framebuffer.h).
+  KCOLOR pixel(WindowHandle window, int x, int y) override;
+  bool capture(WindowHandle window, ScreenPixels& pixels) override;
+  bool savePng(const ScreenPixels& pixels, const std::string& path) override;
+  bool loadPng(const std::string& path, ScreenPixels& pixels) override;
   bool windowState(WindowHandle window, WindowState& state) const;
   std::vector<WindowHandle> windowsTopFirst() const;
   WindowHandle windowAt(KPOINT screen) const;  // topmost shown window whose region holds it
@@ -228,7 +233,6 @@ class Display final : public SimulatedWindowing<Windowing> {
     Display& display_;
   };
 
-  Port port_{*this};
   std::map<KMODULE, WindowProc> classes_;
   std::map<WindowHandle, std::unique_ptr<Window>> windows_;
   std::vector<WindowHandle> zOrder_;  // top first

@@ -1,7 +1,7 @@
 // The headless display's windows: the window class, creation and destruction, what a window
-// keeps (its word, styles, layered attributes and text) and what a test sees of it, the cursor,
-// the system icons and the clipboard, and the reset between tests. Their geometry is
-// display_geometry.cpp's, their default processing display_window_proc.cpp's.
+// keeps (its word, styles, layered attributes and text) and what a test sees of it (its state
+// and its pixels), the cursor, the system icons and the clipboard, and the reset between tests.
+// Their geometry is display_geometry.cpp's, their default processing display_window_proc.cpp's.
 #include <algorithm>
 
 #include "kesto/platform/backend.h"
@@ -25,7 +25,8 @@ Display& display() {
   return instance;
 }
 
-Display::Display() : SimulatedWindowing(port_, "headless display", "Every window") {
+Display::Display()
+    : SimulatedWindowing(std::make_unique<Port>(*this), "headless display", "Every window") {
   desktop_ = KRECT{0, 0, kDefaultWidth, kDefaultHeight};
   workArea_ = desktop_;
   nextHandle_ = kFirstHandle;
@@ -71,6 +72,29 @@ bool Display::windowState(WindowHandle handle, WindowState& state) const {
   state.layeredAlpha = window->layeredAlpha;
   state.layeredFlags = window->layeredFlags;
   return true;
+}
+
+// The framebuffers hold what the blits wrote, opaque; a pixel of the screen has no alpha.
+KCOLOR Display::pixel(WindowHandle window, int x, int y) {
+  const Framebuffer* pixels = FramebufferOf(window);
+  if (!pixels || !pixels->contains(x, y)) return 0;
+  return pixels->at(x, y) | 0xFF000000u;
+}
+
+bool Display::capture(WindowHandle window, ScreenPixels& out) {
+  const Framebuffer* pixels = FramebufferOf(window);
+  if (!pixels) return false;
+  out = *pixels;
+  for (std::uint32_t& p : out.pixels) p |= 0xFF000000u;
+  return true;
+}
+
+bool Display::savePng(const ScreenPixels& pixels, const std::string& path) {
+  return WritePng(pixels, path);
+}
+
+bool Display::loadPng(const std::string& path, ScreenPixels& pixels) {
+  return ReadPng(path, pixels);
 }
 
 // ---- Module and class ----

@@ -42,11 +42,7 @@ void Renderer::shutdown() {
 Surface Renderer::createSurface(int width, int height) {
   cairo_surface_t* image = SurfaceImage(width, height);
   if (!image) return nullptr;
-  auto* surface = new SurfaceObject{};
-  surface->image = image;
-  surface->width = width;
-  surface->height = height;
-  return surface;
+  return new SurfaceObject{.image = image, .width = width, .height = height};
 }
 
 void Renderer::deleteSurface(Surface surface) {
@@ -190,11 +186,7 @@ void Renderer::rotateMatrixPrepend(Matrix matrix, float degrees) {
 Bitmap Renderer::createBitmap(int width, int height) {
   cairo_surface_t* image = NewImage(width, height);  // cairo clears it: transparent
   if (!image) return nullptr;
-  auto* bitmap = new BitmapObject{};
-  bitmap->image = image;
-  bitmap->width = width;
-  bitmap->height = height;
-  return bitmap;
+  return new BitmapObject{.image = image, .width = width, .height = height};
 }
 
 void Renderer::deleteBitmap(Bitmap bitmap) {

@@ -16,11 +16,14 @@
 //    would wait for real mouse input, are run on the queued input instead.
 // A message loop that would wait for nothing (no posted message, no input, no scripted action,
 // and only timers for 60 s of virtual time) fails the test through the idle failure handler, and
-// the thread's toolkit windows are destroyed so that it ends.
+// the thread's toolkit windows are destroyed so that it ends. The real window system as the
+// message pump and the input router see it is the session's port (virtual_session.cpp).
 #pragma once
 
+#include <string>
+
 #include "kesto/platform/forwarding_windowing.h"
-#include "kesto/platform/simulation/message_pump.h"
+#include "kesto/platform/screen_pixels.h"
 #include "kesto/platform/simulation/simulated_windowing.h"
 #include "kesto/platform/windowing.h"
 
@@ -36,6 +39,11 @@ class VirtualSession final : public SimulatedWindowing<ForwardingWindowing> {
   void reset() override;
   // The standard cursor the thread shows now (GetCursor).
   int cursorShape() override;
+  // What the window shows on screen (screen_capture.h).
+  KCOLOR pixel(WindowHandle window, int x, int y) override;
+  bool capture(WindowHandle window, ScreenPixels& pixels) override;
+  bool savePng(const ScreenPixels& pixels, const std::string& path) override;
+  bool loadPng(const std::string& path, ScreenPixels& pixels) override;
 
   // ---- Windowing: what the session changes of the real backend ----
   bool destroyWindow(WindowHandle window) override;
@@ -43,42 +51,6 @@ class VirtualSession final : public SimulatedWindowing<ForwardingWindowing> {
                         KLPARAM lParam) override;
   void translateMessage(const Message& message) override;
   LResult dispatchMessage(const Message& message) override;
-
- private:
-  void destroyToolkitWindows();
-
-  // The real window system as the message pump and the input router see it.
-  class Port final : public QueuePort {
-   public:
-    explicit Port(VirtualSession& session) : session_(session) {}
-    // The topmost shown toolkit window of this thread whose region holds the screen point.
-    WindowHandle windowAt(KPOINT screen) override;
-    WindowHandle captureWindow() override;
-    bool isLive(WindowHandle window) override;
-    bool isEnabled(WindowHandle window) override;
-    bool isForeground(WindowHandle window) override;
-    void activateByClick(WindowHandle window) override;
-    KPOINT clientOrigin(WindowHandle window) override;
-    WindowHandle focusWindow() override;
-    unsigned scanCode(int virtualKey) override;
-    LResult send(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) override;
-    void post(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) override;
-
-    bool takePosted(Message& message) override;
-    bool takeSystem(Message& message) override;
-    void translate(const Message& message) override;
-    void dispatch(const Message& message) override;
-    void requeueQuit(const Message& message) override;
-    void destroyWindows() override;
-    bool sizeLoopLimits(WindowHandle window, MinMaxInfo& limits) override;
-    KRECT windowRect(WindowHandle window) override;
-    void placeWindow(WindowHandle window, const KRECT& rect) override;
-
-   private:
-    VirtualSession& session_;
-  };
-
-  Port port_{*this};
 };
 
 }  // namespace kesto::platform::win32
