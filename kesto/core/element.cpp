@@ -73,7 +73,7 @@ int KESTO_API DefaultElementPaint(HGUI self, unsigned message, KWPARAM wParam, K
   ElementRecord* e = LookupElement(self);
   if (!e) return 0;
   const HGUI draw = static_cast<HGUI>(wParam);
-  const KRECT r{0, 0, SubSat(e->right, e->left), SubSat(e->bottom, e->top)};
+  const KRECT r{0, 0, ElementWidth(*e), ElementHeight(*e)};
   _FillRect(draw, &r, ElementColor(*e, _GetThemeColor()));
   _FrameRect(draw, &r, ElementColor(*e, kBorderColor));
   return 0;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "kesto/kesto.h"
+
 namespace kesto::platform {
 
 inline constexpr int kMaxWindowSide = 8192;
@@ -20,6 +22,20 @@ inline constexpr std::int64_t kMaxSurfacePixels = std::int64_t{1} << 26;
 inline int ClampWindowSide(int side) { return std::clamp(side, 0, kMaxWindowSide); }
 inline int ClampWindowPosition(int position) {
   return std::clamp(position, kMinWindowPosition, kMaxWindowPosition);
+}
+
+// A window's rectangle at (x, y) of width x height, held to the limits.
+inline KRECT WindowRectAt(int x, int y, int width, int height) {
+  const int left = ClampWindowPosition(x), top = ClampWindowPosition(y);
+  return KRECT{left, top, left + ClampWindowSide(width), top + ClampWindowSide(height)};
+}
+// The same rectangle held to the limits: its top-left corner and its size.
+inline KRECT LimitedWindowRect(const KRECT& r) {
+  return WindowRectAt(r.left, r.top,
+                      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{r.right} - r.left, 0,
+                                                                kMaxWindowSide)),
+                      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{r.bottom} - r.top, 0,
+                                                                kMaxWindowSide)));
 }
 
 // Whether a width x height buffer may be made: both sides from 1 to kMaxSurfaceSide and no more

@@ -28,7 +28,7 @@ void OnCreate(ElementRecord& e) {
   e.focusEnabled = 1;
   platform::Rendering& rendering = platform::rendering();
   if (e.hitRegion) rendering.deleteRegion(e.hitRegion);
-  e.hitRegion = rendering.createRoundRectRegion(0, 0, e.right - e.left, e.bottom - e.top, 3, 3);
+  e.hitRegion = rendering.createRoundRectRegion(0, 0, ElementWidth(e), ElementHeight(e), 3, 3);
 }
 
 // Entering shows the hovered look, or the pressed one when a button is already held.

@@ -14,6 +14,7 @@
 #include <cwchar>
 
 #include "kesto/platform/backend.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/picture_format.h"
 #include "kesto/platform/win32/win32_handles.h"
 
@@ -124,9 +125,7 @@ class Win32Imaging final : public Imaging {
   }
 
   Picture createBlank(int width, int height) override {
-    if (width <= 0 || height <= 0 || !PictureSizeAllowed(static_cast<std::uint64_t>(width),
-                                                         static_cast<std::uint64_t>(height)))
-      return nullptr;
+    if (!SurfaceSizeAllowed(width, height)) return nullptr;  // size_limits.h
     Gdiplus::GpBitmap* bitmap = nullptr;
     if (gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap) !=
         Gdiplus::Ok)

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "kesto/platform/backend.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/win32/win32_handles.h"
 
 namespace kesto::platform {
@@ -96,7 +97,7 @@ class Win32Rendering final : public Rendering {
   }
 
   Surface createSurface(int width, int height) override {
-    if (width <= 0 || height <= 0) return nullptr;
+    if (!SurfaceSizeAllowed(width, height)) return nullptr;  // size_limits.h
     HDC dc = CreateCompatibleDC(nullptr);
     if (!dc) return nullptr;
     SetBkMode(dc, TRANSPARENT);
@@ -245,7 +246,7 @@ class Win32Rendering final : public Rendering {
   }
 
   Bitmap createBitmap(int width, int height) override {
-    if (width <= 0 || height <= 0) return nullptr;
+    if (!SurfaceSizeAllowed(width, height)) return nullptr;
     Gdiplus::GpBitmap* bitmap = nullptr;
     gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap);
     return reinterpret_cast<Bitmap>(bitmap);

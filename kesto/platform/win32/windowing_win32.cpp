@@ -8,6 +8,7 @@
 #include <cwchar>
 
 #include "kesto/platform/backend.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/win32/win32_handles.h"
 
 namespace kesto::platform::win32 {
@@ -61,7 +62,10 @@ class Win32Windowing final : public Windowing {
   WindowHandle createWindow(const KCHAR* title, std::uint32_t style, int x, int y, int width,
                             int height, WindowHandle owner, KMODULE module,
                             std::uint32_t creationValue) override {
-    HWND hwnd = CreateWindowExW(0, kClassName, title, style, x, y, width, height,
+    // Held to what a window may be (size_limits.h), as on the headless display.
+    HWND hwnd = CreateWindowExW(0, kClassName, title, style, ClampWindowPosition(x),
+                                ClampWindowPosition(y), ClampWindowSide(width),
+                                ClampWindowSide(height),
                                 HwndOf(owner), nullptr, static_cast<HINSTANCE>(module),
                                 reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(creationValue)));
     return HandleOf(hwnd);
@@ -160,11 +164,14 @@ class Win32Windowing final : public Windowing {
   bool isZoomed(WindowHandle window) override { return IsZoomed(HwndOf(window)); }
   bool moveWindow(WindowHandle window, int x, int y, int width, int height,
                   bool repaint) override {
-    return MoveWindow(HwndOf(window), x, y, width, height, repaint);
+    return MoveWindow(HwndOf(window), ClampWindowPosition(x), ClampWindowPosition(y),
+                      ClampWindowSide(width), ClampWindowSide(height), repaint);
   }
   bool setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int width,
                     int height, unsigned flags) override {
-    return SetWindowPos(HwndOf(window), HwndOf(insertAfter), x, y, width, height, flags);
+    return SetWindowPos(HwndOf(window), HwndOf(insertAfter), ClampWindowPosition(x),
+                        ClampWindowPosition(y), ClampWindowSide(width), ClampWindowSide(height),
+                        flags);
   }
   bool windowRect(WindowHandle window, KRECT& rect) override {
     RECT r{};

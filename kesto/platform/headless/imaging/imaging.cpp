@@ -10,6 +10,7 @@
 #include <set>
 
 #include "kesto/platform/backend.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/headless/display/framebuffer.h"
 #include "kesto/platform/headless/display/system_icons.h"
 #include "kesto/platform/headless/imaging/picture_objects.h"
@@ -139,9 +140,7 @@ class HeadlessImaging final : public Imaging {
   }
 
   Picture createBlank(int width, int height) override {
-    if (width <= 0 || height <= 0 || !PictureSizeAllowed(static_cast<std::uint64_t>(width),
-                                                         static_cast<std::uint64_t>(height)))
-      return nullptr;
+    if (!SurfaceSizeAllowed(width, height)) return nullptr;  // size_limits.h
     return BlankPicture(width, height);
   }
 

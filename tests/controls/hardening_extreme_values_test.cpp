@@ -1,0 +1,121 @@
+// Every control made, sized, moved, set, painted and clicked with positions, sizes, font sizes,
+// ranges, positions and indexes near the ends of the int range: the arithmetic stays defined (the
+// sanitizers' integer checks) and each paint costs what it shows.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "tests/support/extreme_values.h"
+#include "tests/support/input_helpers.h"
+#include "tests/support/ui_fixture.h"
+
+namespace kesto::tests {
+namespace {
+
+const KCHAR kFace[] = {0x5B8B, 0x4F53, 0};
+const KCHAR kText[] = {'T', 'a', 'l', 'v', 'o', 0x7269, 0x6D41, 0};
+
+class HardeningControlExtremesTest : public UiTest {
+ protected:
+  // Every kind with the geometry (x, y, w, h), and the size `size` where a kind takes one.
+  std::vector<HGUI> MakeAll(HGUI parent, int x, int y, int w, int h, int size) {
+    return {_Button(x, y, w, h, kText, parent, 1),
+            _Check(x, y, w, h, kText, parent, 2, size & 1),
+            _Edit(x, y, w, h, parent, 3, static_cast<unsigned>(size)),
+            _Lable(x, y, kText, parent, 4, size),
+            _Static(x, y, kText, parent, 5, kFace, size, 0xFF000000),
+            _List(x, y, w, h, parent, 6),
+            _Slider(x, y, w, h, parent, parent, 7, size & 1),
+            _SliderBar(x, y, w, h, parent, 8, size & 1)};
+  }
+
+  // What each kind is told with the value v, then a paint and some input over the window.
+  void Exercise(HGUI window, const std::vector<HGUI>& made, int v) {
+    for (const HGUI h : made) {
+      if (!h) continue;
+      _SetText(h, kText);
+      _SetCheckFontSize(h, v);
+      _SetSliderMaxPos(h, v);
+      _SetSliderRange(h, v);
+      _SetSliderBarPos(h, v);
+      _SetH_SliderPos(h, v);
+      _SetV_SliderPos(h, v);
+      _AddColumnToList(h, kText, v);
+      _AddColumnToList(h, kText, 40);
+      _AddItemToList(h, kText, v, v);
+      _SetItemText(h, v, v, kText);
+      _SetItemText(h, 0, 1, kText);
+      KCHAR buffer[8];
+      _GetListItemText(h, v, 0, buffer, 8);
+      _SelListItem(h, v, 1);
+      _SelListItem(h, 0, v);
+      _SetLsitPageCount(h, v);
+      _SetCurrentPage(h, v);
+      _TestMouseMoveSelect(h, static_cast<unsigned>(v));
+      _TestMosemoveSubItem(h, static_cast<unsigned>(v));
+      int rows[4];
+      _GetListAllSelect(h, rows, 4);
+      _GetCaretPos(h);
+      _SetFont(h, v, kFace, 0xFF000000, 0);
+    }
+    _Redraw(window, REDRAW_WHOLE, 0, nullptr, nullptr);
+    Paint();
+    for (int y = 5; y < 200; y += 23) {
+      for (int x = 5; x < 300; x += 31) {
+        Click(window, x, y);
+        if ((x + y) % 3 == 0) Drag(window, {x, y}, {300 - x, 200 - y});
+      }
+    }
+    DoubleClick(window, 60, 30);
+    Click(window, 60, 30, kRightButton);
+    KestoTestWheel(window, 100, 100, 120);
+    PressKey(window, VK_TAB);
+    Type(window, u"7a");
+    KestoTestAdvance(200);
+  }
+};
+
+TEST_F(HardeningControlExtremesTest, EveryKindMadeAndUsedWithFarOutNumbers) {
+  const HGUI w = Window(300, 200);
+  const HGUI parent = Element(w, 0, 0, 300, 200);
+  ForEachExtremePair([&](int a, int b) {
+    std::vector<HGUI> made = MakeAll(parent, a, 5, b, 20, 12);
+    for (const HGUI h : MakeAll(parent, 10, a, 120, b, a)) made.push_back(h);
+    for (const HGUI h : made) {
+      if (!h) continue;
+      _Move(h, b, a, a, b, 1);
+      _SetPos(h, 0, 5, 5, b, a, 0);
+    }
+    for (const HGUI h : made) _DestroyHGUI(h);
+  });
+  // Made where they show, then told far-out numbers one at a time.
+  ForEachExtreme([&](int v) {
+    const std::vector<HGUI> made = MakeAll(parent, 10, 10, 200, 120, 12);
+    for (const HGUI h : made) EXPECT_NE(h, 0u);
+    Exercise(w, made, v);
+    for (const HGUI h : made) _DestroyHGUI(h);
+  });
+  // The theme's font size, which check boxes and message boxes take.
+  ForEachExtreme([&](int v) {
+    _SetThemeFontSize(v);
+    const HGUI check = _Check(10, 10, 100, 20, kText, parent, 1, 1);
+    _Redraw(check, REDRAW_WHOLE, 0, nullptr, nullptr);
+    Paint();
+    KestoTestAt(KestoTestNow() + 50, [](void*) {
+      KestoTestKey(KestoTestActiveWindow(), VK_RETURN);
+    }, nullptr);
+    _MessageBox(w, kText, kText, MB_OK);
+    _DestroyHGUI(check);
+  });
+  _SetThemeFontSize(12);
+  // Huge controls partly on the window, painted and clicked.
+  ForEachExtreme([&](int v) {
+    const std::vector<HGUI> made = MakeAll(parent, -100, 10, v, 150, v);
+    Exercise(w, made, 100);
+    for (const HGUI h : made) _DestroyHGUI(h);
+  });
+}
+
+}  // namespace
+}  // namespace kesto::tests
