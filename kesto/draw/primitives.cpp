@@ -2,11 +2,14 @@
 // triangles, lines and dots, on a draw surface (offset, clipped, transformed) or on an image.
 //
 // Coordinates are the caller's and may lie anywhere in the int range: every sum and difference
-// is saturated (int_math.h), so a far-out edge stays far out on its own side.
+// is saturated (int_math.h), so a far-out edge stays far out on its own side, and a shape reaching
+// far past where it can show is cut first (far_clip.h).
 #include <algorithm>
+#include <cstdlib>
 
 #include "kesto/core/int_math.h"
 #include "kesto/draw/draw_target.h"
+#include "kesto/draw/far_clip.h"
 
 namespace pf = kesto::platform;
 using kesto::AddSat;
@@ -25,7 +28,21 @@ pf::Pen SolidPen(KCOLOR color, float width) {
 // The rectangle moved by the target's offsets.
 KRECT Offset(const DrawTarget& t, const KRECT& r) { return kesto::Shifted(r, t.ox, t.oy); }
 
-void FillRoundRegion(DrawTarget& t, const KRECT& r, int radius, const pf::Brush& brush) {
+// A rounded rectangle is cut outside its corners' reach: its corners far out stay far out.
+KRECT CutRound(const DrawTarget& t, KRECT r, int radius) {
+  const int reach = static_cast<int>(std::min<long long>(std::llabs(radius), 1 << 16)) + 2;
+  if (!kesto::CutRect(r, kesto::FarBox(t, reach))) return KRECT{0, 0, 0, 0};
+  return r;
+}
+
+// A line of the pen, cut to the far box.
+void Line(DrawTarget& t, const pf::Pen& pen, int x1, int y1, int x2, int y2) {
+  if (kesto::CutSegment(x1, y1, x2, y2, kesto::FarBox(t, static_cast<int>(pen.width))))
+    pf::rendering().drawLine(t.canvas, pen, x1, y1, x2, y2);
+}
+
+void FillRoundRegion(DrawTarget& t, const KRECT& whole, int radius, const pf::Brush& brush) {
+  const KRECT r = CutRound(t, whole, radius);
   pf::Region region = pf::rendering().createRoundRectRegion(
       r.left, r.top, AddSat(r.right, 1), AddSat(r.bottom, 1), radius, radius);
   if (!region) return;
@@ -41,7 +58,8 @@ int KESTO_API _FillRect(HGUI target, const KRECT* rect, KCOLOR color) {
   if (!rect) return 0;
   DrawTarget t(target);
   if (!t.ok()) return 0;
-  const KRECT r = Offset(t, *rect);
+  KRECT r = Offset(t, *rect);
+  if (!kesto::CutRect(r, kesto::FarBox(t))) return 1;
   pf::rendering().fillRectangle(t.canvas, pf::Brush::solid(color), r.left, r.top,
                                 kesto::WidthOf(r), kesto::HeightOf(r));
   return 1;
@@ -56,17 +74,16 @@ int KESTO_API _FrameRect(HGUI target, const KRECT* rect, KCOLOR color) {
   const KRECT r = Offset(t, *rect);
   const int x1 = SubSat(r.right, 1), y1 = SubSat(r.bottom, 1);
   const pf::Pen pen = SolidPen(color, 1.0f);
-  auto& g = pf::rendering();
   if (t.onSurface) {
-    g.drawLine(t.canvas, pen, r.left, r.top, x1, r.top);
-    g.drawLine(t.canvas, pen, x1, AddSat(r.top, 1), x1, y1);
-    g.drawLine(t.canvas, pen, SubSat(x1, 1), y1, r.left, y1);
-    g.drawLine(t.canvas, pen, r.left, SubSat(y1, 1), r.left, AddSat(r.top, 1));
+    Line(t, pen, r.left, r.top, x1, r.top);
+    Line(t, pen, x1, AddSat(r.top, 1), x1, y1);
+    Line(t, pen, SubSat(x1, 1), y1, r.left, y1);
+    Line(t, pen, r.left, SubSat(y1, 1), r.left, AddSat(r.top, 1));
   } else {
-    g.drawLine(t.canvas, pen, r.left, r.top, x1, r.top);
-    g.drawLine(t.canvas, pen, x1, r.top, x1, y1);
-    g.drawLine(t.canvas, pen, x1, y1, r.left, y1);
-    g.drawLine(t.canvas, pen, r.left, y1, r.left, r.top);
+    Line(t, pen, r.left, r.top, x1, r.top);
+    Line(t, pen, x1, r.top, x1, y1);
+    Line(t, pen, x1, y1, r.left, y1);
+    Line(t, pen, r.left, y1, r.left, r.top);
   }
   return 1;
 }
@@ -77,8 +94,10 @@ int KESTO_API _GradientFill2(HGUI target, const KRECT* rect, KCOLOR color1, KCOL
   DrawTarget t(target);
   if (!t.ok()) return 0;
   const KRECT r = Offset(t, *rect);
-  pf::rendering().fillRectangle(t.canvas, pf::Brush::linear(r, color1, color2, mode), r.left,
-                                r.top, kesto::WidthOf(r), kesto::HeightOf(r));
+  KRECT cut = r;  // the brush keeps the whole rectangle: its colours do not move
+  if (!kesto::CutRect(cut, kesto::FarBox(t))) return 1;
+  pf::rendering().fillRectangle(t.canvas, pf::Brush::linear(r, color1, color2, mode), cut.left,
+                                cut.top, kesto::WidthOf(cut), kesto::HeightOf(cut));
   return 1;
 }
 
@@ -107,7 +126,7 @@ int KESTO_API _FrameRound(HGUI target, const KRECT* rect, KCOLOR color, int radi
   if (!rect) return 0;
   DrawTarget t(target);
   if (!t.ok()) return 0;
-  const KRECT r = Offset(t, *rect);
+  const KRECT r = CutRound(t, Offset(t, *rect), radius);
   auto& g = pf::rendering();
   pf::Region outer = g.createRoundRectRegion(r.left, r.top, AddSat(r.right, 1),
                                              AddSat(r.bottom, 1), radius, radius);
@@ -175,20 +194,26 @@ int KESTO_API _DrawTriangle(HGUI target, KPOINT* p1, KPOINT* p2, KPOINT* p3, KCO
     p->y = AddSat(p->y, t.oy);
   }
   const KPOINT points[3] = {*p1, *p2, *p3};
+  const KRECT box = kesto::FarBox(t);
+  std::vector<KPOINT> cut(points, points + 3);
+  if (!kesto::InBox(box, p1->x, p1->y) || !kesto::InBox(box, p2->x, p2->y) ||
+      !kesto::InBox(box, p3->x, p3->y))
+    cut = kesto::CutPolygon(points, 3, box);
+  if (cut.size() < 3) return 1;
   auto& g = pf::rendering();
-  if (pf::Region region = g.createPolygonRegion(points, 3)) {
+  if (pf::Region region = g.createPolygonRegion(cut.data(), static_cast<int>(cut.size()))) {
     g.fillRegion(t.canvas, pf::Brush::solid(color), region);
     g.deleteRegion(region);
   }
   return 1;
 }
 
+// A pen wider than twice the far margin covers all that can show of it at that width.
 int KESTO_API _DrawLine(HGUI target, int x1, int y1, int x2, int y2, int width, KCOLOR color) {
   DrawTarget t(target);
   if (!t.ok()) return 0;
-  pf::rendering().drawLine(t.canvas, SolidPen(color, static_cast<float>(width)),
-                           AddSat(x1, t.ox), AddSat(y1, t.oy), AddSat(x2, t.ox),
-                           AddSat(y2, t.oy));
+  Line(t, SolidPen(color, static_cast<float>(std::min(width, 2 * kesto::kFarMargin))),
+       AddSat(x1, t.ox), AddSat(y1, t.oy), AddSat(x2, t.ox), AddSat(y2, t.oy));
   return 1;
 }
 

@@ -19,6 +19,10 @@ namespace {
 
 using platform::kMaxWindowSide;
 
+int KESTO_API Refused(HGUI, unsigned message, KWPARAM, KLPARAM) {
+  return message == WM_CREATE ? 1 : 0;
+}
+
 // -v, with INT_MIN kept as it is.
 int Negated(int v) { return v == INT_MIN ? v : -v; }
 
@@ -83,12 +87,9 @@ TEST_F(HardeningExtremeValuesTest, WindowsAndDialogsAreHeldToTheLargestWindow) {
   EXPECT_EQ(_GetHeight(huge), kMaxWindowSide);
   _DestroyHGUI(huge);
   // A dialog ended in its WM_CREATE is not made, whatever its size: its placement is all.
-  auto refused = [](HGUI, unsigned message, KWPARAM, KLPARAM) {
-    return message == WM_CREATE ? 1 : 0;
-  };
   ForEachExtreme([&](int v) {
-    EXPECT_EQ(_DialogBox(v, 50, owner, STYLE_CENTER, refused, 0), 0);
-    EXPECT_EQ(_DialogBox(50, v, 0, STYLE_CENTER, refused, 0), 0);
+    EXPECT_EQ(_DialogBox(v, 50, owner, STYLE_CENTER, &Refused, 0), 0);
+    EXPECT_EQ(_DialogBox(50, v, 0, STYLE_CENTER, &Refused, 0), 0);
   });
   EXPECT_EQ(Used(), 1u);
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "kesto/platform/backend.h"
@@ -288,10 +289,27 @@ class Win32Rendering final : public Rendering {
     }
   }
 
+  // Only the part of the region that can show goes to GDI+: the canvas's visible clip bounds in
+  // world coordinates, with two pixels to spare. GDI+ takes a region of many rectangles in a time
+  // that grows with the square of their number (a large round rectangle took minutes), and what
+  // lies outside those bounds is never painted.
   void fillRegion(Canvas canvas, const Brush& brush, Region region) override {
     if (!region) return;
+    HRGN shown = nullptr;
+    Gdiplus::GpRect visible{};
+    if (gp::GdipGetVisibleClipBoundsI(GraphicsOf(canvas), &visible) == Gdiplus::Ok) {
+      auto edge = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, -(1LL << 27), 1LL << 27));
+      };
+      shown = CreateRectRgn(edge(visible.X - 2LL), edge(visible.Y - 2LL),
+                            edge(visible.X + 2LL + visible.Width),
+                            edge(visible.Y + 2LL + visible.Height));
+      if (shown) CombineRgn(shown, HrgnOf(region), shown, RGN_AND);
+    }
     Gdiplus::GpRegion* gpRegion = nullptr;
-    if (gp::GdipCreateRegionHrgn(HrgnOf(region), &gpRegion) != Gdiplus::Ok) return;
+    const Gdiplus::GpStatus made = gp::GdipCreateRegionHrgn(shown ? shown : HrgnOf(region), &gpRegion);
+    if (shown) DeleteObject(shown);
+    if (made != Gdiplus::Ok) return;
     if (Gdiplus::GpBrush* b = MakeBrush(brush)) {
       gp::GdipFillRegion(GraphicsOf(canvas), b, gpRegion);
       gp::GdipDeleteBrush(b);
