@@ -1,9 +1,10 @@
 // Shapes reaching far past where they can show are cut before they reach the platform, so that
 // no backend rasterises (or, in its region code, scans) millions of rows nobody sees. The cut is
-// made at a box well outside the visible area (DrawTarget::visible widened by kFarMargin), where
-// it changes nothing that shows: a rectangle keeps its edges, a line its direction, and a
-// polygon's new corners lie so far out that rounding them moves no edge by a visible amount.
-// Shapes inside the box reach the platform unchanged.
+// made at a box well outside the visible area (DrawTarget::visible widened by kFarMargin). A
+// rectangle keeps its edges exactly; a cut line or polygon gets new ends or corners rounded to
+// whole pixels out there, which moves its edges where they show by a small fraction of a pixel
+// (a pixel whose point lies closer than that to an edge may change sides). Shapes inside the box
+// reach the platform unchanged, and the same cut shape reaches both backends.
 #pragma once
 
 #include <vector>
