@@ -124,6 +124,12 @@ TEST_F(HardeningExtremeValuesTest, ElementsKeepTheirFarOutEdgesAndPaintAndHitTes
   Paint();
   MoveTo(w, 100, 100);
   Click(w, 150, 100);
+  // The testing kit's input at far points too: the points of a drag lie between its ends.
+  ForEachExtremePair([&](int a, int b) {
+    MoveTo(w, a, b);
+    Drag(w, {a, b}, {b, a}, 3);
+    KestoTestWheel(w, a, b, a);
+  });
   std::int32_t local[2];
   _GetMouseMove(LookupWindow(w), 0xFFFFFFFFu, local);
   // An element's edges stay where they were put, saturated rather than wrapped.
