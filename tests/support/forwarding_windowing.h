@@ -78,6 +78,7 @@ class ForwardingWindowing : public platform::Windowing {
     return inner_.killTimer(window, id);
   }
   std::uint32_t tickCount() override { return inner_.tickCount(); }
+  platform::LocalTime localTime() override { return inner_.localTime(); }
   bool showWindow(WindowHandle window, int command) override {
     return inner_.showWindow(window, command);
   }

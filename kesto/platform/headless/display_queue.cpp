@@ -68,6 +68,7 @@ bool Display::killTimer(WindowHandle window, std::uint32_t id) {
 }
 
 std::uint32_t Display::tickCount() { return clock_.now(); }
+LocalTime Display::localTime() { return clock_.localTime(); }
 
 // ---- Taking from the queue ----
 

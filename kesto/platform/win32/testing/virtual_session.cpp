@@ -404,6 +404,7 @@ bool VirtualSession::killTimer(WindowHandle window, std::uint32_t id) {
   return window && clock_.killTimer(window, id);
 }
 std::uint32_t VirtualSession::tickCount() { return clock_.now(); }
+LocalTime VirtualSession::localTime() { return clock_.localTime(); }
 
 bool VirtualSession::showWindow(WindowHandle window, int command) {
   return real_.showWindow(window, command);

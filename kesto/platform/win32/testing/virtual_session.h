@@ -93,6 +93,7 @@ class VirtualSession final : public Windowing {
   bool setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) override;
   bool killTimer(WindowHandle window, std::uint32_t id) override;
   std::uint32_t tickCount() override;
+  LocalTime localTime() override;
   bool showWindow(WindowHandle window, int command) override;
   bool isWindowVisible(WindowHandle window) override;
   bool enableWindow(WindowHandle window, bool enable) override;
