@@ -5,8 +5,9 @@
 //
 // Handles: WM_MOUSEMOVE and WM_MOUSELEAVE (kept in mouseState), WM_APP_DRAW (the drop button,
 // for a whole repaint), WM_APP_CLICK on the button (opens the drop-down, or only marks it closed
-// when it was open: the click that closed it by taking its focus) and WM_APP_POPUP_CLOSED from
-// the drop-down; every result is 0.
+// when it was open: the click that closed it by taking its focus), WM_APP_POPUP_CLOSED from the
+// drop-down, and WM_LBUTTONDOWN and kPickerCloseCheck, which tell that click from a close by
+// other means (Esc) with the mouse resting on the button; every result is 0.
 // Sends: WM_APP_CAL_YEAR, WM_APP_CAL_MONTH and WM_APP_CAL_DAY to its parent, delivered at once
 // (wParam the new year, month or day, lParam the picker's id), after a pick in the drop-down
 // changed the picker's date (date_picker_drop_down.cpp).
@@ -52,6 +53,19 @@ void OnClick(HGUI self, DatePickerRecord* p) {
   if (dropDown && LookupDatePicker(self) == p) p->dropOpen = 1;
 }
 
+// The drop-down has closed. With the mouse elsewhere it is closed. With the mouse on the button
+// its focus was taken by the press of a click on the button, which then only marks it closed
+// (OnClick), or it closed otherwise (Esc) while the mouse rested there. Which it was shows
+// next: a press is dispatched right after the focus it moved, before anything posted now.
+void OnDropDownClosed(HGUI self, DatePickerRecord* p) {
+  if (p->element.mouseState != WM_MOUSEMOVE) {
+    p->dropOpen = 0;
+    return;
+  }
+  p->closeCheck = 1;
+  _PostMessage(self, kPickerCloseCheck, 0, 0);
+}
+
 void ReleaseDatePicker(ElementRecord* record) {
   // An open drop-down goes with its picker; it no longer reports to it.
   auto* p = reinterpret_cast<DatePickerRecord*>(record);
@@ -78,9 +92,14 @@ int KESTO_API DatePickerClassCallback(HGUI self, unsigned message, KWPARAM wPara
       OnClick(self, p);
       break;
     case WM_APP_POPUP_CLOSED:
-      // The mouse on the button: this close comes from the press of a click that follows and
-      // only marks the drop-down closed (OnClick).
-      if (p->element.mouseState != WM_MOUSEMOVE) p->dropOpen = 0;
+      OnDropDownClosed(self, p);
+      break;
+    case WM_LBUTTONDOWN:
+      p->closeCheck = 0;  // the press that took the drop-down's focus: its click comes
+      break;
+    case kPickerCloseCheck:
+      if (p->closeCheck) p->dropOpen = 0;
+      p->closeCheck = 0;
       break;
     default:
       break;

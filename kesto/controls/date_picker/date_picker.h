@@ -20,14 +20,14 @@ struct DatePickerRecord {
   std::int32_t dropOpen;  // 1 while the drop-down is considered open
   HGUI edit;              // the read-only edit child, id 1
   HGUI dropDown;          // the drop-down window while it exists, else 0
+  std::int32_t closeCheck;  // it closed with the mouse on the button: is a click on its way?
 };
 
 // The drop-down: a popup window (resource type 12) whose record continues with its picker.
 struct DatePickerDropDownRecord {
   WindowRecord window;
-  HGUI owner;              // the date picker that opened it
-  std::int32_t closing;    // it has begun to destroy itself (Esc, or its focus lost)
-  std::int32_t lostFocus;  // it goes because it lost the focus
+  HGUI owner;            // the date picker that opened it
+  std::int32_t closing;  // it has begun to destroy itself
 };
 
 extern const ElementKind kDatePickerKind;
@@ -36,6 +36,10 @@ extern const ElementKind kDatePickerKind;
 DatePickerRecord* LookupDatePicker(HGUI h);
 
 // ---- Inside the control (date_picker*.cpp) ----
+
+// Posted by the picker to itself when its drop-down closed with the mouse on its button; a
+// message number no other control uses.
+inline constexpr unsigned kPickerCloseCheck = 0x83F8;
 
 // The edit's id, and the id of the calendar in the drop-down.
 inline constexpr int kPickerEditId = 1, kDropDownCalendarId = 1;

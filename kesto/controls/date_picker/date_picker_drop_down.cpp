@@ -62,25 +62,18 @@ void CopyPick(const DatePickerDropDownRecord* d, unsigned message, KWPARAM value
 }
 
 // The drop-down destroys itself, once (its focus moves on while it goes).
-void Close(DatePickerDropDownRecord* d, bool lostFocus) {
+void Close(DatePickerDropDownRecord* d) {
   if (d->closing) return;
   d->closing = 1;
-  d->lostFocus = lostFocus ? 1 : 0;
   DestroyToolkitWindow(&d->window);
 }
 
-// The drop-down goes: the picker hears of it. Closed by its focus loss, the picker keeps it
-// marked open when the mouse is on its button (the press of the click that follows took the
-// focus: that click only marks it closed). Closed by Esc it is closed at once, so that the
-// mouse resting on the button does not make the next click a closing one.
+// The drop-down goes: the picker hears of it.
 void OnDestroy(HGUI self, const DatePickerDropDownRecord* d) {
-  const HGUI picker = d->owner;
-  DatePickerRecord* p = LookupDatePicker(picker);
+  DatePickerRecord* p = LookupDatePicker(d->owner);
   if (!p || p->dropDown != self) return;
   p->dropDown = 0;
-  const bool lostFocus = d->lostFocus != 0;
-  DeliverMessage(picker, WM_APP_POPUP_CLOSED, 0, 0);
-  if (!lostFocus && (p = LookupDatePicker(picker))) p->dropOpen = 0;
+  DeliverMessage(d->owner, WM_APP_POPUP_CLOSED, 0, 0);
 }
 
 int KESTO_API DatePickerDropDownCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM) {
@@ -100,10 +93,10 @@ int KESTO_API DatePickerDropDownCallback(HGUI self, unsigned message, KWPARAM wP
       CopyPick(d, message, wParam);
       return 0;
     case WM_KEYDOWN:
-      if (wParam == kEscape) Close(d, false);
+      if (wParam == kEscape) Close(d);
       return 0;
     case WM_KILLFOCUS:
-      Close(d, true);
+      Close(d);
       return 0;
     case WM_DESTROY:
       OnDestroy(self, d);

@@ -115,16 +115,8 @@ TEST_F(DatePickerTest, ItClosesOnAClickOutsideOnEscAndWhenAnotherWindowTakesTheF
   } cases[] = {
       {"a click outside", [this] { Click(250, 150); }},
       {"Esc", [this] { KestoTestKey(DropDown(), 0x1B); }},
-      {"another window",
-       [this] {
-         MoveTo(250, 150);  // off the button
-         Window(120, 80);
-       }},
-      {"destroyed",
-       [this] {
-         MoveTo(250, 150);
-         _DestroyHGUI(DropDown());
-       }},
+      {"another window", [this] { Window(120, 80); }},
+      {"destroyed", [this] { _DestroyHGUI(DropDown()); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -139,7 +131,7 @@ TEST_F(DatePickerTest, ItClosesOnAClickOutsideOnEscAndWhenAnotherWindowTakesTheF
     EXPECT_EQ(P()->dropDown, 0u);
     EXPECT_LT(WindowCount(), windows + (std::string(c.what) == "another window" ? 1 : 0));
     Pause();
-    // The next click of the button opens it again.
+    // The next click of the button opens it again, the mouse resting on it meanwhile.
     ClickButton();
     EXPECT_NE(DropDown(), 0u);
     EXPECT_EQ(P()->dropOpen, 1);
