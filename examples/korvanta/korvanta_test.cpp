@@ -1,13 +1,17 @@
 // The client's main window driven by the testing kit, as a person uses it: it opens with its
 // title and the first page of waybills, looks as its reference picture, sorts the page by a
-// click on a column's header (ascending, then descending), selects a row, searches, filters and
-// pages. Run from this folder (the references lie here) natively or under Wine; exit code 0 when
+// click on a column's header (ascending, then descending), selects a row, searches, filters,
+// keeps the waybills of a date range picked in the filter row's two date pickers and pages. Run from this folder (the references lie here) natively or under Wine; exit code 0 when
 // every check holds. With KESTO_PICTURES naming a folder, the sorted page's picture is saved
 // there as well (docs/pictures/korvanta_<backend>.png).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "date_filter.h"
+#include "date_range.h"
 #include "kesto/testing.h"
 #include "main_window.h"
 #include "waybill_list.h"
@@ -31,8 +35,17 @@ constexpr int kNumberHeaderX = kListX + 50, kSenderHeaderX = kListX + 180,
 constexpr int RowY(int row) { return kListY + 28 + row * 22 + 11; }
 constexpr int kPagerY = kListY + kListHeight - 8;
 constexpr int kNextPageX = kListX + 175;
-constexpr int kSearchFieldX = 150, kSearchRowY = 53, kSearchButtonX = 334, kOpenOnlyX = 466,
-              kAboutX = 760;
+constexpr int kSearchFieldX = 150, kSearchRowY = 53, kSearchButtonX = 334, kResetButtonX = 406,
+              kOpenOnlyX = 466, kAboutX = 760;
+// The drop buttons of the date range's two pickers (date_range.cpp: 112 x 22 each).
+constexpr int kFilterY = kFilterRowY + 11, kFromButtonX = kDateRangeX + 20 + 112 - 11,
+              kToButtonX = kDateRangeX + 20 + 112 + 8 + 20 + 112 - 11;
+
+std::u16string DecimalText(int n) {
+  std::u16string text;
+  for (; n > 0 || text.empty(); n /= 10) text.insert(text.begin(), char16_t(u'0' + n % 10));
+  return text;
+}
 
 HGUI List(HGUI window) { return _GetElement(window, kWaybillList); }
 
@@ -138,6 +151,47 @@ int main() {
   for (int r = 0; r < WaybillRowCount(list); ++r)
     open = open && WaybillCell(list, r, kStatus) != DeliveredStatus();
   Check(open, "仅看未签收 leaves the delivered waybills out");
+
+  // The date range: July onwards from the first picker's drop-down (its months, then 七月), to
+  // the 15th of December from the second's (a day of its month); each pick filters at once.
+  Click(window, kOpenOnlyX, kSearchRowY);  // every waybill again
+  const std::vector<int> all = FindWaybills(u"", false);
+  Click(window, kFromButtonX, kFilterY);
+  const HGUI fromDrop = KestoTestActiveWindow();
+  Click(fromDrop, 1 + 80, 1 + 25);    // the title: out to the months
+  KestoTestAdvance(400);
+  Click(fromDrop, 1 + 100, 1 + 100);  // 七月
+  KestoTestAdvance(400);
+  const int july = static_cast<int>(WaybillsBetween(all, u"2026-07-01", u"2026-12-31").size());
+  Check(_GetResType(fromDrop) == RES_DATELIST && _GetMonth(_GetElement(window, kDateFrom)) == 7 &&
+            StatusText(window).find(u"共 " + std::u16string(DecimalText(july)) + u" 条") == 0,
+        "a month picked in 从's drop-down keeps the waybills from the 1st of July on");
+  Click(window, 300, kFilterY);  // a click outside closes it
+  Check(!_IsWindow(fromDrop), "a click beside it closes the drop-down");
+  Click(window, kToButtonX, kFilterY);
+  const HGUI toDrop = KestoTestActiveWindow();
+  Click(toDrop, 1 + 23 * 2 + 11, 1 + 50 + 17 * 2 + 8);  // Tuesday 15 December 2026
+  KestoTestAdvance(400);
+  const std::vector<int> range = WaybillsBetween(all, u"2026-07-01", u"2026-12-15");
+  bool within = WaybillRowCount(list) == std::min<int>(kPageSize, static_cast<int>(range.size()));
+  for (int r = 0; r < WaybillRowCount(list); ++r) {
+    const std::u16string date = WaybillCell(list, r, kDate);
+    within = within && date >= u"2026-07-01" && date <= u"2026-12-15";
+  }
+  Check(_GetDay(_GetElement(window, kDateTo)) == 15 && within &&
+            StatusText(window).find(u"共 " + DecimalText(static_cast<int>(range.size()))) == 0,
+        "and a day picked in 至's keeps them to the 15th of December");
+  KestoTestKey(toDrop, 0x1B);  // Esc closes it
+  KestoTestAdvance(40);
+  Check(!_IsWindow(toDrop), "Esc closes the drop-down");
+  const std::string filtered = std::string("korvanta_dates_") + KestoTestBackend() + ".png";
+  Check(KestoTestMatchPng(window, filtered.c_str(), 8, 0.99),
+        "the range shown in the filter row, as its reference");
+  Click(window, kResetButtonX, kSearchRowY);
+  Check(StatusText(window) == u"共 3000 条运单，第 1/15 页" &&
+            _GetMonth(_GetElement(window, kDateFrom)) == 1 &&
+            _GetDay(_GetElement(window, kDateTo)) == 31,
+        "重置 sets the range back to the whole year");
 
   // The about link opens a modal box over the window; Enter closes it.
   struct About {

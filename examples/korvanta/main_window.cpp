@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "date_range.h"
 #include "waybill_list.h"
 #include "waybills.h"
 
@@ -104,7 +105,8 @@ void Search(HGUI window, WindowState& state) {
   KCHAR text[302] = {};
   _GetText(_GetElement(window, kSearchEdit), text, 301);
   const std::u16string query(reinterpret_cast<const char16_t*>(text));
-  state.rows = FindWaybills(query, _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0);
+  state.rows = WithinDateRange(
+      window, FindWaybills(query, _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0));
   ShowPage(window, state, 0);
 }
 
@@ -123,6 +125,7 @@ int OnCommand(HGUI window, WindowState& state, int id) {
     case kResetButton:
       _SetText(_GetElement(window, kSearchEdit), KTEXT(""));
       _CheckElement(_GetElement(window, kOpenOnlyCheck), 0);
+      ResetDateRange(window);
       _Redraw(window, REDRAW_WHOLE, 0, nullptr, nullptr);
       Search(window, state);
       return 1;
@@ -151,6 +154,12 @@ int KESTO_API OnWindow(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM 
     case WM_COMMAND:
       // Edits report their changes here too (EN_CHANGE in the high word): only plain commands.
       return (wParam >> 16) == 0 ? OnCommand(self, *state, static_cast<int>(wParam & 0xFFFF)) : 0;
+    case WM_APP_CAL_YEAR:
+    case WM_APP_CAL_MONTH:
+    case WM_APP_CAL_DAY:
+      if (!IsDateRangeChange(message, lParam)) return 0;
+      Search(self, *state);
+      return 1;
     case WM_APP_EDIT_ENTER:
       if (lParam != kSearchEdit) return 0;
       Search(self, *state);
@@ -196,12 +205,13 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   _Check(458, 44, 110, 18, KTEXT("仅看未签收"), window, kOpenOnlyCheck, 0);
   _Check(578, 44, 96, 18, KTEXT("固定首列"), window, kPinCheck, 1);
   _Lable(748, 47, KTEXT("关于"), window, kAboutLink, 12);
+  AddDateRange(window, kDateRangeX, kFilterRowY);
   const HGUI list =
       MakeWaybillList(window, kListX, kListY, kListWidth, kListHeight, kWaybillList);
   PinNumberColumn(list, true);
   _Element(0, kStatusY, kWidth, kHeight - kStatusY, window, kStatusLine, &OnStatusLine, 0);
 
-  state.rows = FindWaybills(u"", false);
+  state.rows = WithinDateRange(window, FindWaybills(u"", false));
   ShowPage(window, state, 0);
   return window;
 }
