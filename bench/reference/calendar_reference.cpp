@@ -8,25 +8,13 @@
 #include <tuple>
 #include <utility>
 
+#include "bench/reference/cairo_shapes.h"
+
 namespace kesto::bench {
 
 namespace {
 
 constexpr int kSide = 160;
-
-void Source(cairo_t* cr, KCOLOR c) {
-  cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                        (c & 0xFF) / 255.0, (c >> 24) / 255.0);
-}
-
-void RoundPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
 
 // The selected cell: the rounded gradient and frame, and every other pixel of a frame 2 pixels
 // inside.
@@ -62,28 +50,14 @@ void Highlight(cairo_t* cr, const KRECT& r, bool day) {
 }  // namespace
 
 struct CalendarPainter::State {
-  PangoFontMap* fontMap = nullptr;
-  PangoContext* context = nullptr;
-  std::vector<std::pair<double, PangoFontDescription*>> fonts;
+  PangoFonts fonts;
   cairo_surface_t* window = nullptr;
   cairo_surface_t* outer = nullptr;
   cairo_surface_t* inner = nullptr;
 
-  PangoFontDescription* font(double pixels, bool bold) {
-    const double key = bold ? -pixels : pixels;
-    for (const auto& [size, description] : fonts)
-      if (size == key) return description;
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, "AR PL UMing CN");
-    pango_font_description_set_absolute_size(d, pixels * PANGO_SCALE);
-    if (bold) pango_font_description_set_weight(d, PANGO_WEIGHT_BOLD);
-    fonts.emplace_back(key, d);
-    return d;
-  }
-
   void text(cairo_t* cr, const CalendarText& t) {
-    PangoLayout* layout = pango_layout_new(context);
-    pango_layout_set_font_description(layout, font(t.pixels, t.bold));
+    PangoLayout* layout = pango_layout_new(fonts.context());
+    pango_layout_set_font_description(layout, fonts.font(t.pixels, t.bold));
     pango_layout_set_text(layout, t.text.c_str(), -1);
     Source(cr, t.color);
     cairo_move_to(cr, t.x, t.y);
@@ -95,7 +69,7 @@ struct CalendarPainter::State {
   cairo_surface_t* render(const CalendarView& view) {
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
     cairo_t* cr = cairo_create(image);
-    pango_cairo_update_context(cr, context);
+    pango_cairo_update_context(cr, fonts.context());
     if (view.dayLine) {
       Source(cr, 0xFF8CBEE6);
       cairo_rectangle(cr, 5, 50, 151, 1);
@@ -125,17 +99,11 @@ struct CalendarPainter::State {
   }
 };
 
-CalendarPainter::CalendarPainter() : state_(std::make_unique<State>()) {
-  state_->fontMap = pango_cairo_font_map_new();
-  state_->context = pango_font_map_create_context(state_->fontMap);
-}
+CalendarPainter::CalendarPainter() : state_(std::make_unique<State>()) {}
 
 CalendarPainter::~CalendarPainter() {
-  for (auto& font : state_->fonts) pango_font_description_free(font.second);
   for (cairo_surface_t* s : {state_->window, state_->outer, state_->inner})
     if (s) cairo_surface_destroy(s);
-  g_object_unref(state_->context);
-  g_object_unref(state_->fontMap);
 }
 
 std::uint32_t CalendarPainter::renderView(const CalendarView& view) {
@@ -159,7 +127,7 @@ std::uint32_t CalendarPainter::zoomFrame(int k, int cell, const std::string& hea
   if (!s.window) s.window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
   cairo_t* cr = cairo_create(surface);
-  pango_cairo_update_context(cr, s.context);
+  pango_cairo_update_context(cr, s.fonts.context());
   Source(cr, 0xFFFFFFFF);
   cairo_paint(cr);
   // The outer image enlarged about the cell, the inner one growing from the cell.
@@ -182,16 +150,7 @@ std::uint32_t CalendarPainter::zoomFrame(int k, int cell, const std::string& hea
   }
   s.header(cr, header);
   cairo_destroy(cr);
-  cairo_t* screen = cairo_create(s.window);
-  cairo_set_source_surface(screen, surface, 0, 0);
-  cairo_set_operator(screen, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(screen);
-  cairo_destroy(screen);
-  cairo_surface_destroy(surface);
-  cairo_surface_flush(s.window);
-  const unsigned char* data = cairo_image_surface_get_data(s.window);
-  return *reinterpret_cast<const std::uint32_t*>(
-      data + 80 * cairo_image_surface_get_stride(s.window) + 80 * 4);
+  return Blit(surface, s.window, kSide / 2, kSide / 2);
 }
 
 bool CalendarPainter::savePng(const char* path) const {

@@ -23,7 +23,7 @@ constexpr int kCell = 40, kLastCell = 11;
 // The year view's decades run from the one based on 1899 (1900 to 1909) to the one based on
 // 2089 (2090 to 2099); the decade view's centuries are based on 1899 and 1999. A step past
 // either end (for the centuries: below 1899, or above 2089) comes round to the other.
-constexpr int kFirstBase = kFirstCalendarYear - 1, kLastDecadeBase = 2089;
+constexpr int kFirstBase = kFirstCalendarYear - 1, kLastBase = 2089;
 constexpr int kLastCenturyBase = 1999;
 
 bool Inside(const KRECT& r, int x, int y) {
@@ -46,9 +46,17 @@ void Slide(CalendarRecord& c, bool forward, Step step) {
   StartAnimation(c, forward ? kSlideForward : kSlideBack);
 }
 
+// A base year moved by `step`; past the lowest it comes round to `belowTo`, past the highest to
+// the lowest.
+int Stepped(int base, int step, int lowest, int highest, int belowTo) {
+  const int moved = base + step;
+  return moved < lowest ? belowTo : moved > highest ? lowest : moved;
+}
+
 // The arrows' step in the current view (and the grey cells' at its ends); false when the
 // calendar is gone.
 bool StepView(HGUI self, CalendarRecord* c, bool forward) {
+  const int sign = forward ? 1 : -1;
   switch (c->view) {
     case kViewDays:
       Slide(*c, forward, [c, forward] {
@@ -57,17 +65,14 @@ bool StepView(HGUI self, CalendarRecord* c, bool forward) {
       });
       return Report(self, c, WM_APP_CAL_MONTH, c->month);
     case kViewYears:
-      Slide(*c, forward, [c, forward] {
-        c->decadeBase += forward ? 10 : -10;
-        if (c->decadeBase < kFirstBase) c->decadeBase = kLastDecadeBase;
-        if (c->decadeBase > kLastDecadeBase) c->decadeBase = kFirstBase;
+      Slide(*c, forward, [c, sign] {
+        c->decadeBase = Stepped(c->decadeBase, 10 * sign, kFirstBase, kLastBase, kLastBase);
       });
       return true;
     case kViewDecades:
-      Slide(*c, forward, [c, forward] {
-        c->centuryBase += forward ? 100 : -100;
-        if (c->centuryBase < kFirstBase) c->centuryBase = kLastCenturyBase;
-        if (c->centuryBase > kLastDecadeBase) c->centuryBase = kFirstBase;
+      Slide(*c, forward, [c, sign] {
+        c->centuryBase =
+            Stepped(c->centuryBase, 100 * sign, kFirstBase, kLastBase, kLastCenturyBase);
       });
       return true;
     default:

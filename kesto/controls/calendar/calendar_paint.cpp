@@ -24,26 +24,18 @@ constexpr int kHeaderHeight = 32;
 // k times a constant of the animations, truncated towards zero (they are never negative).
 int Scaled(float constant, int k) { return TruncToInt(Multiply32(constant, ToFloat32(k))); }
 
-// The inner view's image of side d, for the zoom cell's column and row: its left and top edges
-// move from the cell's to the view's (the middle ones by constants just short of 20/3 and 40/3,
-// so that they end one pixel short).
-int InnerLeft(int column, int k, int d) {
-  switch (column) {
+// An edge of the inner view's image of side d, for the zoom cell's place among the grid's edges:
+// 0 the view's near edge, 1 and 2 the edges between, 3 its far edge (a column's left edge is its
+// column; a row's top edge is one further, the rows starting one cell down). The edges move from
+// the cell's to the view's, the middle ones by constants just short of 20/3 and 40/3, so that
+// they end one pixel short.
+int InnerEdge(int place, int k, int d) {
+  switch (place) {
     case 0:
       return 0;
     case 1:
       return 40 - Scaled(6.66666f, k);
     case 2:
-      return 80 - Scaled(13.333f, k);
-    default:
-      return kSize - d;
-  }
-}
-int InnerTop(int row, int k, int d) {
-  switch (row) {
-    case 0:
-      return 40 - Scaled(6.66666f, k);
-    case 1:
       return 80 - Scaled(13.333f, k);
     default:
       return kSize - d;
@@ -62,7 +54,7 @@ void DrawZoom(HGUI draw, const CalendarRecord& c, int k) {
   _DrawImageEx(draw, c.imageA, outer(3 - column), outer(2 - row), s, s);
   // The inner view, from the size of the cell to the size of the view.
   const int d = 20 * (k + 2);
-  _DrawImageEx(draw, c.imageB, InnerLeft(column, k, d), InnerTop(row, k, d), d, d);
+  _DrawImageEx(draw, c.imageB, InnerEdge(column, k, d), InnerEdge(row + 1, k, d), d, d);
 }
 
 void DrawSlide(HGUI draw, const CalendarRecord& c, int k) {
