@@ -54,8 +54,9 @@ ref::CalendarView ReferenceView(const CalendarRecord& c, int view) {
   const auto add = [&](int x, int y, std::string text, double px, KCOLOR color, bool bold) {
     v.texts.push_back(ref::CalendarText{x, y, std::move(text), px, color, bold});
   };
-  const auto cell = [](int n) { return KRECT{40 * (n % 4), 40 + 40 * (n / 4), 40 * (n % 4) + 40,
-                                             80 + 40 * (n / 4)}; };
+  const auto cell = [](int n) {
+    return KRECT{40 * (n % 4), 40 + 40 * (n / 4), 40 * (n % 4) + 40, 80 + 40 * (n / 4)};
+  };
   constexpr double kText = 12, kTitle = 13.33;
   constexpr KCOLOR kBlack = 0xFF000000, kSelected = 0xFF64C8FF;
   switch (view) {
@@ -76,7 +77,7 @@ ref::CalendarView ReferenceView(const CalendarRecord& c, int view) {
       break;
     }
     case 1: {
-      const char* const names[] = {"一月", "二月", "三月", "四月",   "五月",   "六月",
+      const char* const names[] = {"一月", "二月", "三月", "四月", "五月",   "六月",
                                    "七月", "八月", "九月", "十月", "十一月", "十二月"};
       for (int n = 0; n < 12; ++n) {
         const KRECT r = cell(n);
@@ -94,7 +95,10 @@ ref::CalendarView ReferenceView(const CalendarRecord& c, int view) {
         const bool selected = n == c.yearCell;
         if (selected) v.highlight = r;
         add(r.left + 6, r.top + 15, Number(c.decadeBase + n), kText,
-            selected ? kSelected : n == 0 || n == 11 ? 0xFF969696 : kBlack, selected);
+            selected            ? kSelected
+            : n == 0 || n == 11 ? 0xFF969696
+                                : kBlack,
+            selected);
       }
       break;
     default:
@@ -108,7 +112,10 @@ ref::CalendarView ReferenceView(const CalendarRecord& c, int view) {
         const bool selected = n == c.decadeCell;
         if (selected) v.highlight = r;
         add(r.left + 5, r.top + 7, Number(first) + "-\n" + Number(first + 9), kText,
-            selected ? kSelected : n == 0 || n == 11 ? 0xFF969696 : kBlack, selected);
+            selected            ? kSelected
+            : n == 0 || n == 11 ? 0xFF969696
+                                : kBlack,
+            selected);
       }
       break;
   }
@@ -149,7 +156,7 @@ void FrameWithToolkit(benchmark::State& state) {
   const auto press = [&](int x, int y) {
     _SendMessage(calendar, WM_LBUTTONDOWN, 1, static_cast<KLPARAM>((y << 16) | x));
   };
-  press(80, 25);                                                   // out to the months
+  press(80, 25);                                                            // out to the months
   press(40 * ((kZoomCell - 1) % 4) + 20, 60 + 40 * ((kZoomCell - 1) / 4));  // into June
   CalendarRecord* c = kesto::LookupCalendar(calendar);
   if (!c || c->animation != kesto::kZoomIn) {
@@ -207,14 +214,16 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   for (int view = 0; view < 4; ++view)
     if (toolkitView[view] > 0 && referenceView[view] > 0)
-      std::printf("%-8s view into its image: toolkit %.1f us, cairo and pango %.1f us, ratio %.2f "
-                  "(goal: at most 1.5)\n",
-                  kViewNames[view], toolkitView[view] / 1e3, referenceView[view] / 1e3,
-                  toolkitView[view] / referenceView[view]);
+      std::printf(
+          "%-8s view into its image: toolkit %.1f us, cairo and pango %.1f us, ratio %.2f "
+          "(goal: at most 1.5)\n",
+          kViewNames[view], toolkitView[view] / 1e3, referenceView[view] / 1e3,
+          toolkitView[view] / referenceView[view]);
   if (toolkitFrame > 0 && referenceFrame > 0)
-    std::printf("One zoom frame: toolkit %.1f us, cairo and pango %.1f us, ratio %.2f (goal: at "
-                "most 1.5)\n",
-                toolkitFrame / 1e3, referenceFrame / 1e3, toolkitFrame / referenceFrame);
+    std::printf(
+        "One zoom frame: toolkit %.1f us, cairo and pango %.1f us, ratio %.2f (goal: at "
+        "most 1.5)\n",
+        toolkitFrame / 1e3, referenceFrame / 1e3, toolkitFrame / referenceFrame);
   benchmark::Shutdown();
   return 0;
 }

@@ -138,8 +138,8 @@ std::uint32_t CalendarPainter::zoomFrame(int k, int cell, const std::string& hea
   const double steps[3] = {0, 40 - std::floor(6.66666 * k), 80 - std::floor(13.333 * k)};
   const double ix = column == 3 ? kSide - innerSide : steps[column];
   const double iy = row == 2 ? kSide - innerSide : steps[row + 1];
-  for (const auto& [image, x, y, side] : {std::tuple{s.outer, ox, oy, outerSide},
-                                          std::tuple{s.inner, ix, iy, innerSide}}) {
+  for (const auto& [image, x, y, side] :
+       {std::tuple{s.outer, ox, oy, outerSide}, std::tuple{s.inner, ix, iy, innerSide}}) {
     cairo_save(cr);
     cairo_translate(cr, std::trunc(x), std::trunc(y));
     cairo_scale(cr, side / static_cast<double>(kSide), side / static_cast<double>(kSide));

@@ -29,8 +29,7 @@ void ReleaseCalendarImages(ElementRecord* record) {
   c->imageA = c->imageB = c->shownImage = 0;
 }
 
-int KESTO_API CalendarClassCallback(HGUI self, unsigned message, KWPARAM wParam,
-                                    KLPARAM lParam) {
+int KESTO_API CalendarClassCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM lParam) {
   CalendarRecord* c = LookupCalendar(self);
   if (!c) return 0;
   switch (message) {
@@ -108,8 +107,7 @@ using namespace kesto;
 
 extern "C" HGUI KESTO_API _MonthCal(int x, int y, HGUI parent, int id) {
   return CreateControl<CalendarRecord>(
-      kCalendarKind, {x, y, kCalendarSize, kCalendarSize, parent, id},
-      [](HGUI, CalendarRecord& c) {
+      kCalendarKind, {x, y, kCalendarSize, kCalendarSize, parent, id}, [](HGUI, CalendarRecord& c) {
         c.imageA = _CreateImage(kCalendarSize, kCalendarSize);
         c.imageB = _CreateImage(kCalendarSize, kCalendarSize);
         if (!c.imageA || !c.imageB) return false;

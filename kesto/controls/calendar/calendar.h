@@ -20,7 +20,7 @@ namespace kesto {
 
 struct CalendarRecord {
   ElementRecord element;
-  std::int32_t year, month, day;  // the selected date; month 1..12
+  std::int32_t year, month, day;   // the selected date; month 1..12
   std::int32_t cells[kGridCells];  // the day view's 6 x 7 day numbers, row by row, Sunday first
   std::int32_t view;               // kViewDays ... kViewDecades
   std::int32_t firstCell;          // grid index of day 1 of the month
@@ -47,7 +47,12 @@ CalendarRecord* LookupCalendar(HGUI h);
 
 inline constexpr int kCalendarSize = 160;
 
-enum CalendarView : std::int32_t { kViewDays = 0, kViewMonths = 1, kViewYears = 2, kViewDecades = 3 };
+enum CalendarView : std::int32_t {
+  kViewDays = 0,
+  kViewMonths = 1,
+  kViewYears = 2,
+  kViewDecades = 3
+};
 
 // The animations. A zoom in and a forward slide count their frames up from 0 and go from imageA
 // to imageB: the outer (or earlier) view is imageA, the inner (or later) one imageB. A zoom out
@@ -59,7 +64,7 @@ enum CalendarAnimation : std::int32_t {
   kSlideBack = 4
 };
 inline constexpr int kFirstFrame = 0, kLastFrame = 6;
-inline constexpr int kNoAnimation = 9;  // any frame outside 0..6
+inline constexpr int kNoAnimation = 9;        // any frame outside 0..6
 inline constexpr unsigned kFramePeriod = 30;  // ms between frames
 
 // Today's date (the platform's local time), held to the calendar's years.

@@ -50,9 +50,9 @@ int KESTO_API _GetDay(HGUI h) {
 
 int KESTO_API _SetDate(HGUI h, int year, int month, int day) {
   if (!Toolkit().started) return 0;
-  const CalendarDate date = ClampDate(static_cast<std::uint32_t>(year),
-                                      static_cast<std::uint32_t>(month),
-                                      static_cast<std::uint32_t>(day));
+  const CalendarDate date =
+      ClampDate(static_cast<std::uint32_t>(year), static_cast<std::uint32_t>(month),
+                static_cast<std::uint32_t>(day));
   if (CalendarRecord* c = LookupCalendar(h)) {
     SetCalendarDate(*c, date);
     return 1;

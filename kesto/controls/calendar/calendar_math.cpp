@@ -51,8 +51,8 @@ MonthGrid LayoutMonthGrid(int year, int month) {
 }
 
 CalendarDate ClampDate(std::uint32_t year, std::uint32_t month, std::uint32_t day) {
-  const int y = static_cast<int>(std::clamp<std::uint32_t>(year, kFirstCalendarYear,
-                                                           kLastCalendarYear));
+  const int y =
+      static_cast<int>(std::clamp<std::uint32_t>(year, kFirstCalendarYear, kLastCalendarYear));
   const int m = static_cast<int>(std::clamp<std::uint32_t>(month, 1, 12));
   const auto length = static_cast<std::uint32_t>(MonthLength(y, m));
   return {y, m, static_cast<int>(std::clamp<std::uint32_t>(day, 1, length))};

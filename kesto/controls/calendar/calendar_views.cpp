@@ -74,11 +74,12 @@ void RenderDays(HGUI image, const CalendarRecord& c) {
 
 void RenderMonths(HGUI image, const CalendarRecord& c) {
   // 一月 ... 十二月.
-  static const KCHAR kNumerals[] = {0x4E00, 0x4E8C, 0x4E09, 0x56DB, 0x4E94, 0x516D,
-                                    0x4E03, 0x516B, 0x4E5D, 0x5341};
+  static const KCHAR kNumerals[] = {0x4E00, 0x4E8C, 0x4E09, 0x56DB, 0x4E94,
+                                    0x516D, 0x4E03, 0x516B, 0x4E5D, 0x5341};
   constexpr KCHAR kTen = 0x5341, kMonthSign = 0x6708;
   for (int n = 0; n < kCellCount; ++n) {
-    CalendarText name = n < 10 ? CalendarText(1, kNumerals[n]) : CalendarText{kTen, kNumerals[n - 10]};
+    CalendarText name =
+        n < 10 ? CalendarText(1, kNumerals[n]) : CalendarText{kTen, kNumerals[n - 10]};
     name += kMonthSign;
     const KRECT r = CellRect(n);
     KCOLOR color = kBlack;

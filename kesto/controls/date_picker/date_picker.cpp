@@ -48,8 +48,8 @@ void OnClick(HGUI self, DatePickerRecord* p) {
   KRECT window{}, place{};
   platform::windowing().windowRect(_GetHWND(self), window);
   _GetElePosRc(self, &place);
-  const HGUI dropDown = OpenDatePickerDropDown(self, window.left + place.left,
-                                               window.top + place.bottom);
+  const HGUI dropDown =
+      OpenDatePickerDropDown(self, window.left + place.left, window.top + place.bottom);
   if (dropDown && LookupDatePicker(self) == p) p->dropOpen = 1;
 }
 
@@ -121,8 +121,8 @@ DatePickerRecord* LookupDatePicker(HGUI h) {
 }
 
 void ShowPickerDate(const DatePickerRecord* p) {
-  const CalendarText text = Decimal(p->year) + KCHAR('-') + Decimal(p->month, 2) + KCHAR('-') +
-                            Decimal(p->day, 2);
+  const CalendarText text =
+      Decimal(p->year) + KCHAR('-') + Decimal(p->month, 2) + KCHAR('-') + Decimal(p->day, 2);
   _SetText(p->edit, text.c_str());
 }
 

@@ -17,9 +17,9 @@ namespace kesto {
 struct DatePickerRecord {
   ElementRecord element;
   std::int32_t year, month, day;
-  std::int32_t dropOpen;  // 1 while the drop-down is considered open
-  HGUI edit;              // the read-only edit child, id 1
-  HGUI dropDown;          // the drop-down window while it exists, else 0
+  std::int32_t dropOpen;    // 1 while the drop-down is considered open
+  HGUI edit;                // the read-only edit child, id 1
+  HGUI dropDown;            // the drop-down window while it exists, else 0
   std::int32_t closeCheck;  // it closed with the mouse on the button: is a click on its way?
 };
 

@@ -26,8 +26,7 @@ constexpr KWPARAM kEscape = 0x1B;  // VK_ESCAPE
 
 DatePickerDropDownRecord* LookupDropDown(HGUI h) {
   WindowRecord* w = LookupWindow(h);
-  return w && w->resType == RES_DATELIST ? reinterpret_cast<DatePickerDropDownRecord*>(w)
-                                         : nullptr;
+  return w && w->resType == RES_DATELIST ? reinterpret_cast<DatePickerDropDownRecord*>(w) : nullptr;
 }
 
 // The calendar, on the picker's date; false when it cannot be made.
@@ -50,9 +49,9 @@ void CopyPick(const DatePickerDropDownRecord* d, unsigned message, KWPARAM value
   if (message == WM_APP_CAL_YEAR) p->year = v;
   if (message == WM_APP_CAL_MONTH) p->month = v;
   if (message == WM_APP_CAL_DAY) p->day = v;
-  const CalendarDate date = ClampDate(static_cast<std::uint32_t>(p->year),
-                                      static_cast<std::uint32_t>(p->month),
-                                      static_cast<std::uint32_t>(p->day));
+  const CalendarDate date =
+      ClampDate(static_cast<std::uint32_t>(p->year), static_cast<std::uint32_t>(p->month),
+                static_cast<std::uint32_t>(p->day));
   p->year = date.year;
   p->month = date.month;
   p->day = date.day;

@@ -4,8 +4,8 @@
 // destroyed in the middle of an animation, from inside its own notifications (by itself, its
 // parent or the window), and with the toolkit stopped while it animates. Nothing is touched
 // after it is freed (AddressSanitizer natively) and the images go with the calendar.
-#include "tests/controls/calendar/calendar_fixture.h"
 #include "kesto/controls/date_picker/date_picker.h"
+#include "tests/controls/calendar/calendar_fixture.h"
 
 namespace kesto::tests {
 namespace {

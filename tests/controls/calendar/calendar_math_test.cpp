@@ -2,13 +2,13 @@
 // month from 1900 to 2099 the weekday of its 1st, its length and every one of the 42 day numbers
 // of its grid; the grids the calendar is known by; the Gregorian year 1900, which is no leap
 // year and began on a Monday; and the date _SetDate's arguments are held to.
+#include "kesto/controls/calendar/calendar_math.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <vector>
-
-#include "kesto/controls/calendar/calendar_math.h"
 
 namespace kesto::tests {
 namespace {

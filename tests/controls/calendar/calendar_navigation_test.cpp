@@ -103,8 +103,8 @@ TEST_F(CalendarTest, TheTitleZoomsOutViewByViewAboutTheSelectedCell) {
   };
   // Out to the months about May, to the years about 2026 (cell 7), to the decades about the
   // 2020s (cell 3); the title of the decade view does nothing.
-  for (const Step step : {Step{kViewMonths, 5}, Step{kViewYears, 8}, Step{kViewDecades, 4},
-                          Step{kViewDecades, 4}}) {
+  for (const Step step :
+       {Step{kViewMonths, 5}, Step{kViewYears, 8}, Step{kViewDecades, 4}, Step{kViewDecades, 4}}) {
     Title();
     EXPECT_EQ(C()->view, step.view);
     EXPECT_EQ(C()->zoomCell, step.zoomCell);
@@ -187,10 +187,10 @@ TEST_F(CalendarTest, GreyCellsStepAsTheArrowsDo) {
 TEST_F(CalendarTest, PressesOutsideTheArrowsTitleAndCellsDoNothing) {
   SetTo(2013, 2, 14);
   ClearLog();
-  for (const KPOINT p : {KPOINT{80, 45},     // between the weekday row and the grid
-                         KPOINT{80, 153},    // below the last row
-                         KPOINT{16, 12},     // between the arrow and the title
-                         KPOINT{150, 30}}) { // beside the title
+  for (const KPOINT p : {KPOINT{80, 45},      // between the weekday row and the grid
+                         KPOINT{80, 153},     // below the last row
+                         KPOINT{16, 12},      // between the arrow and the title
+                         KPOINT{150, 30}}) {  // beside the title
     ClickCal(p.x, p.y);
     EXPECT_EQ(C()->view, kViewDays) << p.x << "," << p.y;
     EXPECT_EQ(_GetMonth(cal_), 2) << p.x << "," << p.y;

@@ -171,7 +171,7 @@ TEST_F(DatePickerTest, SetDateWhileTheDropDownIsOpen) {
   EXPECT_EQ(_GetYear(calendar), 2000);
   EXPECT_EQ(Text(), u"2013-02-14");
   ClickDropDay(LookupCalendar(calendar)->firstCell + 4);  // 5 January 2000
-  EXPECT_EQ(Text(), u"2013-02-05");  // only the day is picked
+  EXPECT_EQ(Text(), u"2013-02-05");                       // only the day is picked
 }
 
 }  // namespace
