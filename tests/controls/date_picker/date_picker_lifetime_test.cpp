@@ -1,7 +1,7 @@
 // The date picker taken apart while its drop-down is open: the picker destroyed (its drop-down
 // goes with it), the picker's window destroyed (the drop-down it owns goes first), the picker
-// or its window destroyed by its parent inside the notification of a day picked, and the picker
-// destroyed while the drop-down's calendar animates. Nothing is touched after it is freed
+// or its window destroyed by its parent inside the notification of a day picked, the picker
+// destroyed while the drop-down's calendar animates, and the toolkit stopped meanwhile. Nothing is touched after it is freed
 // (AddressSanitizer natively) and no window is left behind.
 #include "tests/controls/date_picker/date_picker_fixture.h"
 
@@ -62,6 +62,19 @@ TEST_F(DatePickerLifetimeTest, DestroyedWhileTheDropDownsCalendarAnimates) {
   driver().advance(500);
   EXPECT_EQ(_IsWindow(dropDown), 0);
   EXPECT_EQ(_IsWindow(window_), 1);
+}
+
+TEST_F(DatePickerLifetimeTest, TheToolkitStoppedWithTheDropDownOpenAndAnimating) {
+  ClickButton();
+  const HGUI dropDown = DropDown();
+  ASSERT_NE(dropDown, 0u);
+  tests::Click(dropDown, 1 + 80, 1 + 25);  // the title: the zoom out starts
+  driver().advance(45);
+  EXPECT_EQ(_UnKesto(), 1);
+  driver().advance(500);
+  EXPECT_EQ(_GetYear(picker_), 0);
+  EXPECT_EQ(WindowCount(), 0);
+  ASSERT_EQ(_Kesto(nullptr), 1);
 }
 
 }  // namespace
