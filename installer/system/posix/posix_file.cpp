@@ -171,9 +171,19 @@ std::unique_ptr<SystemFile> OpenUnshared(const HostPlace& place, int flags,
                     0666);
   if (fd < 0) return nullptr;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || table->IsOpen(st.st_dev, st.st_ino) ||
-      ((flags & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0)) {
+  int refusal = 0;  // Windows refuses to open a folder as a file, and a file held unshared
+  if (::fstat(fd, &st) != 0) {
+    refusal = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    refusal = EACCES;
+  } else if (table->IsOpen(st.st_dev, st.st_ino)) {
+    refusal = EBUSY;
+  } else if ((flags & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0) {
+    refusal = errno;
+  }
+  if (refusal != 0) {
     ::close(fd);
+    errno = refusal;
     return nullptr;
   }
   return std::make_unique<PosixFile>(fd, st, table);

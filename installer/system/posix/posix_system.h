@@ -10,6 +10,8 @@
 //
 // Every file is opened unshared, as Windows opens it with no sharing: while the layer holds it
 // open, opening it again, deleting it, editing it as an INI file or updating its resources fails.
+// A failed call leaves errno telling why (EBUSY for such a file, ENODEV for a drive letter that
+// names no host folder), and lastFault() reads it as the platform's last error.
 //
 // INI entries are written into real files with the layout WritePrivateProfileStringA gives. An
 // INI name without a directory part goes where Windows puts it, the Windows directory; its
@@ -106,6 +108,8 @@ class PosixSystem final : public InstallerSystem {
   bool QueryCurrentDirectory(std::u16string* path) override;
   std::unique_ptr<SystemFile> OpenAlwaysW(const std::u16string& path) override;
   bool RemoveFileW(const std::u16string& path) override;
+  SystemFault lastFault() override;
+  bool freeSpace(const std::u16string& folder, std::uint64_t* bytes) override;
   int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override;
   std::u16string SpecialFolderPath(SpecialFolder folder) override;
   void ComInitialize() override;

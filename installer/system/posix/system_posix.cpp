@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -152,7 +153,10 @@ std::string PosixSystem::Resolve(const std::string& windowsPath) const {
   if (p.empty()) return "";
   if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
     auto it = options_.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(p[0]))));
-    if (it == options_.drives.end()) return "";
+    if (it == options_.drives.end()) {
+      errno = ENODEV;
+      return "";
+    }
     std::string rest = p.substr(2);
     return it->second == "/" ? "/" + rest : it->second + "/" + rest;
   }
@@ -231,8 +235,11 @@ std::unique_ptr<SystemFile> PosixSystem::OpenPlaced(bool placed, const HostPlace
 
 bool PosixSystem::RemovePlaced(bool placed, const HostPlace& place) {
   // A file open with no sharing cannot be deleted; a link is deleted itself, never its target.
-  return placed && !openFiles_->HoldsPlace(place) && *place.leaf() != '\0' &&
-         ::unlinkat(place.dir(), place.leaf(), 0) == 0;
+  if (placed && openFiles_->HoldsPlace(place)) {
+    errno = EBUSY;
+    return false;
+  }
+  return placed && *place.leaf() != '\0' && ::unlinkat(place.dir(), place.leaf(), 0) == 0;
 }
 
 bool PosixSystem::MakeDirectoryPlaced(bool placed, const HostPlace& place) {
@@ -370,6 +377,50 @@ std::unique_ptr<SystemFile> PosixSystem::OpenAlwaysW(const std::u16string& path)
 bool PosixSystem::RemoveFileW(const std::u16string& path) {
   HostPlace place;
   return RemovePlaced(Place(Utf16ToUtf8(path), &place), place);
+}
+
+SystemFault PosixSystem::lastFault() {
+  switch (errno) {
+    case 0:
+      return SystemFault::kNone;
+    case ENODEV:
+    case ENXIO:
+      return SystemFault::kNoDrive;
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case EEXIST:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return SystemFault::kNotWritable;
+    case EINVAL:
+    case EILSEQ:
+      return SystemFault::kInvalidName;
+    case ENAMETOOLONG:
+      return SystemFault::kTooLong;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return SystemFault::kDiskFull;
+    case EBUSY:
+    case ETXTBSY:
+      return SystemFault::kInUse;
+    default:
+      return SystemFault::kOther;
+  }
+}
+
+bool PosixSystem::freeSpace(const std::u16string& folder, std::uint64_t* bytes) {
+  const std::string host = HostPath(folder);
+  struct stat st;
+  struct statvfs vfs;
+  if (host.empty() || ::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+      ::statvfs(host.c_str(), &vfs) != 0) {
+    return false;
+  }
+  *bytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+  return true;
 }
 
 int PosixSystem::ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) {

@@ -83,11 +83,14 @@ namespace {
 
 std::string Quote(const char* s) { return s ? std::string(s) : std::string("(null)"); }
 
+}  // namespace
+
 class RecordingFile final : public installer::SystemFile {
  public:
-  RecordingFile(std::unique_ptr<installer::SystemFile> real, std::vector<std::string>* log,
+  RecordingFile(std::unique_ptr<installer::SystemFile> real, RecordingSystem* system,
                 bool reads, int failRead)
-      : real_(std::move(real)), log_(log), reads_(reads), failRead_(failRead) {}
+      : real_(std::move(real)), system_(system), log_(&system->log), reads_(reads),
+        failRead_(failRead) {}
   bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) override {
     if (readCalls_++ == failRead_) {
       *got = 0;
@@ -100,6 +103,20 @@ class RecordingFile final : public installer::SystemFile {
   }
   bool Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override {
     log_->push_back("write " + std::to_string(size));
+    if (std::optional<std::uint64_t>& room = system_->writableBytes) {
+      if (size > *room) {
+        // As a full disk: what fits is written, the call fails.
+        const auto fits = static_cast<std::uint32_t>(*room);
+        *room = 0;
+        system_->diskFilled_ = true;
+        log_->push_back("disk full");
+        std::uint32_t done = 0;
+        if (fits > 0) real_->Write(buffer, fits, &done);
+        *written = done;
+        return false;
+      }
+      *room -= size;
+    }
     return real_->Write(buffer, size, written);
   }
   bool Size(std::uint64_t* size) override { return real_->Size(size); }
@@ -107,11 +124,14 @@ class RecordingFile final : public installer::SystemFile {
 
  private:
   std::unique_ptr<installer::SystemFile> real_;
+  RecordingSystem* system_;
   std::vector<std::string>* log_;
   bool reads_;
   int failRead_;
   int readCalls_ = 0;
 };
+
+namespace {
 
 class RecordingLinkFile final : public installer::ShellLinkFile {
  public:
@@ -190,7 +210,7 @@ int RecordingSystem::Count(const std::string& prefix) const {
 std::unique_ptr<installer::SystemFile> RecordingSystem::Wrap(
     std::unique_ptr<installer::SystemFile> file, bool reads, int failRead) {
   if (!file) return nullptr;
-  return std::make_unique<RecordingFile>(std::move(file), &log, reads, failRead);
+  return std::make_unique<RecordingFile>(std::move(file), this, reads, failRead);
 }
 
 bool RecordingSystem::ConvertAnsiName(const char* name, std::u16string* used) {
@@ -233,6 +253,8 @@ bool RecordingSystem::WriteIniEntryA(const char* section, const char* key, const
 }
 bool RecordingSystem::AcquirePackage(const std::uint8_t** data, std::uint32_t* size) {
   log.push_back("AcquirePackage");
+  diskFilled_ = false;
+  if (atAcquirePackage) atAcquirePackage();
   if (!package) {
     packageFromReal_ = true;
     return real_.AcquirePackage(data, size);
@@ -265,6 +287,15 @@ std::unique_ptr<installer::SystemFile> RecordingSystem::OpenAlwaysW(const std::u
 bool RecordingSystem::RemoveFileW(const std::u16string& path) {
   log.push_back("RemoveFileW " + ToUtf8(path));
   return real_.RemoveFileW(path);
+}
+installer::SystemFault RecordingSystem::lastFault() {
+  return diskFilled_ ? installer::SystemFault::kDiskFull : real_.lastFault();
+}
+bool RecordingSystem::freeSpace(const std::u16string& folder, std::uint64_t* bytes) {
+  log.push_back("freeSpace " + ToUtf8(folder));
+  if (!real_.freeSpace(folder, bytes)) return false;
+  if (freeBytes) *bytes = *freeBytes;
+  return true;
 }
 int RecordingSystem::ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) {
   log.push_back("ToAnsi " + ToUtf8(text) + ", " + std::to_string(outSize));

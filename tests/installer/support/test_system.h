@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,6 +61,13 @@ class RecordingSystem final : public installer::InstallerSystem {
   bool forwardMakeDirectoryW = true;  // false: only logged, reported as failed
   bool failCreateShellLink = false;
   bool failQueryPersistFile = false;
+  // Called when the package is acquired, inside the install (to act while it runs).
+  std::function<void()> atAcquirePackage;
+  // When set, freeSpace answers this many bytes for every folder the real layer finds.
+  std::optional<std::uint64_t> freeBytes;
+  // When set, the disk holds only this many more bytes: a write of files opened for writing
+  // past it fails, and lastFault() answers kDiskFull from then on.
+  std::optional<std::uint64_t> writableBytes;
 
   // The index of the first line that starts with `prefix`, or -1.
   int Find(const std::string& prefix) const;
@@ -82,6 +90,8 @@ class RecordingSystem final : public installer::InstallerSystem {
   bool QueryCurrentDirectory(std::u16string* path) override;
   std::unique_ptr<installer::SystemFile> OpenAlwaysW(const std::u16string& path) override;
   bool RemoveFileW(const std::u16string& path) override;
+  installer::SystemFault lastFault() override;
+  bool freeSpace(const std::u16string& folder, std::uint64_t* bytes) override;
   int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override;
   std::u16string SpecialFolderPath(installer::SpecialFolder folder) override;
   void ComInitialize() override;
@@ -92,8 +102,10 @@ class RecordingSystem final : public installer::InstallerSystem {
  private:
   std::unique_ptr<installer::SystemFile> Wrap(std::unique_ptr<installer::SystemFile> file,
                                               bool reads, int failRead);
+  friend class RecordingFile;
   installer::InstallerSystem& real_;
   bool packageFromReal_ = false;
+  bool diskFilled_ = false;
 };
 
 }  // namespace installer_test
