@@ -60,4 +60,11 @@ bool PackageStream::PassOver(std::uint64_t size) {
   return true;
 }
 
+void PackageStream::noteFault(const char* name) {
+  const SystemFault fault = system_.lastFault();  // before any other call of the layer
+  if (fault_.fault != SystemFault::kNone) return;
+  fault_.fault = fault == SystemFault::kNone ? SystemFault::kOther : fault;
+  if (!system_.ConvertAnsiName(name, &fault_.name)) fault_.name.clear();
+}
+
 }  // namespace installer

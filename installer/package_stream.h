@@ -4,11 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "installer/package_format.h"
 #include "installer/system/installer_system.h"
 
 namespace installer {
+
+// The first file call of an unpack that failed, as the system layer told why, and the name it
+// was given in the form the file functions use it. No fault: nothing failed, or the package
+// itself was at fault (malformed, or a name it may not write).
+struct UnpackFault {
+  SystemFault fault = SystemFault::kNone;
+  std::u16string name;
+};
 
 class PackageStream {
  public:
@@ -41,6 +50,11 @@ class PackageStream {
   void MarkNotApplied() { notApplied_ = true; }
   bool notApplied() const { return notApplied_; }
 
+  // Called at once after a file call on `name` failed: keeps the layer's reason, unless an
+  // earlier call's is kept already.
+  void noteFault(const char* name);
+  const UnpackFault& fault() const { return fault_; }
+
  private:
   InstallerSystem& system_;
   SystemFile& file_;
@@ -48,6 +62,7 @@ class PackageStream {
   std::uint64_t position_;
   bool stopped_ = false;
   bool notApplied_ = false;
+  UnpackFault fault_;
 };
 
 }  // namespace installer

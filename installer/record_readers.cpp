@@ -56,6 +56,15 @@ std::unique_ptr<char[]> ReadEntryData(PackageStream& stream, std::uint32_t lengt
   return block;
 }
 
+// A file whose data did not all reach it: the fault is kept, the file closed and deleted, so that
+// no cut file stays behind.
+void DropUnwrittenFile(PackageStream& stream, std::unique_ptr<SystemFile> file,
+                       const char* name) {
+  stream.noteFault(name);
+  file.reset();
+  stream.system().RemoveFileA(name);
+}
+
 }  // namespace
 
 int UnpackFileRecord(PackageStream& stream) {
@@ -67,7 +76,10 @@ int UnpackFileRecord(PackageStream& stream) {
   InstallerSystem& system = stream.system();
   system.RemoveFileA(name);  // a failure is ignored: the create below tells
   std::unique_ptr<SystemFile> out = system.CreateAlwaysA(name);
-  if (!out) return 0;
+  if (!out) {
+    stream.noteFault(name);
+    return 0;
+  }
 
   char chunk[kCopyChunkSize];
   std::uint32_t left = dataSize;
@@ -76,11 +88,16 @@ int UnpackFileRecord(PackageStream& stream) {
     std::uint32_t got = 0;
     if (!stream.ReadOnce(chunk, ask, &got) || got == 0) return 0;
     std::uint32_t written = 0;
-    if (!out->Write(chunk, got, &written) || written != got) return 0;
+    if (!out->Write(chunk, got, &written) || written != got) {
+      DropUnwrittenFile(stream, std::move(out), name);
+      return 0;
+    }
     left -= got;
   }
   // The file is written once it is closed without error.
-  return out->Close() ? 1 : 0;
+  if (out->Close()) return 1;
+  DropUnwrittenFile(stream, std::move(out), name);
+  return 0;
 }
 
 int UnpackFileDirsRecord(PackageStream& stream) {
@@ -112,7 +129,10 @@ int UnpackFileDirsRecord(PackageStream& stream) {
   }
 
   std::unique_ptr<SystemFile> out = system.OpenAlwaysTruncatedA(name);
-  if (!out) return 0;
+  if (!out) {
+    stream.noteFault(name);
+    return 0;
+  }
 
   std::int32_t dataSize = 0;
   if (!stream.ReadI32(&dataSize)) {
@@ -124,9 +144,11 @@ int UnpackFileDirsRecord(PackageStream& stream) {
   // What is left goes down by what was asked for, so the copy takes ceil(size / 4096) chunks;
   // a chunk that comes or goes short leaves the file incomplete, noted, not stopped. Once the
   // package has no bytes left the remaining chunks could only come empty: the copy ends there,
-  // with the same file and the same result.
+  // with the same file and the same result. After a failed write the rest of the data is still
+  // read, to stay in step, and the file is deleted at the end.
   char chunk[kCopyChunkSize];
   auto left = static_cast<std::uint32_t>(dataSize);
+  bool writeFailed = false;
   while (left > 0) {
     if (stream.remaining() == 0) {
       stream.MarkNotApplied();
@@ -135,13 +157,19 @@ int UnpackFileDirsRecord(PackageStream& stream) {
     std::uint32_t ask = std::min(left, kCopyChunkSize);
     std::uint32_t got = 0;
     if (!stream.ReadOnce(chunk, ask, &got) || got != ask) stream.MarkNotApplied();
-    if (got > 0) {
+    if (got > 0 && !writeFailed) {
       std::uint32_t written = 0;
-      if (!out->Write(chunk, got, &written) || written != got) stream.MarkNotApplied();
+      if (!out->Write(chunk, got, &written) || written != got) {
+        stream.MarkNotApplied();
+        stream.noteFault(name);
+        writeFailed = true;
+      }
     }
     left -= ask;
   }
-  if (!out->Close()) stream.MarkNotApplied();
+  if (!writeFailed && out->Close()) return 1;
+  stream.MarkNotApplied();
+  DropUnwrittenFile(stream, std::move(out), name);
   return 1;
 }
 

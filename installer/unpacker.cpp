@@ -6,13 +6,10 @@
 
 namespace installer {
 
-int UnpackPackage(InstallerSystem& system, const char* packagePath) {
-  std::unique_ptr<SystemFile> file = system.OpenForReadA(packagePath);
-  if (!file) return UNPACK_NO_PACKAGE;
-  std::uint64_t size = 0;
-  if (!file->Size(&size) || size < kMinimumPackageSize) return UNPACK_MALFORMED;
+namespace {
 
-  PackageStream stream(system, *file, size, 0);
+// The header and the records, in order.
+int ApplyRecords(PackageStream& stream) {
   std::uint8_t header[kPackageHeaderSize];
   if (!stream.ReadExact(header, sizeof header) ||
       std::memcmp(header, kPackageMagic, sizeof kPackageMagic) != 0) {
@@ -58,6 +55,26 @@ int UnpackPackage(InstallerSystem& system, const char* packagePath) {
     if (stream.stopped()) return UNPACK_STOPPED;
   }
   return stream.notApplied() ? UNPACK_INCOMPLETE : UNPACK_COMPLETE;
+}
+
+}  // namespace
+
+int UnpackPackage(InstallerSystem& system, const char* packagePath, UnpackFault* fault) {
+  std::unique_ptr<SystemFile> file = system.OpenForReadA(packagePath);
+  if (!file) {
+    if (fault) {
+      fault->fault = system.lastFault();
+      if (fault->fault == SystemFault::kNone) fault->fault = SystemFault::kOther;
+      if (!system.ConvertAnsiName(packagePath, &fault->name)) fault->name.clear();
+    }
+    return UNPACK_NO_PACKAGE;
+  }
+  std::uint64_t size = 0;
+  if (!file->Size(&size) || size < kMinimumPackageSize) return UNPACK_MALFORMED;
+  PackageStream stream(system, *file, size, 0);
+  const int result = ApplyRecords(stream);
+  if (fault && result != UNPACK_COMPLETE) *fault = stream.fault();
+  return result;
 }
 
 }  // namespace installer

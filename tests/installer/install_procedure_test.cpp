@@ -2,6 +2,7 @@
 // the special folders and the shell requests stood in for by the recording layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "installer/install_procedure.h"
@@ -15,7 +16,9 @@ using installer::INSTALL_BAD_DIRECTORY;
 using installer::INSTALL_DONE;
 using installer::INSTALL_FAILED;
 using installer::INSTALL_NOTHING;
+using installer::InstallFault;
 using installer::InstallFromPackage;
+using installer::InstallReport;
 
 const char kMainProgram[] = "Orvik\\KORVANTA\\KORVANTA.exe";
 
@@ -92,17 +95,54 @@ TEST_F(Install, ADirectoryWithOrWithoutItsSeparatorGivesTheSameTemporaryFile) {
 }
 
 TEST_F(Install, DirectoryTextsOfOneAndTwoCharacters) {
-  EXPECT_EQ(InstallFromPackage(system_, u"", true, true), INSTALL_BAD_DIRECTORY);
+  installer::InstallReport report;
+  EXPECT_EQ(InstallFromPackage(system_, u"", true, true, &report), INSTALL_BAD_DIRECTORY);
+  EXPECT_EQ(report.fault, InstallFault::kEmptyDirectory);
   EXPECT_EQ(InstallFromPackage(system_, u"x", true, true), INSTALL_BAD_DIRECTORY);
   EXPECT_EQ(InstallFromPackage(system_, std::u16string(u"x\0yz", 4), true, true),
             INSTALL_BAD_DIRECTORY);  // the text ends at its first zero
   EXPECT_EQ(system_.Find("MakeDirectoryW"), -1);
   EXPECT_EQ(system_.Count("AcquirePackage"), system_.Count("ReleasePackage"));
+}
 
-  // Two characters are taken. (A relative text names the temporary file again below the new
-  // current directory, where it cannot be made: nothing is installed.)
-  EXPECT_EQ(InstallFromPackage(system_, u"ab", false, false), INSTALL_NOTHING);
-  EXPECT_GE(system_.Find("MakeDirectoryW ab"), 0);
+// Texts that would make folders and write files somewhere the text does not say, or with names
+// Windows does not take, are refused before anything is asked of the disk.
+TEST_F(Install, DirectoriesThatAreNotFullPathsOrHoldInvalidCharactersAreRefusedFirst) {
+  struct Case {
+    std::u16string text;
+    InstallFault fault;
+  };
+  const Case cases[] = {
+      {u"ab", InstallFault::kNotAbsolute},  // two characters, relative
+      {u"Talvo\\", InstallFault::kNotAbsolute},
+      {u"D:Talvo", InstallFault::kNotAbsolute},  // the drive's own current folder
+      {u"\\Talvo", InstallFault::kNotAbsolute},  // the current drive's root
+      {u"\\\\server\\share\\Talvo", InstallFault::kNotAbsolute},
+      {u"1:\\Talvo", InstallFault::kNotAbsolute},
+      {u"D:\\bad|name", InstallFault::kInvalidCharacters},
+      {u"D:\\a:b\\", InstallFault::kInvalidCharacters},
+      {u"D:\\what?", InstallFault::kInvalidCharacters},
+      {u"D:\\tab\there", InstallFault::kInvalidCharacters},
+      {u"D:\\\u0E01dir", InstallFault::kInvalidCharacters},  // no form in code page 936
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.text));
+    installer::InstallReport report;
+    EXPECT_EQ(InstallFromPackage(system_, c.text, true, true, &report), INSTALL_BAD_DIRECTORY);
+    EXPECT_EQ(report.fault, c.fault);
+  }
+  EXPECT_EQ(system_.Find("MakeDirectoryW"), -1);
+  EXPECT_EQ(system_.Find("freeSpace"), -1);
+  EXPECT_EQ(system_.Find("ChangeCurrentDirectory"), -1);
+  EXPECT_EQ(system_.Count("AcquirePackage"), system_.Count("ReleasePackage"));
+
+  // "/" separates as "\" does.
+  std::u16string forward = In("fwd/sub");
+  for (char16_t& c : forward) {
+    if (c == u'\\') c = u'/';
+  }
+  EXPECT_EQ(InstallFromPackage(system_, forward, false, false), INSTALL_DONE);
+  EXPECT_EQ(dir_.Read("fwd/sub/Orvik/KORVANTA/KORVANTA.exe"), "MZ-main");
 }
 
 TEST_F(Install, WithoutAPackageNothingHappensEvenForAnEmptyDirectory) {
@@ -137,7 +177,10 @@ TEST_F(Install, ShortcutsAndPinFollowTheFlags) {
 
 TEST_F(Install, ADirectoryThatCannotBeMadeGivesNothingAndACorrectedOneWorks) {
   dir_.Write("file", "in the way");
-  EXPECT_EQ(InstallFromPackage(system_, In("file\\sub\\"), true, true), INSTALL_NOTHING);
+  InstallReport report;
+  EXPECT_EQ(InstallFromPackage(system_, In("file\\sub\\"), true, true, &report),
+            INSTALL_NOTHING);
+  EXPECT_EQ(report.fault, InstallFault::kNotWritable);
   EXPECT_EQ(system_.Find("OpenForReadA"), -1);
   EXPECT_EQ(system_.Count("AcquirePackage"), system_.Count("ReleasePackage"));
 
@@ -149,23 +192,29 @@ TEST_F(Install, DirectoriesTooLongForThePathsAreRefusedBeforeAnythingIsMade) {
   const std::u16string base = In("");  // ends with the separator
   // The temporary path must fit 259 characters: the directory with its separator 248.
   std::u16string tooLong = base + std::u16string(248 - base.size(), u'd');
-  EXPECT_EQ(InstallFromPackage(system_, tooLong, false, false), INSTALL_BAD_DIRECTORY);
+  InstallReport report;
+  EXPECT_EQ(InstallFromPackage(system_, tooLong, false, false, &report), INSTALL_BAD_DIRECTORY);
+  EXPECT_EQ(report.fault, InstallFault::kTooDeep);
   // Its ANSI form must fit 360 bytes with its terminator: 180 two-byte characters do not.
-  EXPECT_EQ(InstallFromPackage(system_, base + std::u16string(180, u'物'), false, false),
+  EXPECT_EQ(InstallFromPackage(system_, base + std::u16string(180, u'物'), false, false, &report),
             INSTALL_BAD_DIRECTORY);
+  EXPECT_EQ(report.fault, InstallFault::kTooDeep);
   // A character the ANSI code page cannot write would name another file.
-  EXPECT_EQ(InstallFromPackage(system_, base + u"\u0E01dir", false, false),
+  EXPECT_EQ(InstallFromPackage(system_, base + u"\u0E01dir", false, false, &report),
             INSTALL_BAD_DIRECTORY);
+  EXPECT_EQ(report.fault, InstallFault::kInvalidCharacters);
   EXPECT_EQ(system_.Find("MakeDirectoryW"), -1);
   EXPECT_EQ(system_.Count("AcquirePackage"), system_.Count("ReleasePackage"));
 }
 
-TEST_F(Install, ACurrentDirectoryTooLongForTheProgramPathIsRefused) {
-  // A current directory of 232 characters: the temporary path fits, the program path would not.
+TEST_F(Install, ADirectoryTooDeepForTheProgramPathIsRefusedBeforeAnythingIsMade) {
+  // A directory of 232 characters: the temporary path fits, the program path would not.
   const std::u16string base = In("");
   std::u16string directory = base + std::u16string(232 - base.size(), u'd') + u"\\";
-  EXPECT_EQ(InstallFromPackage(system_, directory, false, false), INSTALL_BAD_DIRECTORY);
-  EXPECT_EQ(system_.Find("OpenAlwaysW"), -1);
+  InstallReport report;
+  EXPECT_EQ(InstallFromPackage(system_, directory, false, false, &report), INSTALL_BAD_DIRECTORY);
+  EXPECT_EQ(report.fault, InstallFault::kTooDeep);
+  EXPECT_EQ(system_.Find("MakeDirectoryW"), -1);
   EXPECT_EQ(system_.Count("AcquirePackage"), system_.Count("ReleasePackage"));
 
   std::u16string fits = base + std::u16string(231 - base.size(), u'e') + u"\\";
@@ -190,9 +239,11 @@ TEST_F(Install, APackageThatDoesNotInstallWholeFailsAndMakesNoShortcuts) {
   EXPECT_EQ(system_.Find("ShellRun"), -1);
   EXPECT_EQ(installer::InstalledProgramPath(), before);
 
-  // A package that cannot even be read fails the same way.
+  // A package that cannot even be read fails the same way; no file call was at fault.
   system_.package = std::vector<std::uint8_t>{'W', 'K', 'P', 0};
-  EXPECT_EQ(InstallFromPackage(system_, In("third"), true, true), INSTALL_FAILED);
+  InstallReport report;
+  EXPECT_EQ(InstallFromPackage(system_, In("third"), true, true, &report), INSTALL_FAILED);
+  EXPECT_EQ(report.fault, InstallFault::kDamagedPackage);
 }
 
 // The temporary package is open, unshared, while it is unpacked: a record named like it can
@@ -204,7 +255,11 @@ TEST_F(Install, ARecordNamedLikeTheTemporaryPackageCannotReplaceIt) {
   };
   for (const PackageBytes& package : packages) {
     system_.package = package.bytes();
-    EXPECT_EQ(InstallFromPackage(system_, In("Program Files"), false, false), INSTALL_FAILED);
+    InstallReport report;
+    EXPECT_EQ(InstallFromPackage(system_, In("Program Files"), false, false, &report),
+              INSTALL_FAILED);
+    EXPECT_EQ(report.fault, InstallFault::kFileInUse);
+    EXPECT_EQ(ToUtf8(report.file), "tmppack.wkp");
     EXPECT_FALSE(dir_.Exists("Program Files/tmppack.wkp"));
   }
 }
@@ -218,6 +273,145 @@ TEST_F(Install, EachCompletedInstallSetsTheProgramPath) {
   installer::RunInstalledProgram(system_);
   EXPECT_EQ(system_.log.back(),
             "ShellRun open, " + InUtf8("two\\Orvik\\KORVANTA\\KORVANTA.exe") + ", 5");
+}
+
+// The package's longest name must fit below the folder within 259 characters, whatever record
+// writes it; the folder is judged against it before anything is made.
+TEST_F(Install, AFolderTooDeepForThePackagesLongestNameIsRefusedBeforeAnythingIsMade) {
+  const std::string longName = "Orvik\\KORVANTA\\" + std::string(150, 'n') + ".txt";
+  const PackageBytes packages[] = {
+      GoodPackage().File(longName, "x"),
+      GoodPackage().FileDirs(longName, true, "x"),
+      GoodPackage().Ini(longName, "s", "k", "v"),
+  };
+  const std::u16string base = In("");  // ends with the separator
+  for (const PackageBytes& package : packages) {
+    std::vector<std::uint8_t> bytes = package.bytes();
+    bytes[4] = 3;  // three records
+    system_.package = bytes;
+    system_.log.clear();
+    // 259 characters in all fit, 260 do not.
+    const std::size_t room = 259 - longName.size();
+    const std::u16string deep = base + std::u16string(room - base.size(), u'd') + u"\\";
+    InstallReport report;
+    EXPECT_EQ(InstallFromPackage(system_, deep, false, false, &report), INSTALL_BAD_DIRECTORY);
+    EXPECT_EQ(report.fault, InstallFault::kTooDeep);
+    EXPECT_EQ(system_.Find("MakeDirectoryW"), -1);
+    const std::u16string fits = base + std::u16string(room - 1 - base.size(), u'f') + u"\\";
+    EXPECT_EQ(InstallFromPackage(system_, fits, false, false), INSTALL_DONE);
+  }
+}
+
+// The drive needs the package's size twice: the temporary package, then the files.
+TEST_F(Install, TooLittleFreeSpaceIsRefusedBeforeAnythingIsMade) {
+  const std::uint64_t needed = 2 * GoodPackage().size();
+  system_.freeBytes = needed - 1;
+  InstallReport report;
+  EXPECT_EQ(InstallFromPackage(system_, In("new\\deeper"), false, false, &report),
+            INSTALL_BAD_DIRECTORY);
+  EXPECT_EQ(report.fault, InstallFault::kDiskFull);
+  EXPECT_EQ(report.bytesNeeded, needed);
+  EXPECT_EQ(report.bytesFree, needed - 1);
+  EXPECT_EQ(system_.Find("MakeDirectoryW"), -1);
+  EXPECT_FALSE(dir_.Exists("new"));
+  // The space is asked of the deepest folder along the path that exists: a volume mounted
+  // there answers for itself.
+  EXPECT_GE(system_.Find("freeSpace " + InUtf8("new\\deeper\\")), 0);
+  EXPECT_GE(system_.Find("freeSpace " + InUtf8("new\\")), 0);
+  EXPECT_GE(system_.Find("freeSpace " + ToUtf8(dir_.system()) + "\\"), 0);
+
+  system_.freeBytes = needed;
+  EXPECT_EQ(InstallFromPackage(system_, In("new\\deeper"), false, false), INSTALL_DONE);
+}
+
+TEST_F(Install, ADriveThatIsNotThereIsRefusedBeforeAnythingIsMade) {
+  InstallReport report;
+  EXPECT_EQ(InstallFromPackage(system_, u"Q:\\Talvo\\", true, true, &report),
+            INSTALL_BAD_DIRECTORY);
+  EXPECT_EQ(report.fault, InstallFault::kNoDrive);
+  EXPECT_EQ(system_.Find("MakeDirectoryW"), -1);
+}
+
+// A disk that fills up during the install: the file being written is deleted rather than left
+// cut, the temporary package goes, what was written before stays, and no shortcut is made.
+TEST_F(Install, ADiskThatFillsUpLeavesNoCutFile) {
+  const std::uint64_t package = GoodPackage().size();
+  struct Case {
+    std::uint64_t writable;
+    std::string file;  // the file the disk filled up in
+  };
+  const Case cases[] = {
+      {10, "tmppack.wkp"},
+      {package + 3, kMainProgram},                       // "MZ-" of "MZ-main"
+      {package + 7 + 2, "Orvik\\KORVANTA\\readme.txt"},  // "he" of "hello"
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string folder = "full" + std::to_string(n++);
+    system_.writableBytes = c.writable;
+    system_.log.clear();
+    InstallReport report;
+    EXPECT_EQ(InstallFromPackage(system_, In(folder), true, true, &report), INSTALL_FAILED);
+    EXPECT_EQ(report.fault, InstallFault::kDiskFull);
+    EXPECT_EQ(ToUtf8(report.file), c.file);
+    std::string unix = c.file;
+    std::replace(unix.begin(), unix.end(), '\\', '/');
+    EXPECT_FALSE(dir_.Exists(folder + "/" + unix));
+    EXPECT_FALSE(dir_.Exists(folder + "/tmppack.wkp"));
+    if (c.file != kMainProgram && c.file != "tmppack.wkp") {
+      EXPECT_EQ(dir_.Read(folder + "/Orvik/KORVANTA/KORVANTA.exe"), "MZ-main");  // no rollback
+    }
+    EXPECT_EQ(system_.Find("CreateShellLink"), -1);
+  }
+}
+
+// A file of the package held open by a running program: the install fails and names it; once
+// the program lets go, the same folder installs.
+TEST_F(Install, AFileInUseIsNamedAndTheSameFolderInstallsOnceItIsFree) {
+  ASSERT_EQ(InstallFromPackage(system_, In("app"), false, false), INSTALL_DONE);
+  char held[520] = {};
+  bool lossy = false;
+  ASSERT_GT(system_.ToAnsi(In("app\\Orvik\\KORVANTA\\readme.txt"), held, 520, &lossy), 0);
+  std::unique_ptr<installer::SystemFile> running = real_->OpenForReadA(held);
+  ASSERT_TRUE(running);
+  InstallReport report;
+  EXPECT_EQ(InstallFromPackage(system_, In("app"), false, false, &report), INSTALL_FAILED);
+  EXPECT_EQ(report.fault, InstallFault::kFileInUse);
+  EXPECT_EQ(ToUtf8(report.file), "Orvik\\KORVANTA\\readme.txt");
+  running.reset();
+  EXPECT_EQ(dir_.Read("app/Orvik/KORVANTA/readme.txt"), "hello");  // untouched
+  EXPECT_EQ(InstallFromPackage(system_, In("app"), false, false), INSTALL_DONE);
+}
+
+// Each attempt starts from the current directory the one before found: a refused or failed
+// attempt puts it back, so a later attempt is judged alone.
+TEST_F(Install, ARefusedOrFailedAttemptLeavesTheCurrentDirectoryAsItWas) {
+  std::u16string start;
+  ASSERT_TRUE(system_.QueryCurrentDirectory(&start));
+  dir_.Write("blocked", "a file where a folder must be made");
+  system_.package = PackageBytes::Header(2)
+                        .FileDirs(kMainProgram, true, "MZ-main")
+                        .File("Orvik\\KORVANTA\\empty.txt", "")
+                        .bytes();
+  const std::u16string attempts[] = {
+      In("blocked\\sub"),                                            // cannot be made
+      In("failing"),                                                  // a record fails
+      In("") + std::u16string(240 - In("").size(), u'd'),              // too deep
+      u"Q:\\Talvo",                                                  // no drive
+  };
+  for (const std::u16string& attempt : attempts) {
+    EXPECT_NE(InstallFromPackage(system_, attempt, false, false), INSTALL_DONE);
+    std::u16string now;
+    ASSERT_TRUE(system_.QueryCurrentDirectory(&now));
+    EXPECT_EQ(now, start);
+  }
+  // And a completed install leaves it at the installation folder, as the program path says.
+  system_.package = GoodPackage().bytes();
+  ASSERT_EQ(InstallFromPackage(system_, In("done"), false, false), INSTALL_DONE);
+  std::u16string now;
+  ASSERT_TRUE(system_.QueryCurrentDirectory(&now));
+  EXPECT_EQ(now, In("done"));
 }
 
 #ifndef _WIN32
