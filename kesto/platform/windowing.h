@@ -59,8 +59,9 @@ inline constexpr int kVkLButton = 0x01, kVkRButton = 0x02, kVkTab = 0x09, kVkRet
                      kVkShift = 0x10, kVkControl = 0x11;
 
 // Standard cursors (Win32 IDC_* numbers).
-inline constexpr int kCursorArrow = 32512, kCursorSizeNWSE = 32642, kCursorSizeNESW = 32643,
-                     kCursorSizeWE = 32644, kCursorSizeNS = 32645, kCursorHand = 32649;
+inline constexpr int kCursorArrow = 32512, kCursorWait = 32514, kCursorSizeNWSE = 32642,
+                     kCursorSizeNESW = 32643, kCursorSizeWE = 32644, kCursorSizeNS = 32645,
+                     kCursorHand = 32649;
 
 // The system's icons (Win32 IDI_* numbers).
 inline constexpr int kIconApplication = 32512, kIconHand = 32513, kIconQuestion = 32514,

@@ -447,8 +447,8 @@ WindowHandle VirtualSession::setFocus(WindowHandle window) { return real_.setFoc
 void VirtualSession::setCursor(int standardCursor) { real_.setCursor(standardCursor); }
 int VirtualSession::cursorShape() {
   const HCURSOR shown = GetCursor();
-  for (int id : {kCursorArrow, kCursorSizeNWSE, kCursorSizeNESW, kCursorSizeWE, kCursorSizeNS,
-                 kCursorHand}) {
+  for (int id : {kCursorArrow, kCursorWait, kCursorSizeNWSE, kCursorSizeNESW, kCursorSizeWE,
+                 kCursorSizeNS, kCursorHand}) {
     if (shown && shown == LoadCursorW(nullptr, MAKEINTRESOURCEW(id))) return id;
   }
   return 0;

@@ -1,0 +1,103 @@
+// setup.exe's host services on Windows (see setup_host.h).
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "installer/system/host_text.h"
+#include "installer/system/setup_host.h"
+
+namespace installer {
+namespace {
+
+const wchar_t* W(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
+std::u16string U(const wchar_t* s, std::size_t n) {
+  return std::u16string(reinterpret_cast<const char16_t*>(s), n);
+}
+
+// The toolkit's window class: the wizard's dialog and its boxes are of it.
+constexpr wchar_t kToolkitClass[] = L"_gf_";
+
+class Win32SetupHost final : public SetupHost {
+ public:
+  bool claimSingleInstance(const std::u16string& name) override {
+    // The session's own namespace: another user's setup on the same machine is not counted.
+    const std::u16string local = u"Local\\" + name;
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, W(local));
+    if (!mutex) return false;
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+      CloseHandle(mutex);
+      return false;
+    }
+    claim_ = mutex;  // held until the process ends
+    return true;
+  }
+
+  bool bringToFront(const std::u16string& title) override {
+    HWND window = FindWindowW(kToolkitClass, W(title));
+    if (!window) return false;
+    // A box open over the wizard (an owned popup) is what takes the input.
+    HWND front = GetLastActivePopup(window);
+    if (!front) front = window;
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(front);
+    return true;
+  }
+
+  std::u16string programPath() override {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    while (true) {
+      const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+      if (n == 0) return u"";
+      if (n < buffer.size()) return U(buffer.data(), n);
+      if (buffer.size() >= 32768) return u"";
+      buffer.resize(buffer.size() * 2);
+    }
+  }
+
+  std::u16string temporaryFolder() override {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    const DWORD n = GetTempPathW(MAX_PATH + 1, buffer);
+    return n == 0 || n > MAX_PATH ? u"" : U(buffer, n);
+  }
+
+  bool writeConsole(const std::u16string& text) override {
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (!out || out == INVALID_HANDLE_VALUE) {
+      // A GUI program started from a console gets no handles of it: it attaches to it.
+      if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+      out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                        OPEN_EXISTING, 0, nullptr);
+      if (out == INVALID_HANDLE_VALUE) return false;
+    }
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (GetConsoleMode(out, &mode)) {
+      return WriteConsoleW(out, W(text), static_cast<DWORD>(text.size()), &written, nullptr) !=
+             FALSE;
+    }
+    const std::string utf8 = Utf16ToUtf8(text);
+    return WriteFile(out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr) !=
+           FALSE;
+  }
+
+  void discardQueuedInput() override {
+    // Under Wine this also has the X11 driver read the events that came meanwhile, so that
+    // they are in the queue to be dropped.
+    GetQueueStatus(QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+    while (PeekMessageW(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+  }
+
+ private:
+  HANDLE claim_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<SetupHost> MakeSetupHost() { return std::make_unique<Win32SetupHost>(); }
+
+}  // namespace installer
