@@ -1,6 +1,7 @@
 // The installer program from start to exit with scripted input: what page 1 shows at start, the
 // dialog moved by its background and not by a control, the directory browser, Install with an
-// empty field and then with a corrected one, page 2's two buttons, and closing on page 1.
+// empty field and then with a corrected one, page 2's two buttons, closing on page 1, the error
+// box modal over the wizard, and the exit codes.
 // Reference pictures of both pages and of the error message box (tests/wizard/*.ksc); with
 // KESTO_PICTURES=<dir> their pictures for docs/pictures/ are saved as
 // <dir>/setup_<page>_<backend>.png.
@@ -43,6 +44,8 @@ TEST_F(WizardFlowTest, PageOneStartsWithTheDefaultsAndTheCloseButtonEndsWithNoth
         EXPECT_EQ(w.Field(), u"D:\\Program Files\\");
         EXPECT_TRUE(w.Checked(installer::ID_DESKTOP_LINK));
         EXPECT_FALSE(w.Checked(installer::ID_QUICKLAUNCH_LINK));
+        // The window text, not drawn, names the installer for the taskbar and Alt+Tab.
+        EXPECT_EQ(TextOf(w.dialog), u"Talvo物流软件 V3.1 安装程序");
         Picture(w.dialog, "setup_page1");
         // The band between the 60-pixel strips is lighter than they are.
         EXPECT_GT(Lightness(w.dialog, 10, 300), Lightness(w.dialog, 10, 30));
@@ -55,7 +58,7 @@ TEST_F(WizardFlowTest, PageOneStartsWithTheDefaultsAndTheCloseButtonEndsWithNoth
   EXPECT_TRUE(looked);
   EXPECT_GT(pageOneStrip, 0);
   EXPECT_GT(pageOneBand, pageOneStrip);
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(exitCode, 1);  // closed before installing
   EXPECT_TRUE(Made().empty());
   EXPECT_TRUE(Logged("AcquirePackage").empty());
   EXPECT_TRUE(Logged("Save ").empty());
@@ -91,6 +94,7 @@ TEST_F(WizardFlowTest, DraggingThePageBackgroundMovesTheDialogAndDraggingAContro
   EXPECT_EQ(field, u"D:\\Program Files\\");
 }
 
+// The chooser opens at the folder in the field (it selects it when it exists).
 TEST_F(WizardFlowTest, BrowsingPutsTheChosenFolderIntoTheFieldAndACancelChangesNothing) {
   browser().Answer(std::nullopt);
   browser().Answer(u"E:\\Apps\\Talvo");
@@ -111,6 +115,8 @@ TEST_F(WizardFlowTest, BrowsingPutsTheChosenFolderIntoTheFieldAndACancelChangesN
   ASSERT_EQ(browser().requests().size(), 2u);
   EXPECT_EQ(browser().requests()[0].title, u"安装到");
   EXPECT_NE(browser().requests()[0].owner, 0u);
+  EXPECT_EQ(browser().requests()[0].start, u"D:\\Program Files\\");
+  EXPECT_EQ(browser().requests()[1].start, u"D:\\Program Files\\");
   EXPECT_TRUE(Made().empty());
 }
 
@@ -130,6 +136,7 @@ TEST_F(WizardFlowTest, AnEmptyFieldShowsTheMessageBoxThenACorrectedOneInstallsAn
         boxSeen = w.box;
         ASSERT_NE(w.box, 0u);
         EXPECT_EQ(TextOf(w.box), u"Talvo物流软件");
+        EXPECT_EQ(w.BoxText(), u"安装目录不正确  请正确设置安装目录!!");
         Picture(w.box, "setup_error");
         QueueKey(kVkReturn);
       },
@@ -141,7 +148,7 @@ TEST_F(WizardFlowTest, AnEmptyFieldShowsTheMessageBoxThenACorrectedOneInstallsAn
         QueueRetype(w, target);
         QueueClick(w.dialog, kInstallButton);
       },
-      [&](const Wizard& w) {
+      After(kSettle, [&](const Wizard& w) {
         pageTwoShown = !_IsVisible(w.install) && _IsVisible(w.finish);
         Picture(w.dialog, "setup_page2");
         // Page 2 has the lighter band but not page 1's white layer over everything.
@@ -149,7 +156,7 @@ TEST_F(WizardFlowTest, AnEmptyFieldShowsTheMessageBoxThenACorrectedOneInstallsAn
         EXPECT_LT(Lightness(w.dialog, 10, 30), pageOneStrip);
         EXPECT_LT(Lightness(w.dialog, 10, 300), pageOneBand);
         QueueClick(w.dialog, kFinishButton);
-      },
+      }),
   });
   EXPECT_NE(boxSeen, 0u);
   EXPECT_TRUE(boxGone);
@@ -177,10 +184,10 @@ TEST_F(WizardFlowTest, RunNowStartsTheInstalledProgramAndEndsWithZero) {
         QueueRetype(w, target);
         QueueClick(w.dialog, kInstallButton);
       },
-      [&](const Wizard& w) {
+      After(kSettle, [&](const Wizard& w) {
         EXPECT_TRUE(_IsVisible(w.finish));
         QueueClick(w.dialog, kRunButton);
-      },
+      }),
   });
   EXPECT_EQ(exitCode, 0);
   const std::string program = ToUtf8(target) + "\\Orvik\\KORVANTA\\KORVANTA.exe";
@@ -191,26 +198,43 @@ TEST_F(WizardFlowTest, RunNowStartsTheInstalledProgramAndEndsWithZero) {
                                                           "ShellRun open, " + program + ", 5"}));
 }
 
-TEST_F(WizardFlowTest, ClosingTheDialogBehindTheMessageBoxEndsTheProgramOnceTheBoxIsAnswered) {
-  // The box has no owner, so the dialog behind it still takes the mouse.
-  bool boxUp = false, dialogGone = false;
+// The error box is owned by the wizard and modal: while it is up the wizard takes no click (its
+// close button, a second Install), nothing stacks; once it is answered, by Enter or by its own
+// close button, the wizard takes input again.
+TEST_F(WizardFlowTest, TheErrorBoxIsModalOverTheWizardAndTheWizardWorksAfterIt) {
+  int boxesAfterClicks = 0;
+  bool dialogKept = false;
+  KRECT boxRect{}, dialogRect{};
   const int exitCode = Run({
       [&](const Wizard& w) {
         QueueRetype(w, u"x");
         QueueClick(w.dialog, kInstallButton);
       },
       [&](const Wizard& w) {
-        boxUp = w.box != 0;
+        ASSERT_NE(w.box, 0u);
+        kesto::platform::windowing().windowRect(_GetHWND(w.box), boxRect);
+        dialogRect = w.ScreenRect();
         QueueClick(w.dialog, CloseButton(w.dialog));
+        QueueClick(w.dialog, kInstallButton);
       },
       [&](const Wizard& w) {
-        dialogGone = w.dialog == 0;
-        if (w.box) QueueKey(kVkReturn);
+        boxesAfterClicks = w.boxes;
+        dialogKept = w.dialog != 0;
+        // Closed by its own close button this time.
+        QueueClick(w.box, KPOINT{_GetWidth(w.box) - 20, 10});
+      },
+      [&](const Wizard& w) {
+        EXPECT_EQ(w.box, 0u);
+        EXPECT_TRUE(_IsVisible(w.install));
+        QueueClick(w.dialog, CloseButton(w.dialog));
       },
   });
-  EXPECT_TRUE(boxUp);
-  EXPECT_TRUE(dialogGone);
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(boxesAfterClicks, 1);
+  EXPECT_TRUE(dialogKept);
+  // Centred on the wizard.
+  EXPECT_NEAR(boxRect.left + boxRect.right, dialogRect.left + dialogRect.right, 2);
+  EXPECT_NEAR(boxRect.top + boxRect.bottom, dialogRect.top + dialogRect.bottom, 2);
+  EXPECT_EQ(exitCode, 1);
   EXPECT_TRUE(Made().empty());
 }
 

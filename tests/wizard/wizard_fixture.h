@@ -1,10 +1,11 @@
 // The fixture of the wizard's tests: the whole installer program, entry to exit, on the test
 // driver. A test hands Run() a script of steps that run inside the program's message loops one
-// after another, kStepGap ms of virtual time apart (time enough for the paint tick): a step
-// looks at the wizard as it is then and queues real input (clicks, drags, characters, keys) that
-// the running loop takes after it. The program runs on the build's real system layer over a
-// fresh folder (natively drive D:, the desktop and the application-data folder lie in it; the
-// shell's requests are only recorded), with a scripted directory browser.
+// after another, kStepGap ms of virtual time apart (time enough for the paint tick and for an
+// install to show its outcome), or as long after the step before as After() says: a step looks
+// at the wizard as it is then and queues real input (clicks, drags, characters, keys) that the
+// running loop takes after it. The program runs on the build's real system layer over a fresh
+// folder (natively drive D:, the desktop and the application-data folder lie in it; the shell's
+// requests are only recorded), with a scripted directory browser and a scripted setup host.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +15,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "installer/system/posix/scripted_directory_browser.h"
 #include "installer/system/setup_system.h"
+#include "kesto/controls/message_box/message_box.h"
 #include "installer/wizard/wizard.h"
 #include "installer/wizard/wizard_ids.h"
 #include "installer/wizard/wizard_services.h"
@@ -25,11 +28,17 @@
 #include "kesto/platform/windowing.h"
 #include "tests/installer/support/test_system.h"
 #include "tests/support/driver.h"
+#include "tests/wizard/scripted_setup_host.h"
 
 namespace installer_test {
 
 inline constexpr int kVkReturn = 13;
+inline constexpr int kVkEscape = 27;
+inline constexpr int kVkSpace = 32;
 inline constexpr char16_t kBackspace = 8;
+// Page 2's buttons take no press this long after the click on Install: a step that clicks them
+// comes at least this long after the one that clicked Install.
+inline constexpr unsigned kSettle = 600;
 
 // The text of a window or control (up to 400 characters).
 inline std::u16string TextOf(HGUI h) {
@@ -41,6 +50,7 @@ inline std::u16string TextOf(HGUI h) {
 // The wizard as it is at one moment: the dialog, its pages and the message box open over it.
 struct Wizard {
   HGUI dialog = 0, install = 0, finish = 0, box = 0;
+  int boxes = 0;  // message boxes open
 
   static Wizard Find() {
     Wizard w;
@@ -52,9 +62,17 @@ struct Wizard {
         w.finish = _GetElement(h, installer::ID_PAGE_FINISH);
       } else {
         w.box = h;
+        ++w.boxes;
       }
     }
     return w;
+  }
+  // The message of the box open over the wizard.
+  std::u16string BoxText() const {
+    const kesto::MessageBoxRecord* record = kesto::FindMessageBox(box);
+    return record && record->text
+               ? std::u16string(reinterpret_cast<const char16_t*>(record->text->chars))
+               : u"";
   }
   HGUI Control(int id) const { return _GetElement(install, id); }
   std::u16string Field() const {
@@ -78,10 +96,21 @@ inline constexpr KPOINT kRunButton{330, 377};
 inline constexpr KPOINT kFinishButton{400, 377};
 inline KPOINT CloseButton(HGUI dialog) { return KPOINT{_GetWidth(dialog) - 20, 10}; }
 
+// One step of a script: what it does, and how long after the step before it runs.
+struct Step {
+  static constexpr unsigned kGap = 100;
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Step>>>
+  Step(F act, unsigned after = kGap) : act(std::move(act)), after(after) {}
+  std::function<void(const Wizard&)> act;
+  unsigned after;
+};
+template <class F>
+Step After(unsigned ms, F act) {
+  return Step(std::move(act), ms);
+}
+
 class WizardTest : public ::testing::Test {
  protected:
-  using Step = std::function<void(const Wizard&)>;
-  static constexpr unsigned kStepGap = 100;
 
   void SetUp() override {
     driver().reset();
@@ -96,27 +125,33 @@ class WizardTest : public ::testing::Test {
                                         "Internet Explorer" / "Quick Launch");
     system_->folders[installer::SpecialFolder::Desktop] = Sandbox(u"Desktop");
     system_->folders[installer::SpecialFolder::AppData] = Sandbox(u"AppData");
+    std::filesystem::create_directories(sandbox_.host() / "dl");
+    std::filesystem::create_directories(sandbox_.host() / "Temp");
+    host_.program = Sandbox(u"dl\\setup.exe");
+    host_.temporary = Sandbox(u"Temp\\");
     installer::SetWizardSystem(system_.get());
     installer::SetWizardBrowser(&browser_);
+    installer::SetWizardHost(&host_);
   }
   void TearDown() override {
     installer::SetWizardSystem(nullptr);
     installer::SetWizardBrowser(nullptr);
+    installer::SetWizardHost(nullptr);
     driver().reset();
   }
 
   static kesto::testing::Driver& driver() { return kesto::testing::Driver::get(); }
 
-  // The whole program with the script inside it; its exit code. A script that leaves the
-  // program running fails through the driver's idle check, which ends the loop.
-  int Run(std::vector<Step> steps) {
-    std::uint32_t at = driver().now();
-    for (Step& step : steps) {
-      at += kStepGap;
-      driver().at(at, [step = std::move(step)] { step(Wizard::Find()); });
-    }
-    before_ = Files();
-    return installer::RunInstaller();
+  // The wizard with the script inside it; its exit code. A script that leaves the program
+  // running fails through the driver's idle check, which ends the loop.
+  int Run(std::vector<Step> steps, const installer::WizardDefaults& defaults = {}) {
+    Schedule(std::move(steps));
+    return installer::RunInstaller(defaults);
+  }
+  // The whole program as setup.exe runs it with `arguments`, the script inside it.
+  int RunSetup(const std::u16string& arguments, std::vector<Step> steps = {}) {
+    Schedule(std::move(steps));
+    return installer::RunSetup(arguments);
   }
 
   // ---- What steps queue ----
@@ -157,6 +192,7 @@ class WizardTest : public ::testing::Test {
   const TestDir& sandbox() const { return sandbox_; }
   RecordingSystem& system() { return *system_; }
   installer::ScriptedDirectoryBrowser& browser() { return browser_; }
+  ScriptedSetupHost& host() { return host_; }
 
   // Every file and folder below the test's folder, relative, with "/".
   std::set<std::string> Files() const {
@@ -186,10 +222,20 @@ class WizardTest : public ::testing::Test {
   }
 
  private:
+  void Schedule(std::vector<Step> steps) {
+    std::uint32_t at = driver().now();
+    for (Step& step : steps) {
+      at += step.after;
+      driver().at(at, [act = std::move(step.act)] { act(Wizard::Find()); });
+    }
+    before_ = Files();
+  }
+
   TestDir sandbox_;
   std::unique_ptr<installer::InstallerSystem> real_;
   std::unique_ptr<RecordingSystem> system_;
   installer::ScriptedDirectoryBrowser browser_;
+  ScriptedSetupHost host_;
   std::set<std::string> before_;
 };
 

@@ -1,0 +1,42 @@
+// The usage of setup.exe's command line: in a message box for "/?" (and for arguments that are
+// not understood), on the console for an unattended install.
+#include <string>
+
+#include "installer/wizard/wizard.h"
+#include "installer/wizard/wizard_ids.h"
+#include "installer/wizard/wizard_services.h"
+
+namespace installer {
+namespace {
+
+// The program's file name, as the user started it ("setup.exe" when it cannot be had).
+std::u16string ProgramName() {
+  const std::u16string path = WizardHost().programPath();
+  const std::size_t slash = path.find_last_of(u"\\/");
+  const std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
+  return name.empty() ? u"setup.exe" : name;
+}
+
+}  // namespace
+
+std::u16string UsageText(const std::u16string& notUnderstood) {
+  std::u16string text;
+  if (!notUnderstood.empty()) text += u"无法识别的参数: " + notUnderstood + u"\n\n";
+  text += u"用法: " + ProgramName() +
+          u" [/S] [/DESKTOP=0|1] [/QUICKLAUNCH=0|1] [/D=安装目录]\n"
+          u"/S  无界面安装, 结果写入日志 (与程序同名的 .log 文件)\n"
+          u"/DESKTOP=0|1  是否创建桌面快捷方式 (默认 1)\n"
+          u"/QUICKLAUNCH=0|1  是否创建快速启动栏快捷方式 (默认 0)\n"
+          u"/D=安装目录  默认 D:\\Program Files\\, 须放在最后, 可含空格\n"
+          u"退出代码: 0 安装成功, 1 未安装, 2 安装失败或参数无法识别";
+  return text;
+}
+
+void ShowUsage(const std::u16string& notUnderstood) {
+  _Kesto(nullptr);
+  SetInstallerTheme();
+  _MessageBox(0, K(UsageText(notUnderstood).c_str()), K(kMessageCaption), kUsageFlags);
+  _UnKesto();
+}
+
+}  // namespace installer
