@@ -65,7 +65,11 @@ SetupOptions ParseSetupArguments(std::u16string_view arguments) {
     }
     const std::u16string_view token = WithoutQuotes(arguments.substr(at, end - at));
     at = end;
-    if (token.size() == 2 && StartsWith(token, u"/S")) {
+    if (StartsWith(token, u"/D=")) {
+      // Quoted whole, as a program that quotes an argument with spaces passes it: the folder is
+      // the quoted text.
+      options.directory = std::u16string(token.substr(3));
+    } else if (token.size() == 2 && StartsWith(token, u"/S")) {
       options.unattended = true;
     } else if (token == u"/?") {
       options.help = true;

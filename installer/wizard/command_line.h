@@ -3,7 +3,8 @@
 //   setup.exe [/S] [/DESKTOP=0|1] [/QUICKLAUNCH=0|1] [/D=<folder>]   and   setup.exe /?
 //
 // /S installs with no window at all; /D= takes the rest of the command line as the folder,
-// spaces included, as installers on Windows conventionally do (so it comes last); /DESKTOP and
+// spaces included, as installers on Windows conventionally do (so it comes last), or the quoted
+// text when the whole switch is quoted ("/D=C:\Program Files\Talvo"); /DESKTOP and
 // /QUICKLAUNCH choose the two shortcuts. What is not given is the wizard's default. Without /S
 // the same switches preset the wizard's page 1. The switches' names are taken in either case.
 #pragma once

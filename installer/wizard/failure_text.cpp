@@ -5,15 +5,23 @@
 namespace installer {
 namespace {
 
-// Bytes as whole megabytes, rounded up.
-std::u16string Megabytes(std::uint64_t bytes) {
-  std::uint64_t mb = bytes / (1024 * 1024) + (bytes % (1024 * 1024) != 0 ? 1 : 0);
+std::u16string Digits(std::uint64_t n) {
   std::u16string digits;
   do {
-    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + mb % 10));
-    mb /= 10;
-  } while (mb > 0);
-  return digits + u" MB";
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
+    n /= 10;
+  } while (n > 0);
+  return digits;
+}
+
+// Bytes in megabytes, with a tenth below 10 MB; rounded up (`up`) or down, so that what is
+// needed is never shown as less, nor what is free as more.
+std::u16string Megabytes(std::uint64_t bytes, bool up) {
+  constexpr std::uint64_t kMb = 1024 * 1024;
+  const std::uint64_t round = up ? kMb - 1 : 0;
+  if (bytes >= 10 * kMb) return Digits(bytes / kMb + (round && bytes % kMb ? 1 : 0)) + u" MB";
+  const std::uint64_t tenths = (bytes * 10 + round) / kMb;
+  return Digits(tenths / 10) + u"." + Digits(tenths % 10) + u" MB";
 }
 
 }  // namespace
@@ -37,8 +45,8 @@ std::u16string FailureText(const InstallReport& report) {
       return u"找不到安装目录所在的磁盘  请选择其他安装目录!!";
     case InstallFault::kDiskFull:
       if (report.bytesNeeded > 0) {
-        return u"磁盘空间不足: 需要 " + Megabytes(report.bytesNeeded) + u", 只有 " +
-               Megabytes(report.bytesFree) + u"  请释放磁盘空间或选择其他安装目录!!";
+        return u"磁盘空间不足: 需要 " + Megabytes(report.bytesNeeded, true) + u", 只有 " +
+               Megabytes(report.bytesFree, false) + u"  请释放磁盘空间或选择其他安装目录!!";
       }
       return u"磁盘空间不足  请释放磁盘空间或选择其他安装目录!!";
     case InstallFault::kNotWritable:

@@ -35,9 +35,9 @@ bool WriteLog(InstallerSystem& system, const std::u16string& path, const std::st
   system.RemoveFileW(path);  // what an earlier install wrote; none is fine
   std::unique_ptr<SystemFile> file = system.OpenAlwaysW(path);
   if (!file) return false;
+  const auto size = static_cast<std::uint32_t>(bytes.size());
   std::uint32_t written = 0;
-  const bool wrote = file->Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written) &&
-                     written == bytes.size();
+  const bool wrote = file->Write(bytes.data(), size, &written) && written == size;
   return file->Close() && wrote;
 }
 

@@ -72,7 +72,8 @@ inline constexpr unsigned kInstallOutcomeMessage = 0x0401;
 // The exit codes of setup.exe.
 inline constexpr int kExitInstalled = 0;
 inline constexpr int kExitNotInstalled = 1;  // closed before installing; /?; another setup runs
-inline constexpr int kExitFailed = 2;        // an unattended install failed; arguments not understood
+inline constexpr int kExitFailed = 2;        // an unattended install failed, or arguments that
+                                             // are not understood
 
 // The keys the wizard reads.
 inline constexpr int kVkEscape = 0x1B;

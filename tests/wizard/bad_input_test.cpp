@@ -128,15 +128,15 @@ TEST_F(WizardBadInputTest, AFileNamedAsAPayloadFolderStopsTheInstallWithoutClaim
 }
 
 TEST_F(WizardBadInputTest, TooLittleFreeSpaceIsRefusedWithTheSpaceNeeded) {
-  // Twice the package: the temporary package, then the files. Megabytes are rounded up.
+  // Twice the package: the temporary package, then the files. What is needed is rounded up,
+  // what is free down, to whole megabytes from 10 MB and to tenths below.
   const std::uint64_t needed = 2 * system().package->size();
-  system().freeBytes = needed - 1;
-  const auto megabytes = [](std::uint64_t bytes) {
-    return ToUtf16(std::to_string((bytes + 1024 * 1024 - 1) / (1024 * 1024)));
-  };
+  ASSERT_GT(needed, 10u * 1024 * 1024);
+  system().freeBytes = 9 * 1024 * 1024 + 1024 * 1024 / 10 - 1;
   const Outcome o = Install(Sandbox(u"small"));
-  EXPECT_EQ(o.box, u"磁盘空间不足: 需要 " + megabytes(needed) + u" MB, 只有 " +
-                       megabytes(needed - 1) + u" MB  请释放磁盘空间或选择其他安装目录!!");
+  EXPECT_EQ(o.box, u"磁盘空间不足: 需要 " +
+                       ToUtf16(std::to_string((needed + 1024 * 1024 - 1) / (1024 * 1024))) +
+                       u" MB, 只有 9.0 MB  请释放磁盘空间或选择其他安装目录!!");
   EXPECT_TRUE(Made().empty());
 }
 

@@ -31,6 +31,8 @@ TEST(SetupCommandLine, SwitchesAndTheFolderThatTakesTheRestOfTheLine) {
        u"C:\\Program Files\\Talvo /DESKTOP=0", {}, {}, u""},
       {u"/d=D:\\物流 软件", false, false, u"D:\\物流 软件", {}, {}, u""},
       {u"/D=\"D:\\Talvo\"", false, false, u"D:\\Talvo", {}, {}, u""},
+      // Quoted whole, as programs pass an argument with spaces; what follows is still read.
+      {u"/S \"/D=D:\\silent dir\" /DESKTOP=0", true, false, u"D:\\silent dir", false, {}, u""},
       {u"/D=", false, false, u"", {}, {}, u""},
       {u"\"/S\"", true, false, {}, {}, {}, u""},
       // What is not a switch is named, the first of them; the rest is still read.

@@ -73,8 +73,7 @@ TEST_F(WizardSetupTest, QuestionMarkShowsTheUsageAndAnUnknownArgumentIsNamed) {
     std::u16string firstLine;
     int exitCode;
   };
-  for (const Case& c : {Case{u"/?", u"用法: setup.exe [/S] [/DESKTOP=0|1] [/QUICKLAUNCH=0|1] "
-                                     u"[/D=安装目录]",
+  for (const Case& c : {Case{u"/?", u"用法: setup.exe [/S] [/DESKTOP=0|1] [/QUICKLAUNCH=0|1] [/D=目录]",
                              1},
                         Case{u"/X /?", u"无法识别的参数: /X", 2}}) {
     SCOPED_TRACE(ToUtf8(c.arguments));
@@ -85,6 +84,7 @@ TEST_F(WizardSetupTest, QuestionMarkShowsTheUsageAndAnUnknownArgumentIsNamed) {
                                     QueueKey(kVkReturn);
                                   }});
     EXPECT_EQ(text.substr(0, text.find(u'\n')), c.firstLine);
+    EXPECT_NE(text.find(u"/S 无界面安装并写日志 setup.log;"), std::u16string::npos);
     EXPECT_NE(text.find(u"退出代码: 0 安装成功, 1 未安装, 2 安装失败"), std::u16string::npos);
     EXPECT_EQ(exitCode, c.exitCode);
   }
