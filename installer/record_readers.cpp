@@ -18,7 +18,7 @@ namespace {
 // short, out of range or holds a zero byte, or when the name, in the form the file functions
 // use it after the code-page conversion, is not one the package may write.
 bool ReadTargetName(PackageStream& stream, char (&name)[kNameBufferSize]) {
-  if (stream.ReadName(name) != PackageStream::NameRead::Ok) return false;
+  if (stream.readName(name) != PackageStream::NameRead::Ok) return false;
   std::u16string used;
   return stream.system().ConvertAnsiName(name, &used) && JudgeUsedName(used) == NameFault::kNone;
 }
@@ -39,18 +39,18 @@ std::unique_ptr<char[]> AllocateTerminated(std::uint32_t length) {
 // in step) or the data runs past the end of the file (the stream is stopped).
 std::unique_ptr<char[]> ReadEntryData(PackageStream& stream, std::uint32_t length) {
   if (length > stream.remaining()) {
-    stream.Stop();
+    stream.stop();
     return nullptr;
   }
   std::unique_ptr<char[]> block = AllocateTerminated(length);
   if (!block) {
-    stream.MarkNotApplied();
-    if (!stream.PassOver(length)) stream.Stop();
+    stream.markNotApplied();
+    if (!stream.passOver(length)) stream.stop();
     return nullptr;
   }
   block[length] = '\0';
-  if (!stream.ReadExact(block.get(), length)) {
-    stream.Stop();
+  if (!stream.readExact(block.get(), length)) {
+    stream.stop();
     return nullptr;
   }
   return block;
@@ -71,7 +71,7 @@ int UnpackFileRecord(PackageStream& stream) {
   char name[kNameBufferSize];
   if (!ReadTargetName(stream, name)) return 0;
   std::uint32_t dataSize = 0;
-  if (!stream.ReadU32(&dataSize) || dataSize == 0) return 0;
+  if (!stream.readU32(&dataSize) || dataSize == 0) return 0;
 
   InstallerSystem& system = stream.system();
   system.RemoveFileA(name);  // a failure is ignored: the create below tells
@@ -86,7 +86,7 @@ int UnpackFileRecord(PackageStream& stream) {
   while (left > 0) {
     std::uint32_t ask = std::min(left, kCopyChunkSize);
     std::uint32_t got = 0;
-    if (!stream.ReadOnce(chunk, ask, &got) || got == 0) return 0;
+    if (!stream.readOnce(chunk, ask, &got) || got == 0) return 0;
     std::uint32_t written = 0;
     if (!out->Write(chunk, got, &written) || written != got) {
       DropUnwrittenFile(stream, std::move(out), name);
@@ -104,7 +104,7 @@ int UnpackFileDirsRecord(PackageStream& stream) {
   char name[kNameBufferSize];
   if (!ReadTargetName(stream, name)) return 0;
   std::uint32_t createDirectories = 0;
-  if (!stream.ReadU32(&createDirectories)) return 0;
+  if (!stream.readU32(&createDirectories)) return 0;
 
   InstallerSystem& system = stream.system();
   if (createDirectories != 0) {
@@ -135,8 +135,8 @@ int UnpackFileDirsRecord(PackageStream& stream) {
   }
 
   std::int32_t dataSize = 0;
-  if (!stream.ReadI32(&dataSize)) {
-    stream.MarkNotApplied();
+  if (!stream.readI32(&dataSize)) {
+    stream.markNotApplied();
     return 1;
   }
   if (dataSize <= 0) return 1;
@@ -151,16 +151,16 @@ int UnpackFileDirsRecord(PackageStream& stream) {
   bool writeFailed = false;
   while (left > 0) {
     if (stream.remaining() == 0) {
-      stream.MarkNotApplied();
+      stream.markNotApplied();
       break;
     }
     std::uint32_t ask = std::min(left, kCopyChunkSize);
     std::uint32_t got = 0;
-    if (!stream.ReadOnce(chunk, ask, &got) || got != ask) stream.MarkNotApplied();
+    if (!stream.readOnce(chunk, ask, &got) || got != ask) stream.markNotApplied();
     if (got > 0 && !writeFailed) {
       std::uint32_t written = 0;
       if (!out->Write(chunk, got, &written) || written != got) {
-        stream.MarkNotApplied();
+        stream.markNotApplied();
         stream.noteFault(name);
         writeFailed = true;
       }
@@ -168,7 +168,7 @@ int UnpackFileDirsRecord(PackageStream& stream) {
     left -= ask;
   }
   if (!writeFailed && out->Close()) return 1;
-  stream.MarkNotApplied();
+  stream.markNotApplied();
   DropUnwrittenFile(stream, std::move(out), name);
   return 1;
 }
@@ -176,25 +176,25 @@ int UnpackFileDirsRecord(PackageStream& stream) {
 void UnpackResourceRecord(PackageStream& stream) {
   char target[kNameBufferSize];
   std::int32_t entryCount = 0;
-  if (!ReadTargetName(stream, target) || !stream.ReadI32(&entryCount)) {
-    stream.Stop();
+  if (!ReadTargetName(stream, target) || !stream.readI32(&entryCount)) {
+    stream.stop();
     return;
   }
   for (std::int32_t entry = 0; entry < entryCount; ++entry) {
     std::uint32_t resourceId = 0;
     char type[kNameBufferSize];
     std::uint32_t dataLength = 0;
-    if (!stream.ReadU32(&resourceId) || stream.ReadName(type) != PackageStream::NameRead::Ok ||
-        !stream.ReadU32(&dataLength)) {
-      stream.Stop();
+    if (!stream.readU32(&resourceId) || stream.readName(type) != PackageStream::NameRead::Ok ||
+        !stream.readU32(&dataLength)) {
+      stream.stop();
       return;
     }
     if (dataLength == 0) continue;
     if (resourceId == 0 || resourceId > 0xFFFF) {
       // Not an integer identifier: the entry is passed over.
-      stream.MarkNotApplied();
-      if (!stream.PassOver(dataLength)) {
-        stream.Stop();
+      stream.markNotApplied();
+      if (!stream.passOver(dataLength)) {
+        stream.stop();
         return;
       }
       continue;
@@ -211,17 +211,17 @@ void UnpackResourceRecord(PackageStream& stream) {
 void UnpackIniRecord(PackageStream& stream) {
   char iniFile[kNameBufferSize];
   std::int32_t entryCount = 0;
-  if (!ReadTargetName(stream, iniFile) || !stream.ReadI32(&entryCount)) {
-    stream.Stop();
+  if (!ReadTargetName(stream, iniFile) || !stream.readI32(&entryCount)) {
+    stream.stop();
     return;
   }
   for (std::int32_t entry = 0; entry < entryCount; ++entry) {
     char section[kNameBufferSize];
     char key[kNameBufferSize];
     std::uint32_t valueLength = 0;
-    if (stream.ReadName(section) != PackageStream::NameRead::Ok ||
-        stream.ReadName(key) != PackageStream::NameRead::Ok || !stream.ReadU32(&valueLength)) {
-      stream.Stop();
+    if (stream.readName(section) != PackageStream::NameRead::Ok ||
+        stream.readName(key) != PackageStream::NameRead::Ok || !stream.readU32(&valueLength)) {
+      stream.stop();
       return;
     }
     if (valueLength == 0) continue;  // the key is left as it is

@@ -11,7 +11,7 @@ namespace {
 // The header and the records, in order.
 int ApplyRecords(PackageStream& stream) {
   std::uint8_t header[kPackageHeaderSize];
-  if (!stream.ReadExact(header, sizeof header) ||
+  if (!stream.readExact(header, sizeof header) ||
       std::memcmp(header, kPackageMagic, sizeof kPackageMagic) != 0) {
     return UNPACK_MALFORMED;
   }
@@ -22,9 +22,9 @@ int ApplyRecords(PackageStream& stream) {
   for (std::uint32_t record = 0; record < recordCount; ++record) {
     std::uint8_t recordHeader[kRecordHeaderSize];
     std::uint32_t got = 0;
-    if (!stream.ReadOnce(recordHeader, sizeof recordHeader, &got)) {
+    if (!stream.readOnce(recordHeader, sizeof recordHeader, &got)) {
       // The read call failed: this record number is passed over, the next reads here again.
-      stream.MarkNotApplied();
+      stream.markNotApplied();
       continue;
     }
     if (got < sizeof recordHeader) return UNPACK_MALFORMED;  // fewer records than counted

@@ -17,7 +17,7 @@ class DirectoryBrowser {
   // trailing separator is allowed). True with the folder's path in `*path` (as the platform
   // gives it, without a trailing separator) when one was chosen; false, `*path` untouched, when
   // the user cancelled or the choice has no file-system path.
-  virtual bool Browse(std::uint32_t owner, const std::u16string& title, const std::u16string& start,
+  virtual bool browse(std::uint32_t owner, const std::u16string& title, const std::u16string& start,
                       std::u16string* path) = 0;
 };
 

@@ -15,7 +15,7 @@ void BrowseForDirectory(HGUI page) {
   KCHAR text[kDirectoryBuffer] = {};
   _GetText(field, text, kDirectoryBuffer);
   std::u16string path;
-  if (!WizardBrowser().Browse(_GetHWND(page), kBrowseTitle,
+  if (!WizardBrowser().browse(_GetHWND(page), kBrowseTitle,
                               reinterpret_cast<const char16_t*>(text), &path)) {
     return;
   }

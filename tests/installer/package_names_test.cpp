@@ -8,7 +8,7 @@
 #include "installer/package_names.h"
 #include "installer/system/host_text.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 using installer::JudgeNameBytes;
@@ -99,4 +99,4 @@ TEST(PackageNames, ACodePageThatTurnsBytesIntoPathSyntaxIsRefused) {
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

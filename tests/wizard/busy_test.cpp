@@ -5,7 +5,7 @@
 // see, and no Enter held down from page 1.
 #include "tests/wizard/wizard_fixture.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 constexpr int kCursorArrow = 32512, kCursorWait = 32514;
@@ -22,19 +22,19 @@ class WizardBusyTest : public WizardTest {
   };
   // Installs into the test's folder "Talvo" with a click on Install; `whileRunning` runs inside
   // the install, after During is filled in.
-  Step ClickInstall(During* during, std::function<void(const Wizard&)> whileRunning = {}) {
+  Step clickInstall(During* during, std::function<void(const Wizard&)> whileRunning = {}) {
     return [this, during, whileRunning](const Wizard& w) {
       system().atAcquirePackage = [this, during, whileRunning] {
-        const Wizard now = Wizard::Find();
+        const Wizard now = Wizard::find();
         during->ran = true;
         during->cursor = driver().cursorShape();
-        during->installEnabled = _Enabled(now.Control(installer::ID_INSTALL)) != 0;
+        during->installEnabled = _Enabled(now.control(installer::ID_INSTALL)) != 0;
         during->dialogEnabled = _Enabled(now.dialog) != 0;
         during->installFace = driver().pixel(_GetHWND(now.dialog), kInstallFace.x, kInstallFace.y);
         if (whileRunning) whileRunning(now);
       };
-      QueueRetype(w, Sandbox(u"Talvo"));
-      QueueClick(w.dialog, kInstallButton);
+      queueRetype(w, sandboxPath(u"Talvo"));
+      queueClick(w.dialog, kInstallButton);
     };
   }
 };
@@ -43,16 +43,16 @@ TEST_F(WizardBusyTest, WhileTheInstallRunsTheWizardShowsItIsBusy) {
   During during;
   KCOLOR faceBefore = 0, faceAfter = 0;
   int cursorAfter = 0;
-  const int exitCode = Run({
+  const int exitCode = run({
       [&](const Wizard& w) {
         faceBefore = driver().pixel(_GetHWND(w.dialog), kInstallFace.x, kInstallFace.y);
       },
-      ClickInstall(&during),
+      clickInstall(&during),
       After(kSettle, [&](const Wizard& w) {
         EXPECT_TRUE(_IsVisible(w.finish));
         cursorAfter = driver().cursorShape();
         faceAfter = driver().pixel(_GetHWND(w.dialog), kInstallFace.x, kInstallFace.y);
-        QueueClick(w.dialog, kFinishButton);
+        queueClick(w.dialog, kFinishButton);
       }),
   });
   ASSERT_TRUE(during.ran);
@@ -70,22 +70,22 @@ TEST_F(WizardBusyTest, WhileTheInstallRunsTheWizardShowsItIsBusy) {
 TEST_F(WizardBusyTest, InputThatCameWhileTheInstallRanIsDropped) {
   During during;
   bool pageTwoKept = false;
-  const int exitCode = Run({
-      ClickInstall(&during,
+  const int exitCode = run({
+      clickInstall(&during,
                    [](const Wizard& w) {
-                     QueueClick(w.dialog, kInstallButton);
-                     QueueClick(w.dialog, kRunButton);
-                     QueueClick(w.dialog, CloseButton(w.dialog));
-                     QueueKey(kVkReturn);
+                     queueClick(w.dialog, kInstallButton);
+                     queueClick(w.dialog, kRunButton);
+                     queueClick(w.dialog, CloseButton(w.dialog));
+                     queueKey(kVkReturn);
                    }),
       After(kSettle, [&](const Wizard& w) {
         pageTwoKept = w.dialog != 0 && _IsVisible(w.finish);
-        if (w.dialog) QueueClick(w.dialog, kFinishButton);
+        if (w.dialog) queueClick(w.dialog, kFinishButton);
       }),
   });
   ASSERT_TRUE(during.ran);
   EXPECT_TRUE(pageTwoKept);
-  EXPECT_TRUE(Logged("ShellRun open").empty());  // 立即运行 was not pressed
+  EXPECT_TRUE(logged("ShellRun open").empty());  // 立即运行 was not pressed
   EXPECT_EQ(exitCode, 0);
 }
 
@@ -94,20 +94,20 @@ TEST_F(WizardBusyTest, InputThatCameWhileTheInstallRanIsDropped) {
 TEST_F(WizardBusyTest, TheSecondClickOfADoubleClickOnInstallDoesNotFinish) {
   During during;
   bool pageTwoKept = false;
-  const int exitCode = Run({
-      ClickInstall(&during),
+  const int exitCode = run({
+      clickInstall(&during),
       After(200, [&](const Wizard& w) {
         ASSERT_TRUE(_IsVisible(w.finish));
-        QueueClick(w.dialog, kInstallButton);
-        QueueClick(w.dialog, kRunButton);
+        queueClick(w.dialog, kInstallButton);
+        queueClick(w.dialog, kRunButton);
       }),
       After(kSettle, [&](const Wizard& w) {
         pageTwoKept = w.dialog != 0 && _IsVisible(w.finish);
-        if (w.dialog) QueueClick(w.dialog, kFinishButton);
+        if (w.dialog) queueClick(w.dialog, kFinishButton);
       }),
   });
   EXPECT_TRUE(pageTwoKept);
-  EXPECT_TRUE(Logged("ShellRun open").empty());
+  EXPECT_TRUE(logged("ShellRun open").empty());
   EXPECT_EQ(exitCode, 0);
 }
 
@@ -116,8 +116,8 @@ TEST_F(WizardBusyTest, TheSecondClickOfADoubleClickOnInstallDoesNotFinish) {
 TEST_F(WizardBusyTest, AReleaseWhosePressPageTwoDidNotTakeIsNoClick) {
   During during;
   bool pageTwoKept = false;
-  const int exitCode = Run({
-      ClickInstall(&during),
+  const int exitCode = run({
+      clickInstall(&during),
       After(400, [&](const Wizard& w) {
         const KHWND h = _GetHWND(w.dialog);
         driver().mouseMove(h, kFinishButton.x, kFinishButton.y);
@@ -128,7 +128,7 @@ TEST_F(WizardBusyTest, AReleaseWhosePressPageTwoDidNotTakeIsNoClick) {
       }),
       [&](const Wizard& w) {
         pageTwoKept = w.dialog != 0 && _IsVisible(w.finish);
-        if (w.dialog) QueueClick(w.dialog, kFinishButton);
+        if (w.dialog) queueClick(w.dialog, kFinishButton);
       },
   });
   EXPECT_TRUE(pageTwoKept);
@@ -138,21 +138,21 @@ TEST_F(WizardBusyTest, AReleaseWhosePressPageTwoDidNotTakeIsNoClick) {
 // Enter pressed in the field installs; held down, it repeats on page 2 and presses nothing there.
 TEST_F(WizardBusyTest, EnterHeldDownFromPageOneDoesNotFinish) {
   bool pageTwoKept = false;
-  const int exitCode = Run({
+  const int exitCode = run({
       [&](const Wizard& w) {
-        QueueRetype(w, Sandbox(u"Talvo"));
+        queueRetype(w, sandboxPath(u"Talvo"));
         driver().keyDown(0, kVkReturn);
       },
       After(kSettle, [&](const Wizard&) { driver().keyDown(0, kVkReturn); }),  // a repeat
       [&](const Wizard& w) {
         pageTwoKept = w.dialog != 0 && _IsVisible(w.finish);
         driver().keyUp(0, kVkReturn);
-        QueueKey(kVkReturn);  // pressed anew: 完成
+        queueKey(kVkReturn);  // pressed anew: 完成
       },
   });
   EXPECT_TRUE(pageTwoKept);
   EXPECT_EQ(exitCode, 0);
-  EXPECT_TRUE(sandbox().Exists("Talvo/Orvik/KORVANTA/KORVANTA.exe"));
+  EXPECT_TRUE(sandbox().exists("Talvo/Orvik/KORVANTA/KORVANTA.exe"));
 }
 
 // A refused install: one box, however often Install was clicked meanwhile, and afterwards the
@@ -162,30 +162,30 @@ TEST_F(WizardBusyTest, AfterAFailedInstallTheButtonIsBackAndTheClicksOfItsTimeAr
   int boxesSeen = 0;
   bool installedAfter = false;
   system().atAcquirePackage = [&] {
-    const Wizard w = Wizard::Find();
-    QueueClick(w.dialog, kInstallButton);
-    QueueKey(kVkReturn);
+    const Wizard w = Wizard::find();
+    queueClick(w.dialog, kInstallButton);
+    queueKey(kVkReturn);
   };
-  const int exitCode = Run({
+  const int exitCode = run({
       [&](const Wizard& w) {
         faceBefore = driver().pixel(_GetHWND(w.dialog), kInstallFace.x, kInstallFace.y);
-        QueueRetype(w, u"Q:\\Talvo");
-        QueueClick(w.dialog, kInstallButton);
+        queueRetype(w, u"Q:\\Talvo");
+        queueClick(w.dialog, kInstallButton);
       },
       [&](const Wizard& w) {
         boxesSeen = w.boxes;
         system().atAcquirePackage = nullptr;
-        QueueKey(kVkReturn);
+        queueKey(kVkReturn);
       },
       [&](const Wizard& w) {
         EXPECT_EQ(w.box, 0u);  // no second box
         faceAfter = driver().pixel(_GetHWND(w.dialog), kInstallFace.x, kInstallFace.y);
-        QueueRetype(w, Sandbox(u"Talvo"));
-        QueueClick(w.dialog, kInstallButton);
+        queueRetype(w, sandboxPath(u"Talvo"));
+        queueClick(w.dialog, kInstallButton);
       },
       After(kSettle, [&](const Wizard& w) {
         installedAfter = _IsVisible(w.finish) != 0;
-        QueueClick(w.dialog, kFinishButton);
+        queueClick(w.dialog, kFinishButton);
       }),
   });
   EXPECT_EQ(boxesSeen, 1);
@@ -195,4 +195,4 @@ TEST_F(WizardBusyTest, AfterAFailedInstallTheButtonIsBackAndTheClicksOfItsTimeAr
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -7,7 +7,7 @@
 #include "installer/wizard/command_line.h"
 #include "tests/installer/support/test_system.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 struct Case {
@@ -60,4 +60,4 @@ TEST(SetupCommandLine, BlanksAloneAreNoArguments) {
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -3,65 +3,65 @@
 // page 1 acts as the close button (and on page 2 does nothing).
 #include "tests/wizard/wizard_fixture.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 using WizardKeyboardTest = WizardTest;
 
 TEST_F(WizardKeyboardTest, TheFieldHasTheFocusAndEnterInstallsThenFinishes) {
-  const std::u16string target = Sandbox(u"Talvo");
+  const std::u16string target = sandboxPath(u"Talvo");
   std::u16string typed;
   bool pageTwo = false;
-  const int exitCode = Run({
+  const int exitCode = run({
       [&](const Wizard& w) {
         // No click: what is typed goes to the field, at the end of its text.
-        QueueText(w.dialog, u"x");
+        queueText(w.dialog, u"x");
       },
       [&](const Wizard& w) {
-        typed = w.Field();
-        QueueText(w.dialog, std::u16string(typed.size(), kBackspace) + target);
-        QueueKey(kVkReturn);
+        typed = w.field();
+        queueText(w.dialog, std::u16string(typed.size(), kBackspace) + target);
+        queueKey(kVkReturn);
       },
       After(kSettle, [&](const Wizard& w) {
         pageTwo = _IsVisible(w.finish) != 0;
-        QueueKey(kVkReturn);
+        queueKey(kVkReturn);
       }),
   });
   EXPECT_EQ(typed, u"D:\\Program Files\\x");
   EXPECT_TRUE(pageTwo);
   EXPECT_EQ(exitCode, 0);
-  EXPECT_TRUE(sandbox().Exists("Talvo/Orvik/KORVANTA/KORVANTA.exe"));
+  EXPECT_TRUE(sandbox().exists("Talvo/Orvik/KORVANTA/KORVANTA.exe"));
 }
 
 TEST_F(WizardKeyboardTest, SpaceTogglesAFocusedCheckBoxAndTypesInTheField) {
   std::vector<bool> desktop, quickLaunch;
   std::u16string field;
   auto note = [&](const Wizard& w) {
-    desktop.push_back(w.Checked(installer::ID_DESKTOP_LINK));
-    quickLaunch.push_back(w.Checked(installer::ID_QUICKLAUNCH_LINK));
+    desktop.push_back(w.checked(installer::ID_DESKTOP_LINK));
+    quickLaunch.push_back(w.checked(installer::ID_QUICKLAUNCH_LINK));
   };
-  Run({
+  run({
       [&](const Wizard& w) {
-        QueueText(w.dialog, u" ");  // the field has the focus: a space typed
+        queueText(w.dialog, u" ");  // the field has the focus: a space typed
       },
       [&](const Wizard& w) {
-        field = w.Field();
+        field = w.field();
         note(w);
-        QueueClick(w.dialog, kDesktopBox);  // off, and focused
-      },
-      [&](const Wizard& w) {
-        note(w);
-        QueueKey(kVkSpace);  // on
+        queueClick(w.dialog, kDesktopBox);  // off, and focused
       },
       [&](const Wizard& w) {
         note(w);
-        QueueClick(w.dialog, kQuickLaunchBox);  // on, and focused
-        QueueKey(kVkSpace);                     // off
-        QueueKey(kVkSpace);                     // on
+        queueKey(kVkSpace);  // on
       },
       [&](const Wizard& w) {
         note(w);
-        QueueClick(w.dialog, CloseButton(w.dialog));
+        queueClick(w.dialog, kQuickLaunchBox);  // on, and focused
+        queueKey(kVkSpace);                     // off
+        queueKey(kVkSpace);                     // on
+      },
+      [&](const Wizard& w) {
+        note(w);
+        queueClick(w.dialog, CloseButton(w.dialog));
       },
   });
   EXPECT_EQ(field, u"D:\\Program Files\\ ");
@@ -74,19 +74,19 @@ TEST_F(WizardKeyboardTest, EscOnPageOneClosesTheWizardWithNothingInstalled) {
   for (const KPOINT* focus : {static_cast<const KPOINT*>(nullptr), &kDesktopBox}) {
     SCOPED_TRACE(focus ? "check box" : "field");
     bool stillOpen = false;
-    const int exitCode = Run({
+    const int exitCode = run({
         [&](const Wizard& w) {
-          if (focus) QueueClick(w.dialog, *focus);
-          QueueKey(kVkEscape);
+          if (focus) queueClick(w.dialog, *focus);
+          queueKey(kVkEscape);
         },
         [&](const Wizard& w) {  // runs only if the wizard is still there
           stillOpen = true;
-          QueueClick(w.dialog, CloseButton(w.dialog));
+          queueClick(w.dialog, CloseButton(w.dialog));
         },
     });
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(exitCode, 1);
-    EXPECT_TRUE(Made().empty());
+    EXPECT_TRUE(made().empty());
     TearDown();
     SetUp();
   }
@@ -94,15 +94,15 @@ TEST_F(WizardKeyboardTest, EscOnPageOneClosesTheWizardWithNothingInstalled) {
 
 TEST_F(WizardKeyboardTest, EscOnPageTwoDoesNothing) {
   bool pageTwoKept = false;
-  const int exitCode = Run({
+  const int exitCode = run({
       [&](const Wizard& w) {
-        QueueRetype(w, Sandbox(u"Talvo"));
-        QueueClick(w.dialog, kInstallButton);
+        queueRetype(w, sandboxPath(u"Talvo"));
+        queueClick(w.dialog, kInstallButton);
       },
-      After(kSettle, [&](const Wizard&) { QueueKey(kVkEscape); }),
+      After(kSettle, [&](const Wizard&) { queueKey(kVkEscape); }),
       [&](const Wizard& w) {
         pageTwoKept = w.dialog != 0 && _IsVisible(w.finish);
-        if (w.dialog) QueueClick(w.dialog, kFinishButton);
+        if (w.dialog) queueClick(w.dialog, kFinishButton);
       },
   });
   EXPECT_TRUE(pageTwoKept);
@@ -110,4 +110,4 @@ TEST_F(WizardKeyboardTest, EscOnPageTwoDoesNothing) {
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -8,7 +8,7 @@
 
 #include "installer/system/setup_host.h"
 
-namespace installer_test {
+namespace installer::tests {
 
 class ScriptedSetupHost final : public installer::SetupHost {
  public:
@@ -37,4 +37,4 @@ class ScriptedSetupHost final : public installer::SetupHost {
   void discardQueuedInput() override { ++discards; }
 };
 
-}  // namespace installer_test
+}  // namespace installer::tests

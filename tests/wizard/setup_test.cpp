@@ -5,7 +5,7 @@
 
 #include "tests/wizard/wizard_fixture.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 const std::u16string kTitle = u"Talvo物流软件 V3.1 安装程序";
@@ -13,17 +13,17 @@ const std::u16string kTitle = u"Talvo物流软件 V3.1 安装程序";
 class WizardSetupTest : public WizardTest {
  protected:
   // A step that notes that a window of the program came up (none does for /S).
-  Step NoteWindow(bool* shown) {
+  Step noteWindow(bool* shown) {
     return [shown](const Wizard& w) {
       *shown = w.dialog != 0 || w.box != 0;
-      if (w.box) QueueKey(kVkReturn);
-      if (w.dialog) QueueClick(w.dialog, CloseButton(w.dialog));
+      if (w.box) queueKey(kVkReturn);
+      if (w.dialog) queueClick(w.dialog, CloseButton(w.dialog));
     };
   }
   // The log beside the program (dl\setup.log), without its byte-order mark; nullopt when the
   // file is not there or has no mark.
-  std::optional<std::string> Log(const std::string& relative = "dl/setup.log") {
-    std::optional<std::string> text = sandbox().Read(relative);
+  std::optional<std::string> readLog(const std::string& relative = "dl/setup.log") {
+    std::optional<std::string> text = sandbox().read(relative);
     if (!text || text->rfind("\xEF\xBB\xBF", 0) != 0) return std::nullopt;
     return text->substr(3);
   }
@@ -31,7 +31,7 @@ class WizardSetupTest : public WizardTest {
 
 TEST_F(WizardSetupTest, WithoutArgumentsTheWizardRunsAsTheOneSetup) {
   bool shown = false;
-  EXPECT_EQ(RunSetup(u"", {NoteWindow(&shown)}), 1);
+  EXPECT_EQ(runSetup(u"", {noteWindow(&shown)}), 1);
   EXPECT_TRUE(shown);
   EXPECT_EQ(host().claims, std::vector<std::u16string>{kTitle});
 }
@@ -39,32 +39,32 @@ TEST_F(WizardSetupTest, WithoutArgumentsTheWizardRunsAsTheOneSetup) {
 TEST_F(WizardSetupTest, ASecondSetupBringsTheFirstToTheFrontAndEnds) {
   host().anotherSetupRuns = true;
   bool shown = false;
-  EXPECT_EQ(RunSetup(u"", {NoteWindow(&shown)}), 1);
+  EXPECT_EQ(runSetup(u"", {noteWindow(&shown)}), 1);
   EXPECT_FALSE(shown);
   EXPECT_EQ(host().broughtToFront, std::vector<std::u16string>{kTitle});
-  EXPECT_TRUE(Made().empty());
+  EXPECT_TRUE(made().empty());
 }
 
 TEST_F(WizardSetupTest, TheSwitchesPresetTheWizard) {
-  const std::u16string target = Sandbox(u"with space\\Talvo 3");
+  const std::u16string target = sandboxPath(u"with space\\Talvo 3");
   std::u16string field;
   bool desktop = true, quickLaunch = false;
   const int exitCode =
-      RunSetup(u"/desktop=0 /QUICKLAUNCH=1 /D=" + target + u"  ",
+      runSetup(u"/desktop=0 /QUICKLAUNCH=1 /D=" + target + u"  ",
                {
                    [&](const Wizard& w) {
-                     field = w.Field();
-                     desktop = w.Checked(installer::ID_DESKTOP_LINK);
-                     quickLaunch = w.Checked(installer::ID_QUICKLAUNCH_LINK);
-                     QueueClick(w.dialog, kInstallButton);
+                     field = w.field();
+                     desktop = w.checked(installer::ID_DESKTOP_LINK);
+                     quickLaunch = w.checked(installer::ID_QUICKLAUNCH_LINK);
+                     queueClick(w.dialog, kInstallButton);
                    },
-                   After(kSettle, [&](const Wizard& w) { QueueClick(w.dialog, kFinishButton); }),
+                   After(kSettle, [&](const Wizard& w) { queueClick(w.dialog, kFinishButton); }),
                });
   EXPECT_EQ(field, target);
   EXPECT_FALSE(desktop);
   EXPECT_TRUE(quickLaunch);
   EXPECT_EQ(exitCode, 0);
-  EXPECT_TRUE(sandbox().Exists("with space/Talvo 3/Orvik/KORVANTA/KORVANTA.exe"));
+  EXPECT_TRUE(sandbox().exists("with space/Talvo 3/Orvik/KORVANTA/KORVANTA.exe"));
 }
 
 TEST_F(WizardSetupTest, QuestionMarkShowsTheUsageAndAnUnknownArgumentIsNamed) {
@@ -78,10 +78,10 @@ TEST_F(WizardSetupTest, QuestionMarkShowsTheUsageAndAnUnknownArgumentIsNamed) {
                         Case{u"/X /?", u"无法识别的参数: /X", 2}}) {
     SCOPED_TRACE(ToUtf8(c.arguments));
     std::u16string text;
-    const int exitCode = RunSetup(c.arguments, {[&](const Wizard& w) {
+    const int exitCode = runSetup(c.arguments, {[&](const Wizard& w) {
                                     EXPECT_EQ(w.dialog, 0u);
-                                    text = w.BoxText();
-                                    QueueKey(kVkReturn);
+                                    text = w.boxText();
+                                    queueKey(kVkReturn);
                                   }});
     EXPECT_EQ(text.substr(0, text.find(u'\n')), c.firstLine);
     EXPECT_NE(text.find(u"/S 无界面安装并写日志 setup.log;"), std::u16string::npos);
@@ -92,14 +92,14 @@ TEST_F(WizardSetupTest, QuestionMarkShowsTheUsageAndAnUnknownArgumentIsNamed) {
 }
 
 TEST_F(WizardSetupTest, AnUnattendedInstallShowsNoWindowAndLogsWhatItDid) {
-  const std::u16string target = Sandbox(u"silent dir");
+  const std::u16string target = sandboxPath(u"silent dir");
   bool shown = false;
-  EXPECT_EQ(RunSetup(u"/S /D=" + target, {NoteWindow(&shown)}), 0);
+  EXPECT_EQ(runSetup(u"/S /D=" + target, {noteWindow(&shown)}), 0);
   EXPECT_FALSE(shown);
-  EXPECT_TRUE(sandbox().Exists("silent dir/Orvik/KORVANTA/KORVANTA.exe"));
+  EXPECT_TRUE(sandbox().exists("silent dir/Orvik/KORVANTA/KORVANTA.exe"));
   // The wizard's defaults: the desktop shortcut, not the Quick Launch one.
-  ASSERT_EQ(Logged("Save ").size(), 1u);
-  EXPECT_NE(Logged("Save ")[0].find("Desktop"), std::string::npos);
+  ASSERT_EQ(logged("Save ").size(), 1u);
+  EXPECT_NE(logged("Save ")[0].find("Desktop"), std::string::npos);
 
   const std::string expected = "Talvo物流软件 V3.1 安装程序: 无界面安装 (/S)\r\n"
                                "安装目录: " + ToUtf8(target) + "\r\n"
@@ -108,47 +108,47 @@ TEST_F(WizardSetupTest, AnUnattendedInstallShowsNoWindowAndLogsWhatItDid) {
                                "结果: 安装成功\r\n"
                                "主程序: " + ToUtf8(target) + "\\Orvik\\KORVANTA\\KORVANTA.exe\r\n"
                                "退出代码: 0\r\n";
-  EXPECT_EQ(Log(), expected);
+  EXPECT_EQ(readLog(), expected);
   EXPECT_EQ(ToUtf8(host().console),
-            expected + "日志: " + ToUtf8(Sandbox(u"dl\\setup.log")) + "\r\n");
+            expected + "日志: " + ToUtf8(sandboxPath(u"dl\\setup.log")) + "\r\n");
 }
 
 TEST_F(WizardSetupTest, AFailedUnattendedInstallEndsWithTwoAndNamesTheCause) {
-  EXPECT_EQ(RunSetup(u"/S /DESKTOP=0 /QUICKLAUNCH=1 /D=Q:\\Talvo"), 2);
-  const std::optional<std::string> log = Log();
+  EXPECT_EQ(runSetup(u"/S /DESKTOP=0 /QUICKLAUNCH=1 /D=Q:\\Talvo"), 2);
+  const std::optional<std::string> log = readLog();
   ASSERT_TRUE(log);
   EXPECT_NE(log->find("桌面快捷方式: 否\r\n快速启动栏: 是\r\n"), std::string::npos);
   EXPECT_NE(log->find("结果: 安装失败: 找不到安装目录所在的磁盘  请选择其他安装目录!!\r\n"),
             std::string::npos);
   EXPECT_NE(log->find("退出代码: 2\r\n"), std::string::npos);
-  EXPECT_TRUE(Made().size() == 1 && Made()[0] == "dl/setup.log");
+  EXPECT_TRUE(made().size() == 1 && made()[0] == "dl/setup.log");
 }
 
 TEST_F(WizardSetupTest, TheLogGoesToTheTemporaryFolderWhenTheProgramsCannotBeWritten) {
-  host().program = Sandbox(u"gone\\setup.exe");  // a folder that is not there
-  EXPECT_EQ(RunSetup(u"/S /D=" + Sandbox(u"t")), 0);
-  EXPECT_FALSE(Log());
-  EXPECT_TRUE(Log("Temp/setup.log"));
-  EXPECT_NE(ToUtf8(host().console).find("日志: " + ToUtf8(Sandbox(u"Temp\\setup.log"))),
+  host().program = sandboxPath(u"gone\\setup.exe");  // a folder that is not there
+  EXPECT_EQ(runSetup(u"/S /D=" + sandboxPath(u"t")), 0);
+  EXPECT_FALSE(readLog());
+  EXPECT_TRUE(readLog("Temp/setup.log"));
+  EXPECT_NE(ToUtf8(host().console).find("日志: " + ToUtf8(sandboxPath(u"Temp\\setup.log"))),
             std::string::npos);
 }
 
 TEST_F(WizardSetupTest, AnUnattendedInstallWhileAnotherSetupRunsInstallsNothing) {
   host().anotherSetupRuns = true;
-  EXPECT_EQ(RunSetup(u"/S /D=" + Sandbox(u"t")), 2);
+  EXPECT_EQ(runSetup(u"/S /D=" + sandboxPath(u"t")), 2);
   EXPECT_TRUE(host().broughtToFront.empty());  // no window of anyone's is touched
-  EXPECT_FALSE(sandbox().Exists("t"));
-  ASSERT_TRUE(Log());
-  EXPECT_NE(Log()->find("结果: 未安装, 另一个安装程序正在运行\r\n"), std::string::npos);
+  EXPECT_FALSE(sandbox().exists("t"));
+  ASSERT_TRUE(readLog());
+  EXPECT_NE(readLog()->find("结果: 未安装, 另一个安装程序正在运行\r\n"), std::string::npos);
 }
 
 TEST_F(WizardSetupTest, AnUnattendedUsageGoesToTheConsole) {
-  EXPECT_EQ(RunSetup(u"/S /?"), 1);
+  EXPECT_EQ(runSetup(u"/S /?"), 1);
   EXPECT_NE(host().console.find(u"用法: setup.exe"), std::u16string::npos);
-  EXPECT_EQ(RunSetup(u"/S /Y"), 2);
+  EXPECT_EQ(runSetup(u"/S /Y"), 2);
   EXPECT_NE(host().console.find(u"无法识别的参数: /Y"), std::u16string::npos);
   EXPECT_TRUE(host().claims.empty());
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -1,5 +1,5 @@
 // The fixture of the wizard's tests: the whole installer program, entry to exit, on the test
-// driver. A test hands Run() a script of steps that run inside the program's message loops one
+// driver. A test hands run() a script of steps that run inside the program's message loops one
 // after another, kStepGap ms of virtual time apart (time enough for the paint tick and for an
 // install to show its outcome), or as long after the step before as After() says: a step looks
 // at the wizard as it is then and queues real input (clicks, drags, characters, keys) that the
@@ -30,7 +30,7 @@
 #include "tests/support/driver.h"
 #include "tests/wizard/scripted_setup_host.h"
 
-namespace installer_test {
+namespace installer::tests {
 
 inline constexpr int kVkReturn = 13;
 inline constexpr int kVkEscape = 27;
@@ -52,7 +52,7 @@ struct Wizard {
   HGUI dialog = 0, install = 0, finish = 0, box = 0;
   int boxes = 0;  // message boxes open
 
-  static Wizard Find() {
+  static Wizard find() {
     Wizard w;
     for (HGUI h = 1; h <= kesto::kRegistryCapacity; ++h) {
       if (!_IsDialog(h)) continue;
@@ -68,18 +68,18 @@ struct Wizard {
     return w;
   }
   // The message of the box open over the wizard.
-  std::u16string BoxText() const {
+  std::u16string boxText() const {
     const kesto::MessageBoxRecord* record = kesto::FindMessageBox(box);
     return record && record->text
                ? std::u16string(reinterpret_cast<const char16_t*>(record->text->chars))
                : u"";
   }
-  HGUI Control(int id) const { return _GetElement(install, id); }
-  std::u16string Field() const {
-    return TextOf(Control(installer::ID_DIR_EDIT));
+  HGUI control(int id) const { return _GetElement(install, id); }
+  std::u16string field() const {
+    return TextOf(control(installer::ID_DIR_EDIT));
   }
-  bool Checked(int id) const { return _IsChecked(Control(id)) != 0; }
-  KRECT ScreenRect() const {
+  bool checked(int id) const { return _IsChecked(control(id)) != 0; }
+  KRECT screenRect() const {
     KRECT r{};
     kesto::platform::windowing().windowRect(_GetHWND(dialog), r);
     return r;
@@ -123,12 +123,12 @@ class WizardTest : public ::testing::Test {
     std::filesystem::create_directories(sandbox_.host() / "Desktop");
     std::filesystem::create_directories(sandbox_.host() / "AppData" / "Microsoft" /
                                         "Internet Explorer" / "Quick Launch");
-    system_->folders[installer::SpecialFolder::Desktop] = Sandbox(u"Desktop");
-    system_->folders[installer::SpecialFolder::AppData] = Sandbox(u"AppData");
+    system_->folders[installer::SpecialFolder::Desktop] = sandboxPath(u"Desktop");
+    system_->folders[installer::SpecialFolder::AppData] = sandboxPath(u"AppData");
     std::filesystem::create_directories(sandbox_.host() / "dl");
     std::filesystem::create_directories(sandbox_.host() / "Temp");
-    host_.program = Sandbox(u"dl\\setup.exe");
-    host_.temporary = Sandbox(u"Temp\\");
+    host_.program = sandboxPath(u"dl\\setup.exe");
+    host_.temporary = sandboxPath(u"Temp\\");
     installer::SetWizardSystem(system_.get());
     installer::SetWizardBrowser(&browser_);
     installer::SetWizardHost(&host_);
@@ -144,24 +144,24 @@ class WizardTest : public ::testing::Test {
 
   // The wizard with the script inside it; its exit code. A script that leaves the program
   // running fails through the driver's idle check, which ends the loop.
-  int Run(std::vector<Step> steps, const installer::WizardDefaults& defaults = {}) {
-    Schedule(std::move(steps));
+  int run(std::vector<Step> steps, const installer::WizardDefaults& defaults = {}) {
+    schedule(std::move(steps));
     return installer::RunInstaller(defaults);
   }
   // The whole program as setup.exe runs it with `arguments`, the script inside it.
-  int RunSetup(const std::u16string& arguments, std::vector<Step> steps = {}) {
-    Schedule(std::move(steps));
+  int runSetup(const std::u16string& arguments, std::vector<Step> steps = {}) {
+    schedule(std::move(steps));
     return installer::RunSetup(arguments);
   }
 
   // ---- What steps queue ----
-  static void QueueClick(HGUI window, KPOINT p) {
+  static void queueClick(HGUI window, KPOINT p) {
     const KHWND h = _GetHWND(window);
     driver().mouseMove(h, p.x, p.y);
     driver().mouseDown(h, p.x, p.y);
     driver().mouseUp(h, p.x, p.y);
   }
-  static void QueueDrag(HGUI window, KPOINT from, KPOINT to, int steps = 4) {
+  static void queueDrag(HGUI window, KPOINT from, KPOINT to, int steps = 4) {
     const KHWND h = _GetHWND(window);
     driver().mouseMove(h, from.x, from.y);
     driver().mouseDown(h, from.x, from.y);
@@ -170,23 +170,23 @@ class WizardTest : public ::testing::Test {
                          from.y + (to.y - from.y) * i / steps);
     driver().mouseUp(h, to.x, to.y);
   }
-  static void QueueText(HGUI window, const std::u16string& text) {
+  static void queueText(HGUI window, const std::u16string& text) {
     for (char16_t unit : text) driver().character(_GetHWND(window), static_cast<KCHAR>(unit));
   }
-  static void QueueKey(int virtualKey) {
+  static void queueKey(int virtualKey) {
     driver().keyDown(0, virtualKey);
     driver().keyUp(0, virtualKey);
   }
   // A click at the end of the directory field, the old text rubbed out and the new typed.
-  static void QueueRetype(const Wizard& w, const std::u16string& text) {
-    QueueClick(w.dialog, kFieldEnd);
-    QueueText(w.dialog, std::u16string(w.Field().size(), kBackspace));
-    QueueText(w.dialog, text);
+  static void queueRetype(const Wizard& w, const std::u16string& text) {
+    queueClick(w.dialog, kFieldEnd);
+    queueText(w.dialog, std::u16string(w.field().size(), kBackspace));
+    queueText(w.dialog, text);
   }
 
   // ---- The folder of the test ----
   // A path below the test's folder in the system layer's form.
-  std::u16string Sandbox(const std::u16string& relative) const {
+  std::u16string sandboxPath(const std::u16string& relative) const {
     return sandbox_.system() + u"\\" + relative;
   }
   const TestDir& sandbox() const { return sandbox_; }
@@ -195,7 +195,7 @@ class WizardTest : public ::testing::Test {
   ScriptedSetupHost& host() { return host_; }
 
   // Every file and folder below the test's folder, relative, with "/".
-  std::set<std::string> Files() const {
+  std::set<std::string> files() const {
     std::set<std::string> out;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(sandbox_.host(), ec);
@@ -206,15 +206,15 @@ class WizardTest : public ::testing::Test {
     return out;
   }
   // What the program made below the test's folder.
-  std::vector<std::string> Made() const {
+  std::vector<std::string> made() const {
     std::vector<std::string> out;
-    const std::set<std::string> now = Files();
+    const std::set<std::string> now = files();
     std::set_difference(now.begin(), now.end(), before_.begin(), before_.end(),
                         std::back_inserter(out));
     return out;
   }
   // The log lines of the system layer that start with `prefix`.
-  std::vector<std::string> Logged(const std::string& prefix) const {
+  std::vector<std::string> logged(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const std::string& line : system_->log)
       if (line.rfind(prefix, 0) == 0) out.push_back(line);
@@ -222,13 +222,13 @@ class WizardTest : public ::testing::Test {
   }
 
  private:
-  void Schedule(std::vector<Step> steps) {
+  void schedule(std::vector<Step> steps) {
     std::uint32_t at = driver().now();
     for (Step& step : steps) {
       at += step.after;
-      driver().at(at, [act = std::move(step.act)] { act(Wizard::Find()); });
+      driver().at(at, [act = std::move(step.act)] { act(Wizard::find()); });
     }
-    before_ = Files();
+    before_ = files();
   }
 
   TestDir sandbox_;
@@ -239,4 +239,4 @@ class WizardTest : public ::testing::Test {
   std::set<std::string> before_;
 };
 
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -1,4 +1,4 @@
-// A directory browser that gives the answers a test scripts, one per Browse call in order: a
+// A directory browser that gives the answers a test scripts, one per browse call in order: a
 // path, or nothing (the user cancelled). With no answer left a call cancels. It keeps every
 // request it was asked (owner window, title and the folder to start at). No platform calls:
 // tests use it on both builds.
@@ -22,10 +22,10 @@ class ScriptedDirectoryBrowser final : public DirectoryBrowser {
   };
 
   // The answer of the next call after those already scripted; nullopt cancels.
-  void Answer(std::optional<std::u16string> path) { answers_.push_back(std::move(path)); }
+  void answer(std::optional<std::u16string> path) { answers_.push_back(std::move(path)); }
   const std::vector<Request>& requests() const { return requests_; }
 
-  bool Browse(std::uint32_t owner, const std::u16string& title, const std::u16string& start,
+  bool browse(std::uint32_t owner, const std::u16string& title, const std::u16string& start,
               std::u16string* path) override {
     requests_.push_back({owner, title, start});
     if (answers_.empty()) return false;

@@ -25,7 +25,7 @@ bool IsFolder(const std::u16string& path) {
 
 class ShellDirectoryBrowser final : public DirectoryBrowser {
  public:
-  bool Browse(std::uint32_t owner, const std::u16string& title, const std::u16string& start,
+  bool browse(std::uint32_t owner, const std::u16string& title, const std::u16string& start,
               std::u16string* path) override {
     // The chooser's tree is made of shell objects, which want COM on this thread.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

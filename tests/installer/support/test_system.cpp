@@ -10,7 +10,7 @@
 #include "installer/system/posix/posix_system.h"
 #endif
 
-namespace installer_test {
+namespace installer::tests {
 
 std::string ToUtf8(const std::u16string& text) { return installer::Utf16ToUtf8(text); }
 
@@ -43,7 +43,7 @@ TestDir::~TestDir() {
 
 std::u16string TestDir::system() const { return installer::SystemPathOf(host_); }
 
-std::optional<std::string> TestDir::Read(const std::string& relative) const {
+std::optional<std::string> TestDir::read(const std::string& relative) const {
   std::ifstream in(host_ / U8Path(relative), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream s;
@@ -51,11 +51,11 @@ std::optional<std::string> TestDir::Read(const std::string& relative) const {
   return s.str();
 }
 
-bool TestDir::Exists(const std::string& relative) const {
+bool TestDir::exists(const std::string& relative) const {
   return std::filesystem::exists(host_ / U8Path(relative));
 }
 
-void TestDir::Write(const std::string& relative, const std::string& contents) const {
+void TestDir::write(const std::string& relative, const std::string& contents) const {
   std::filesystem::path p = host_ / U8Path(relative);
   std::filesystem::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << contents;
@@ -194,20 +194,20 @@ class RecordingLink final : public installer::ShellLink {
 
 }  // namespace
 
-int RecordingSystem::Find(const std::string& prefix) const {
+int RecordingSystem::find(const std::string& prefix) const {
   for (std::size_t i = 0; i < log.size(); ++i) {
     if (log[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
   }
   return -1;
 }
 
-int RecordingSystem::Count(const std::string& prefix) const {
+int RecordingSystem::count(const std::string& prefix) const {
   int n = 0;
   for (const std::string& line : log) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
   return n;
 }
 
-std::unique_ptr<installer::SystemFile> RecordingSystem::Wrap(
+std::unique_ptr<installer::SystemFile> RecordingSystem::wrap(
     std::unique_ptr<installer::SystemFile> file, bool reads, int failRead) {
   if (!file) return nullptr;
   return std::make_unique<RecordingFile>(std::move(file), this, reads, failRead);
@@ -218,15 +218,15 @@ bool RecordingSystem::ConvertAnsiName(const char* name, std::u16string* used) {
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenForReadA(const char* name) {
   log.push_back("OpenForReadA " + Quote(name));
-  return Wrap(real_.OpenForReadA(name), logReads, failRead);
+  return wrap(real_.OpenForReadA(name), logReads, failRead);
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::CreateAlwaysA(const char* name) {
   log.push_back("CreateAlwaysA " + Quote(name));
-  return Wrap(real_.CreateAlwaysA(name), false, -1);
+  return wrap(real_.CreateAlwaysA(name), false, -1);
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenAlwaysTruncatedA(const char* name) {
   log.push_back("OpenAlwaysTruncatedA " + Quote(name));
-  return Wrap(real_.OpenAlwaysTruncatedA(name), false, -1);
+  return wrap(real_.OpenAlwaysTruncatedA(name), false, -1);
 }
 bool RecordingSystem::RemoveFileA(const char* name) {
   log.push_back("RemoveFileA " + Quote(name));
@@ -282,7 +282,7 @@ bool RecordingSystem::QueryCurrentDirectory(std::u16string* path) {
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenAlwaysW(const std::u16string& path) {
   log.push_back("OpenAlwaysW " + ToUtf8(path));
-  return Wrap(real_.OpenAlwaysW(path), false, -1);
+  return wrap(real_.OpenAlwaysW(path), false, -1);
 }
 bool RecordingSystem::RemoveFileW(const std::u16string& path) {
   log.push_back("RemoveFileW " + ToUtf8(path));
@@ -328,4 +328,4 @@ std::intptr_t RecordingSystem::ShellRun(const char16_t* verb, const std::u16stri
   return forwardShellRun ? real_.ShellRun(verb, file, show) : 42;
 }
 
-}  // namespace installer_test
+}  // namespace installer::tests

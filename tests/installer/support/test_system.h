@@ -15,7 +15,7 @@
 #include "installer/system/installer_system.h"
 #include "installer/system/system_path.h"
 
-namespace installer_test {
+namespace installer::tests {
 
 std::string ToUtf8(const std::u16string& text);
 std::u16string ToUtf16(const std::string& utf8);
@@ -31,9 +31,9 @@ class TestDir {
   // The folder in the system layer's path form, without a trailing separator.
   std::u16string system() const;
   // A file's contents, or nullopt when it is not there. `relative` is UTF-8 with "/".
-  std::optional<std::string> Read(const std::string& relative) const;
-  bool Exists(const std::string& relative) const;
-  void Write(const std::string& relative, const std::string& contents) const;
+  std::optional<std::string> read(const std::string& relative) const;
+  bool exists(const std::string& relative) const;
+  void write(const std::string& relative, const std::string& contents) const;
 
  private:
   std::filesystem::path host_;
@@ -70,8 +70,8 @@ class RecordingSystem final : public installer::InstallerSystem {
   std::optional<std::uint64_t> writableBytes;
 
   // The index of the first line that starts with `prefix`, or -1.
-  int Find(const std::string& prefix) const;
-  int Count(const std::string& prefix) const;
+  int find(const std::string& prefix) const;
+  int count(const std::string& prefix) const;
 
   bool ConvertAnsiName(const char* name, std::u16string* used) override;
   std::unique_ptr<installer::SystemFile> OpenForReadA(const char* name) override;
@@ -100,7 +100,7 @@ class RecordingSystem final : public installer::InstallerSystem {
   std::intptr_t ShellRun(const char16_t* verb, const std::u16string& file, int show) override;
 
  private:
-  std::unique_ptr<installer::SystemFile> Wrap(std::unique_ptr<installer::SystemFile> file,
+  std::unique_ptr<installer::SystemFile> wrap(std::unique_ptr<installer::SystemFile> file,
                                               bool reads, int failRead);
   friend class RecordingFile;
   installer::InstallerSystem& real_;
@@ -108,4 +108,4 @@ class RecordingSystem final : public installer::InstallerSystem {
   bool diskFilled_ = false;
 };
 
-}  // namespace installer_test
+}  // namespace installer::tests
