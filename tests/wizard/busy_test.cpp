@@ -78,10 +78,7 @@ TEST_F(WizardBusyTest, InputThatCameWhileTheInstallRanIsDropped) {
                      queueClick(w.dialog, CloseButton(w.dialog));
                      queueKey(kVkReturn);
                    }),
-      After(kSettle, [&](const Wizard& w) {
-        pageTwoKept = w.dialog != 0 && _IsVisible(w.finish);
-        if (w.dialog) queueClick(w.dialog, kFinishButton);
-      }),
+      finishOnPageTwo(&pageTwoKept, kSettle),
   });
   ASSERT_TRUE(during.ran);
   EXPECT_TRUE(pageTwoKept);
@@ -101,10 +98,7 @@ TEST_F(WizardBusyTest, TheSecondClickOfADoubleClickOnInstallDoesNotFinish) {
         queueClick(w.dialog, kInstallButton);
         queueClick(w.dialog, kRunButton);
       }),
-      After(kSettle, [&](const Wizard& w) {
-        pageTwoKept = w.dialog != 0 && _IsVisible(w.finish);
-        if (w.dialog) queueClick(w.dialog, kFinishButton);
-      }),
+      finishOnPageTwo(&pageTwoKept, kSettle),
   });
   EXPECT_TRUE(pageTwoKept);
   EXPECT_TRUE(logged("ShellRun open").empty());
@@ -126,10 +120,7 @@ TEST_F(WizardBusyTest, AReleaseWhosePressPageTwoDidNotTakeIsNoClick) {
       After(200, [&](const Wizard& w) {
         driver().mouseUp(_GetHWND(w.dialog), kFinishButton.x, kFinishButton.y);
       }),
-      [&](const Wizard& w) {
-        pageTwoKept = w.dialog != 0 && _IsVisible(w.finish);
-        if (w.dialog) queueClick(w.dialog, kFinishButton);
-      },
+      finishOnPageTwo(&pageTwoKept),
   });
   EXPECT_TRUE(pageTwoKept);
   EXPECT_EQ(exitCode, 0);

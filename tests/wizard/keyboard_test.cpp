@@ -100,10 +100,7 @@ TEST_F(WizardKeyboardTest, EscOnPageTwoDoesNothing) {
         queueClick(w.dialog, kInstallButton);
       },
       After(kSettle, [&](const Wizard&) { queueKey(kVkEscape); }),
-      [&](const Wizard& w) {
-        pageTwoKept = w.dialog != 0 && _IsVisible(w.finish);
-        if (w.dialog) queueClick(w.dialog, kFinishButton);
-      },
+      finishOnPageTwo(&pageTwoKept),
   });
   EXPECT_TRUE(pageTwoKept);
   EXPECT_EQ(exitCode, 0);

@@ -177,6 +177,15 @@ class WizardTest : public ::testing::Test {
     driver().keyDown(0, virtualKey);
     driver().keyUp(0, virtualKey);
   }
+  // A step that notes whether the wizard is still there on page 2, and ends it with 完成 if so.
+  static Step finishOnPageTwo(bool* kept, unsigned after = Step::kGap) {
+    return Step(
+        [kept](const Wizard& w) {
+          *kept = w.dialog != 0 && _IsVisible(w.finish);
+          if (w.dialog) queueClick(w.dialog, kFinishButton);
+        },
+        after);
+  }
   // A click at the end of the directory field, the old text rubbed out and the new typed.
   static void queueRetype(const Wizard& w, const std::u16string& text) {
     queueClick(w.dialog, kFieldEnd);
