@@ -8,12 +8,6 @@
 #include "installer/wizard/wizard_ids.h"
 
 namespace installer {
-namespace {
-
-constexpr KLPARAM kKeyWasDown = 1 << 30;
-
-}  // namespace
-
 int KESTO_API WizardControlCallback(HGUI control, unsigned message, KWPARAM wParam,
                                     KLPARAM lParam) {
   const HGUI page = _GetParent(control);

@@ -6,9 +6,6 @@
 namespace installer {
 namespace {
 
-constexpr int kSettleTimer = 1;
-constexpr KLPARAM kKeyWasDown = 1 << 30;  // lParam of a key held down: it repeats
-
 bool busy = false;
 bool settled = true;  // the double-click time of the click on Install is over
 HGUI armed = 0;       // the page-2 button that saw the press of the click to come

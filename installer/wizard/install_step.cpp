@@ -22,8 +22,6 @@
 namespace installer {
 namespace {
 
-constexpr int kStartTimer = 2;
-constexpr int kOutcomeTimer = 3;
 // Longer than the 10 ms paint tick: the faded button is on screen before the install starts.
 constexpr unsigned kStartDelay = 30;
 

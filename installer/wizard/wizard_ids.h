@@ -66,6 +66,11 @@ inline constexpr int kBusyAlpha = 110;
 // Page 2's buttons take no press within the double-click time of the click on Install.
 inline constexpr unsigned kDoubleClickTime = 500;
 
+// The toolkit timers of page 1 around an install (install_step.cpp, input_guard.cpp).
+inline constexpr int kSettleTimer = 1;   // the double-click time after the click on Install
+inline constexpr int kStartTimer = 2;    // the install, once the busy look is painted
+inline constexpr int kOutcomeTimer = 3;  // the outcome, once the input queued meanwhile is gone
+
 // Posted to page 1 when an install's outcome is due (a message of the application's own).
 inline constexpr unsigned kInstallOutcomeMessage = 0x0401;
 
@@ -75,9 +80,11 @@ inline constexpr int kExitNotInstalled = 1;  // closed before installing; /?; an
 inline constexpr int kExitFailed = 2;        // an unattended install failed, or arguments that
                                              // are not understood
 
-// The keys the wizard reads.
+// The keys the wizard reads, and the bit of a key message's lParam set while the key was down
+// before (it repeats).
 inline constexpr int kVkEscape = 0x1B;
 inline constexpr int kVkSpace = 0x20;
+inline constexpr KLPARAM kKeyWasDown = 1 << 30;
 
 // The toolkit's text type is UTF-16 on both builds (wchar_t on Windows).
 inline const KCHAR* K(const char16_t* text) { return reinterpret_cast<const KCHAR*>(text); }
