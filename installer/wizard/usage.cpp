@@ -21,13 +21,18 @@ std::u16string ProgramName() {
 
 std::u16string UsageText(const std::u16string& notUnderstood) {
   const std::u16string program = ProgramName();
-  const std::size_t dot = program.rfind(u'.');
-  const std::u16string log = program.substr(0, dot) + u".log";  // npos: the whole name
   std::u16string text;
-  if (!notUnderstood.empty()) text += u"无法识别的参数: " + notUnderstood + u"\n";
+  if (!notUnderstood.empty()) {
+    text += u"无法识别的参数: ";
+    text += notUnderstood;
+    text += u"\n";
+  }
   // Few and short lines: the box is sized for a message, not for a page.
-  text += u"用法: " + program + u" [/S] [/DESKTOP=0|1] [/QUICKLAUNCH=0|1] [/D=目录]\n"
-          u"/S 无界面安装并写日志 " + log + u"; /D= 须在最后, 可含空格\n"
+  text += u"用法: ";
+  text += program;
+  text += u" [/S] [/DESKTOP=0|1] [/QUICKLAUNCH=0|1] [/D=目录]\n/S 无界面安装并写日志 ";
+  text.append(program, 0, program.rfind(u'.'));  // the program's name with ".log"
+  text += u".log; /D= 须在最后, 可含空格\n"
           u"默认: D:\\Program Files\\, 桌面快捷方式 1, 快速启动栏 0\n"
           u"退出代码: 0 安装成功, 1 未安装, 2 安装失败或参数无法识别";
   return text;

@@ -3,7 +3,7 @@
 # mouse and the keys go through the X server (xdotool), by screen coordinates of the dialog's
 # controls. What the installer wrote is then read back with independent readers: the files and
 # their bytes (cmp), the INI entry (the file in code page 936, through iconv), the resource
-# written into the main program (wrestool), the shortcuts (lnkinfo), the log (UTF-8).
+# written into the main program (wrestool), the shortcuts (lnkinfo), the log (through iconv).
 #
 # Scenarios:
 #   install     the window's title; the field cleared and a folder typed; a double click on Install
@@ -20,7 +20,8 @@
 #               covers the wizard brings the wizard to the front; an unattended one while the
 #               wizard runs ends with 2; the close button on page 1 ends with 1, nothing written
 #   unattended  setup.exe /S with its switches (quoted, and unquoted through cmd): no window, the
-#               files, the shortcuts asked for, the log beside setup.exe and the console output,
+#               files, the shortcuts asked for, the log beside setup.exe (UTF-16) and the console
+#               output (UTF-8 through a pipe),
 #               exit code 0; a drive that is not there, a full drive and a file in use (the
 #               installed program running): exit code 2 and the cause in the log; the log in
 #               %TEMP% when setup.exe's folder is read-only; /? and an unknown switch: the usage
@@ -475,8 +476,8 @@ case "$scenario" in
 结果: 安装成功
 主程序: $silent\\Orvik\\KORVANTA\\KORVANTA.exe
 退出代码: 0"
-    check "the log is UTF-8 with a byte-order mark" test "$(head -c 3 "$log" | od -An -tx1 | tr -d ' ')" = efbbbf
-    check "the log says what was done" test "$(tail -c +4 "$log" | tr -d '\r')" = "$want"
+    check "the log is UTF-16 with a byte-order mark" test "$(head -c 2 "$log" | od -An -tx1 | tr -d ' ')" = fffe
+    check "the log says what was done" test "$(iconv -f UTF-16 -t UTF-8 "$log" | tr -d '\r')" = "$want"
     check "the console says the same and where the log is" \
       test "$(tr -d '\r' <"$work/silent.txt")" = "$want
 日志: $(winepath -w "$log" 2>/dev/null)"
@@ -494,7 +495,7 @@ case "$scenario" in
     for c in 'Q:\Talvo|找不到安装目录所在的磁盘' 'F:\Talvo|磁盘空间不足'; do
       run_setup "$work/fail.txt" /S "/D=${c%%|*}"
       check "setup.exe /S /D=${c%%|*} ends with 2 (got $RUN_STATUS)" test "$RUN_STATUS" -eq 2
-      check "its log says why: ${c#*|}" grep -q "结果: 安装失败: ${c#*|}" "$log"
+      check "its log says why: ${c#*|}" grep -q "结果: 安装失败: ${c#*|}" <(iconv -f UTF-16 -t UTF-8 "$log")
     done
     # The installed program runs: its file is in use.
     program="$drive_d/e2e/silent dir/Orvik/KORVANTA/KORVANTA.exe"
@@ -504,7 +505,7 @@ case "$scenario" in
     run_setup "$work/in-use.txt" /S "/D=$silent"
     check "setup.exe /S over the running program ends with 2 (got $RUN_STATUS)" test "$RUN_STATUS" -eq 2
     check "its log names the file in use" \
-      grep -q "结果: 安装失败: 文件 Orvik\\\\KORVANTA\\\\KORVANTA.exe 正在使用中" "$log"
+      grep -q "结果: 安装失败: 文件 Orvik\\\\KORVANTA\\\\KORVANTA.exe 正在使用中" <(iconv -f UTF-16 -t UTF-8 "$log")
     korvanta=$(xprop -id "$WX_WINDOW" _NET_WM_PID | awk '{ print $3 }')
     [ -n "$korvanta" ] && kill "$korvanta"
     wait "$program_pid"
@@ -522,7 +523,7 @@ case "$scenario" in
     temp_log=$(sed -n 's/^日志: //p' "$work/temp.txt" | tr -d '\r')
     check "its log is in %TEMP% ($temp_log)" grep -qi '\\Temp\\setup.log$' <<<"$temp_log"
     check "the log in %TEMP% says the install went through" \
-      grep -q "结果: 安装成功" "$(winepath -u "$temp_log" 2>/dev/null)"
+      grep -q "结果: 安装成功" <(iconv -f UTF-16 -t UTF-8 "$(winepath -u "$temp_log" 2>/dev/null)")
     rm -f "$desktop_link" "$quick_link"
 
     # /? and an unknown switch: the usage box; /S with an unknown switch: no window.

@@ -20,12 +20,17 @@ class WizardSetupTest : public WizardTest {
       if (w.dialog) queueClick(w.dialog, CloseButton(w.dialog));
     };
   }
-  // The log beside the program (dl\setup.log), without its byte-order mark; nullopt when the
-  // file is not there or has no mark.
+  // The log beside the program (dl\setup.log) in UTF-8, from the UTF-16 of the file and
+  // without its byte-order mark; nullopt when the file is not there or has no mark.
   std::optional<std::string> readLog(const std::string& relative = "dl/setup.log") {
-    std::optional<std::string> text = sandbox().read(relative);
-    if (!text || text->rfind("\xEF\xBB\xBF", 0) != 0) return std::nullopt;
-    return text->substr(3);
+    std::optional<std::string> bytes = sandbox().read(relative);
+    if (!bytes || bytes->size() % 2 != 0 || bytes->rfind("\xFF\xFE", 0) != 0) return std::nullopt;
+    std::u16string text;
+    for (std::size_t i = 2; i < bytes->size(); i += 2) {
+      text += static_cast<char16_t>(static_cast<unsigned char>((*bytes)[i]) |
+                                    static_cast<unsigned char>((*bytes)[i + 1]) << 8);
+    }
+    return ToUtf8(text);
   }
 };
 

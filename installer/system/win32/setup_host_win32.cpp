@@ -1,10 +1,10 @@
 // setup.exe's host services on Windows (see setup_host.h).
 #include <windows.h>
 
+#include <memory>
+#include <new>
 #include <string>
-#include <vector>
 
-#include "installer/system/host_text.h"
 #include "installer/system/setup_host.h"
 
 namespace installer {
@@ -45,14 +45,10 @@ class Win32SetupHost final : public SetupHost {
   }
 
   std::u16string programPath() override {
-    std::vector<wchar_t> buffer(MAX_PATH);
-    while (true) {
-      const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-      if (n == 0) return u"";
-      if (n < buffer.size()) return U(buffer.data(), n);
-      if (buffer.size() >= 32768) return u"";
-      buffer.resize(buffer.size() * 2);
-    }
+    // A longer path is not one whose folder takes a log beside it: the log goes to %TEMP%.
+    wchar_t buffer[1024];
+    const DWORD n = GetModuleFileNameW(nullptr, buffer, 1024);
+    return n == 0 || n >= 1024 ? u"" : U(buffer, n);
   }
 
   std::u16string temporaryFolder() override {
@@ -76,9 +72,16 @@ class Win32SetupHost final : public SetupHost {
       return WriteConsoleW(out, W(text), static_cast<DWORD>(text.size()), &written, nullptr) !=
              FALSE;
     }
-    const std::string utf8 = Utf16ToUtf8(text);
-    return WriteFile(out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr) !=
-           FALSE;
+    // A file or a pipe takes UTF-8.
+    const int length = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(CP_UTF8, 0, W(text), length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return text.empty();
+    std::unique_ptr<char[]> utf8(new (std::nothrow) char[size]);
+    if (!utf8 || WideCharToMultiByte(CP_UTF8, 0, W(text), length, utf8.get(), size, nullptr,
+                                     nullptr) != size) {
+      return false;
+    }
+    return WriteFile(out, utf8.get(), static_cast<DWORD>(size), &written, nullptr) != FALSE;
   }
 
   void discardQueuedInput() override {
