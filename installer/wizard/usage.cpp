@@ -1,5 +1,6 @@
 // The usage of setup.exe's command line: in a message box for "/?" (and for arguments that are
-// not understood), on the console for an unattended install.
+// not understood), on the console for an unattended install; and the message box of a setup
+// that shows no wizard.
 #include <string>
 
 #include "installer/wizard/wizard.h"
@@ -38,10 +39,10 @@ std::u16string UsageText(const std::u16string& notUnderstood) {
   return text;
 }
 
-void ShowUsage(const std::u16string& notUnderstood) {
+void ShowMessage(const std::u16string& text, unsigned flags) {
   _Kesto(nullptr);
   SetInstallerTheme();
-  _MessageBox(0, K(UsageText(notUnderstood).c_str()), K(kMessageCaption), kUsageFlags);
+  _MessageBox(0, K(text.c_str()), K(kMessageCaption), flags);
   _UnKesto();
 }
 

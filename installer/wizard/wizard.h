@@ -37,10 +37,10 @@ int RunInstaller(const WizardDefaults& defaults = WizardDefaults{});
 // console. Returns kExitInstalled or kExitFailed.
 int RunUnattended(const SetupOptions& options);
 
-// The usage of the command line, `notUnderstood` (when not empty) named first; in a message box
-// of its own.
+// The usage of the command line, `notUnderstood` (when not empty) named first.
 std::u16string UsageText(const std::u16string& notUnderstood);
-void ShowUsage(const std::u16string& notUnderstood);
+// A message box of its own, with no wizard (the toolkit started and stopped around it).
+void ShowMessage(const std::u16string& text, unsigned flags);
 
 // The background picture loaded at start ("PNG" 103); 0 when it is not loaded.
 HGUI InstallerBackgroundPicture();

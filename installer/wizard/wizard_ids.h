@@ -58,7 +58,10 @@ inline constexpr unsigned kBadDirectoryFlags = 16;  // MB_ICONERROR, an OK butto
 inline constexpr char16_t kWindowTitle[] = u"Talvo物流软件 V3.1 安装程序";
 inline constexpr char16_t kSingleInstanceName[] = u"Talvo物流软件 V3.1 安装程序";
 
-// The usage box of "/?" (an information icon, an OK button).
+// What a second setup says when the first one shows no wizard to bring to the front.
+inline constexpr char16_t kAnotherSetupText[] = u"另一个安装程序正在运行  请等它结束后再安装!!";
+
+// The usage box of "/?" and that notice (an information icon, an OK button).
 inline constexpr unsigned kUsageFlags = 0x40;
 
 // While an install runs the Install button is drawn faded, at this alpha.

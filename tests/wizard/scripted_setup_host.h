@@ -13,6 +13,7 @@ namespace installer::tests {
 class ScriptedSetupHost final : public installer::SetupHost {
  public:
   bool anotherSetupRuns = false;  // the claim is refused
+  bool anotherWizardShows = true;  // ... and bringToFront finds its wizard
   std::u16string program;         // programPath()
   std::u16string temporary;       // temporaryFolder()
   std::vector<std::u16string> claims;
@@ -26,7 +27,7 @@ class ScriptedSetupHost final : public installer::SetupHost {
   }
   bool bringToFront(const std::u16string& title) override {
     broughtToFront.push_back(title);
-    return true;
+    return anotherWizardShows;
   }
   std::u16string programPath() override { return program; }
   std::u16string temporaryFolder() override { return temporary; }

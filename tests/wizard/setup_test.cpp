@@ -50,6 +50,23 @@ TEST_F(WizardSetupTest, ASecondSetupBringsTheFirstToTheFrontAndEnds) {
   EXPECT_TRUE(made().empty());
 }
 
+// The other setup shows no wizard (an unattended one): this one says so in a box.
+TEST_F(WizardSetupTest, ASecondSetupSaysSoWhenTheFirstShowsNoWizard) {
+  host().anotherSetupRuns = true;
+  host().anotherWizardShows = false;
+  std::u16string text;
+  bool wizard = true;
+  EXPECT_EQ(runSetup(u"", {[&](const Wizard& w) {
+              wizard = w.dialog != 0;
+              text = w.boxText();
+              queueKey(kVkReturn);
+            }}),
+            1);
+  EXPECT_FALSE(wizard);
+  EXPECT_EQ(text, u"另一个安装程序正在运行  请等它结束后再安装!!");
+  EXPECT_TRUE(made().empty());
+}
+
 TEST_F(WizardSetupTest, TheSwitchesPresetTheWizard) {
   const std::u16string target = sandboxPath(u"with space\\Talvo 3");
   std::u16string field;
