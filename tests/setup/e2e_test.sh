@@ -99,7 +99,11 @@ cleanup() {
   if wx_alive; then WINEPREFIX="$root/prefix" wineserver -k 2>/dev/null || true; fi
   wx_stop
   local m
-  for m in "${mounted[@]}"; do umount "$m" 2>/dev/null; done
+  if [ "${#mounted[@]}" -gt 0 ]; then
+    # The Wine server lingers after its last program and may still hold folders on the mounts.
+    WINEPREFIX="$root/prefix" wineserver -k 2>/dev/null || true
+    for m in "${mounted[@]}"; do umount "$m" 2>/dev/null || umount -l "$m"; done
+  fi
   for m in "${drive_links[@]}"; do rm -f "$m"; done
 }
 trap cleanup EXIT
