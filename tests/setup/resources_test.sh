@@ -119,6 +119,7 @@ if [ -n "$emulator" ]; then
   out=$("$emulator" "$stub" 2>/dev/null | tr -d '\r')
   echo "$out" | sed 's/^/  stub: /'
   check "Windows loads icon group 102 at 16 and 256 pixels" has "$out" "icon 16 256"
+  check "Windows reads every image of the group, PNG and DIB" has "$out" "images 16 20 24 32 40 48 64 256"
   check "Windows finds \"PNG\" 103" has "$out" "png $png_size"
   check "Windows reads ProductName" has "$out" "ProductName Talvo物流软件"
   check "Windows reads FileDescription" has "$out" "FileDescription Talvo物流软件 V3.1 安装程序"
