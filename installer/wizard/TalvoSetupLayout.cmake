@@ -154,7 +154,8 @@ endif()
 
 # The header checksum (when the linker wrote one): the sum of the file's 16-bit words, folded
 # into 16 bits with end-around carries, plus the file's length. The padding is zeros at an even
-# offset (and at the end), so only the changed words and the length change it. Folded sums are equal modulo
+# offset (and at the end), so only the changed words and the length change it: each old word
+# goes out as its complement 0xFFFF - w, each new one comes in. Folded sums are equal modulo
 # 0xFFFF, and a file that is not all zeros sums to 1 ... 0xFFFF.
 if(NOT checksum EQUAL 0)
   math(EXPR sum "(${checksum} - ${length}) & 0xFFFFFFFF")
@@ -163,7 +164,8 @@ if(NOT checksum EQUAL 0)
     list(GET patch 0 field)
     list(GET patch 1 value)
     read_field(${field} 4 old)
-    math(EXPR sum "${sum} + (${value} & 0xFFFF) + (${value} >> 16) + 0x1FFFE - (${old} & 0xFFFF) - (${old} >> 16)")
+    math(EXPR sum "${sum} + (${value} & 0xFFFF) + (${value} >> 16)
+                   + 0x1FFFE - (${old} & 0xFFFF) - (${old} >> 16)")
   endforeach()
   math(EXPR sum "${sum} % 0xFFFF")
   if(sum EQUAL 0)

@@ -55,13 +55,13 @@ FolderDelete DeleteFromFolder(HANDLE folder, const std::wstring& folderPath,
   // a link of any kind (Wine shows a host link to a file as the file it names, which only its
   // final path gives away). One call with room for every path that passes HeldFolderOf (its
   // whole path is within MAX_PATH; the final path may be longer, by links below the drive).
-  wchar_t buffer[2 * MAX_PATH];
-  const DWORD length =
-      GetFinalPathNameByHandleW(handle, buffer, sizeof buffer / sizeof buffer[0], FILE_NAME_NORMALIZED);
+  constexpr DWORD kRoom = 2 * MAX_PATH;
+  wchar_t buffer[kRoom];
+  const DWORD length = GetFinalPathNameByHandleW(handle, buffer, kRoom, FILE_NAME_NORMALIZED);
   const std::wstring expected = folderPath + L"\\" + name;
   FILE_DISPOSITION_INFO disposition{TRUE};
   const bool itself =
-      length > 0 && length < sizeof buffer / sizeof buffer[0] &&
+      length > 0 && length < kRoom &&
       CompareStringOrdinal(buffer, static_cast<int>(length), expected.c_str(),
                            static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
   // A read-only file refuses the disposition, as it refuses DeleteFileW.
