@@ -8,7 +8,6 @@ namespace korvanta {
 namespace {
 
 constexpr KCOLOR kFontColor = 0xFFFEFEFE;
-constexpr int kPickerWidth = 112, kPickerHeight = 22, kLabelWidth = 20, kGap = 8;
 const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // 宋体
 
 std::u16string DateOf(HGUI picker) {
@@ -17,14 +16,16 @@ std::u16string DateOf(HGUI picker) {
 
 }  // namespace
 
-void AddDateRange(HGUI window, int x, int y) {
+void AddDateRange(HGUI window) {
+  constexpr int y = kDateRangeY;
+  int x = kDateRangeX;
   _Static(x, y + 4, KTEXT("从"), window, kDateFromLabel, kSong, 12, kFontColor);
-  x += kLabelWidth;
-  _DateTime(x, y, kPickerWidth, kPickerHeight, window, kDateFrom, 0);
-  x += kPickerWidth + kGap;
+  x += kDateLabelWidth;
+  _DateTime(x, y, kDatePickerWidth, kDatePickerHeight, window, kDateFrom, 0);
+  x += kDatePickerWidth + kDateGap;
   _Static(x, y + 4, KTEXT("至"), window, kDateToLabel, kSong, 12, kFontColor);
-  x += kLabelWidth;
-  _DateTime(x, y, kPickerWidth, kPickerHeight, window, kDateTo, 0);
+  x += kDateLabelWidth;
+  _DateTime(x, y, kDatePickerWidth, kDatePickerHeight, window, kDateTo, 0);
   ResetDateRange(window);
 }
 

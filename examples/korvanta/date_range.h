@@ -16,8 +16,14 @@ enum : int { kDateFromLabel = 20, kDateFrom, kDateToLabel, kDateTo };
 // The first and last day the range starts on: the year of the waybills.
 inline constexpr int kRangeYear = 2026;
 
-// Makes the range's labels and pickers in the window, the first label's top left at (x, y).
-void AddDateRange(HGUI window, int x, int y);
+// Where the range lies in the filter row (y 74 to 96, between the search row and the list),
+// beside the status filter: 从 at x 232, its picker from 252 to 364, 至 at 372, its picker from
+// 392 to 504.
+inline constexpr int kDateRangeX = 232, kDateRangeY = 74, kDatePickerWidth = 112,
+                     kDatePickerHeight = 22, kDateLabelWidth = 20, kDateGap = 8;
+
+// Makes the range's labels and pickers in the window.
+void AddDateRange(HGUI window);
 // Sets the range back to the whole year (the caller repaints).
 void ResetDateRange(HGUI window);
 // Whether a message the window received is a picker of the range telling of a new date.

@@ -37,9 +37,10 @@ constexpr int kPagerY = kListY + kListHeight - 8;
 constexpr int kNextPageX = kListX + 175;
 constexpr int kSearchFieldX = 150, kSearchRowY = 53, kSearchButtonX = 334, kResetButtonX = 406,
               kOpenOnlyX = 466, kAboutX = 760;
-// The drop buttons of the date range's two pickers (date_range.cpp: 112 x 22 each).
-constexpr int kFilterY = kFilterRowY + 11, kFromButtonX = kDateRangeX + 20 + 112 - 11,
-              kToButtonX = kDateRangeX + 20 + 112 + 8 + 20 + 112 - 11;
+// The drop buttons of the date range's two pickers.
+constexpr int kFilterY = kDateRangeY + kDatePickerHeight / 2;
+constexpr int kFromButtonX = kDateRangeX + kDateLabelWidth + kDatePickerWidth - 11;
+constexpr int kToButtonX = kFromButtonX + kDateGap + kDateLabelWidth + kDatePickerWidth;
 
 std::u16string DecimalText(int n) {
   std::u16string text;
@@ -166,7 +167,7 @@ int main() {
   Check(_GetResType(fromDrop) == RES_DATELIST && _GetMonth(_GetElement(window, kDateFrom)) == 7 &&
             StatusText(window).find(u"共 " + std::u16string(DecimalText(july)) + u" 条") == 0,
         "a month picked in 从's drop-down keeps the waybills from the 1st of July on");
-  Click(window, 300, kFilterY);  // a click outside closes it
+  Click(window, 600, kFilterY);  // a click outside closes it
   Check(!_IsWindow(fromDrop), "a click beside it closes the drop-down");
   Click(window, kToButtonX, kFilterY);
   const HGUI toDrop = KestoTestActiveWindow();

@@ -207,7 +207,7 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   _Check(458, 44, 110, 18, KTEXT("仅看未签收"), window, kOpenOnlyCheck, 0);
   _Check(578, 44, 96, 18, KTEXT("固定首列"), window, kPinCheck, 1);
   _Lable(748, 47, KTEXT("关于"), window, kAboutLink, 12);
-  AddDateRange(window, kDateRangeX, kFilterRowY);
+  AddDateRange(window);
   const HGUI list =
       MakeWaybillList(window, kListX, kListY, kListWidth, kListHeight, kWaybillList);
   PinNumberColumn(list, true);

@@ -1,7 +1,7 @@
 // The main window of the Talvo logistics client: a caption strip with the program's title, a
-// search row (a field, two buttons, two check boxes, an about link), a filter row with the date
-// range (date_range.h), the waybill list and a status line that counts the waybills and says where the program is installed. Written against
-// the toolkit's public header only.
+// search row (a field, two buttons, two check boxes, an about link), a filter row (the date
+// range, date_range.h), the waybill list and a status line that counts the waybills and says
+// where the program is installed. Written against the toolkit's public header only.
 #pragma once
 
 #include <string>
@@ -13,8 +13,6 @@ namespace korvanta {
 
 inline constexpr int kWidth = 800, kHeight = 560;
 inline constexpr int kListX = 10, kListY = 104, kListWidth = 780, kListHeight = 412;
-// The filter row between the search row and the list: the date range (date_range.h).
-inline constexpr int kFilterRowY = 72, kDateRangeX = 458;
 
 // The ids of the window's elements.
 enum : int {
