@@ -230,7 +230,7 @@ enum {
 /* The virtual keys the toolkit reads (Win32 numbers; WM_KEYDOWN and WM_KEYUP carry them in
  * wParam): the mouse buttons and Shift and Control as held or not, Tab to move the focus, Enter
  * for the default element and an edit's parent, the arrows, Delete and Backspace in an edit,
- * Left, Right, Enter and Space in a message box. */
+ * Left, Right, Enter and Space in a message box, Esc to close a pop-up (a menu, a drop-down). */
 #ifndef VK_LBUTTON
 #define VK_LBUTTON 0x01
 #define VK_RBUTTON 0x02
@@ -239,6 +239,7 @@ enum {
 #define VK_RETURN 0x0D
 #define VK_SHIFT 0x10
 #define VK_CONTROL 0x11
+#define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
 #define VK_LEFT 0x25
 #define VK_RIGHT 0x27
