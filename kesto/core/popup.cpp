@@ -44,8 +44,8 @@ bool IsInside(HGUI owner, HGUI h) {
   return false;
 }
 
-// The work area a pop-up of this owner window is kept on.
-KRECT WorkAreaOf(pf::WindowHandle) { return pf::windowing().workArea(); }
+// The work area a pop-up of this owner window is kept on: its monitor's.
+KRECT WorkAreaOf(pf::WindowHandle owner) { return pf::windowing().monitorWorkArea(owner); }
 
 std::int64_t Clamp(std::int64_t v, std::int64_t low, std::int64_t high) {
   return std::max(low, std::min(v, high));
