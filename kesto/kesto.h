@@ -675,6 +675,37 @@ KESTO_EXPORT int KESTO_API _SetCurrentPage(HGUI list, int page);
 /* 1: the pager strip is shown and active. */
 KESTO_EXPORT int KESTO_API _EnableListPage(HGUI list, int flag);
 
+/* ---- Controls: Menu ------------------------------------------------------------------------ */
+
+/* _Menu's flags: the rows have a picture column at their left, as wide as a row is high; with
+ * MENU_IMAGE_BAND as well the column is filled with the theme colour. */
+enum { MENU_IMAGES = 0x1, MENU_IMAGE_BAND = 0x2 };
+
+/* A menu: rows itemHeight pixels high (at least 1) in a face of at most 18 characters, at a font
+ * size and colour. The menu is as wide as its widest row measures: size + 4 pixels, and per
+ * character size / 3 + size from U+0100 on or (size >> 1) + (size >> 1) / 3 below, and the
+ * picture column with its 1-pixel gap. */
+KESTO_EXPORT HGUI KESTO_API _Menu(int itemHeight, int flags, const KCHAR *face, int fontSize,
+                                  KCOLOR color);
+/* Appends a row: its picture (an image, held by the row, or 0), its text, the id that WM_COMMAND
+ * reports when the row is clicked, and a word kept with it. A row with an empty text and no
+ * picture is a separator: a line, never highlighted. */
+KESTO_EXPORT int KESTO_API _AddMenuItem(HGUI menu, HGUI image, const KCHAR *text, int id,
+                                        int itemData);
+/* Destroys the menu and its rows, and the pop-up showing it. */
+KESTO_EXPORT int KESTO_API _DestroyMenu(HGUI menu);
+/* Pops the menu up at a screen point, below and right of it, or above and left of it where the
+ * work area has no room; a menu taller or wider than the work area is cut to it. A click on a
+ * row sends the owner (a window or element) WM_COMMAND (the row's id, lParam 0) and closes the
+ * pop-up; Esc, Alt or F10, a click elsewhere, another pop-up and the owner's end close it
+ * without one. The menu is destroyed when its pop-up closes: pop up a fresh one each time. 0
+ * when the menu has no rows or the pop-up cannot be made. */
+KESTO_EXPORT int KESTO_API _PopupMenu(HGUI menu, HGUI owner, int x, int y);
+/* The toolkit's system menu at a screen point: "最小化(N)", "最大化(X)" and "关闭(C)   ALT+F4",
+ * reporting ids -1, -2 and -3 (a window or dialog closes on -3). A window opens it on the task
+ * bar's system-menu request unless its callback answers WM_INITMENUPOPUP nonzero. */
+KESTO_EXPORT int KESTO_API _PopupSysMenu(HGUI owner, int x, int y);
+
 /* ---- Controls: MessageBox ------------------------------------------------------------------ */
 
 /* _MessageBox's flags, the system's: the buttons (MB_TYPEMASK), the icon (MB_ICONMASK; here
