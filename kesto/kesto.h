@@ -566,6 +566,49 @@ KESTO_EXPORT HGUI KESTO_API _Check(int x, int y, int width, int height, const KC
 /* The caption's size in points; 0 follows the theme's font size. No repaint is requested. */
 KESTO_EXPORT int KESTO_API _SetCheckFontSize(HGUI check, int size);
 
+/* ---- Controls: ComboBox -------------------------------------------------------------------- */
+
+/* _ComboBox's style bits; the other bits of the word go to its edit (EDIT_STYLE_*). */
+enum {
+  COMBO_IMAGES = 0x00100000,     /* entries show their picture before the text */
+  COMBO_IMAGE_BAND = 0x00200000, /* with COMBO_IMAGES: the picture column is shaded */
+  COMBO_DELETABLE = 0x00400000,  /* the hovered entry shows a delete button */
+  COMBO_EDITABLE = 0x00800000    /* the drop-down opens empty too and has a row to add an entry */
+};
+
+/* An entry of a combo box as _FirstComboItem and _NextComboItem hand it out: opaque and nonzero,
+ * valid until the entry is removed or the entries are cleared. */
+typedef uint32_t KCOMBOITEM;
+
+/* An edit field (the combo's edit, id 1, which _GetText and _SetText on the combo act on) with a
+ * square drop button at its right end. A click on the button opens the drop-down below the combo
+ * (above it where the work area has no room below), 25-pixel entries at most 100 pixels high
+ * with a scroll bar when they do not fit, as wide as the combo or as its longest text needs
+ * (15 pixels a character and 25); another click, Esc, a click elsewhere or a choice closes it.
+ * Choosing an entry puts its text into the edit and its value into the combo
+ * (_GetComboValue) and sends the parent WM_COMMAND (id, handle). The add row sends
+ * WM_APP_COMBO_ADDED (id, handle) after adding the typed text, a delete button
+ * WM_APP_COMBO_REMOVED (id, handle) after removing its entry. The entries are read when the
+ * drop-down paints; its size and scroll bar are set when it opens. */
+KESTO_EXPORT HGUI KESTO_API _ComboBox(int x, int y, int width, int height, HGUI parent, int id,
+                                      unsigned int style);
+/* Appends an entry: a copy of the text, the value, and the picture (an image, held by the entry,
+ * or 0). */
+KESTO_EXPORT int KESTO_API _AddToCombo(HGUI combo, const KCHAR *text, int value, HGUI image);
+KESTO_EXPORT int KESTO_API _GetComboValue(HGUI combo);
+/* Removes every entry; the edit's text, the value and the drop-down's width stay. */
+KESTO_EXPORT int KESTO_API _ClearComboBox(HGUI combo);
+/* Removes the entry at index (-1: the last one). */
+KESTO_EXPORT int KESTO_API _RemoveComboItem(HGUI combo, int index);
+/* The entries one by one: the first, then the next at each call, then 0. */
+KESTO_EXPORT KCOMBOITEM KESTO_API _FirstComboItem(HGUI combo);
+KESTO_EXPORT KCOMBOITEM KESTO_API _NextComboItem(HGUI combo);
+/* Copy min(length, maximum) characters of an entry's text and no terminator; 0 for an empty
+ * text, a null buffer, maximum < 1 or an entry that is not there. */
+KESTO_EXPORT int KESTO_API _GetComboItemTextEx(KCOMBOITEM item, KCHAR *buffer, int maximum);
+KESTO_EXPORT int KESTO_API _GetComboItemCount(HGUI combo);
+KESTO_EXPORT int KESTO_API _GetComboItemText(HGUI combo, int index, KCHAR *buffer, int maximum);
+
 /* ---- Controls: Edit ------------------------------------------------------------------------ */
 
 /* Style bits of _Edit. Digits only wins over password: such an edit shows what is typed. */
