@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "installer/system/installer_system.h"
+#include "installer/system/win32/win32_faults.h"
 #include "installer/system/win32/win32_folder_files.h"
 #include "installer/system/win32/win32_links.h"
 
@@ -350,6 +351,11 @@ class Win32System final : public InstallerSystem {
   }
   bool RemoveFileW(const std::u16string& path) override {
     return links_.CrossesNoLink(W(path), LastPart::kMayBeALink) && DeleteFileW(W(path)) != FALSE;
+  }
+
+  SystemFault lastFault() override { return FaultOfLastError(); }
+  bool freeSpace(const std::u16string& folder, std::uint64_t* bytes) override {
+    return FreeSpaceOf(folder, bytes);
   }
 
   int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override {

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace installer_test {
+namespace installer::tests {
 
 // A fresh layout (in `scratch` where this host can make one); nullopt when there is none.
 std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path& scratch);
@@ -28,4 +28,4 @@ std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path&
 // file as the file itself (only its final path tells).
 bool ShowsAsLink(const std::filesystem::path& link);
 
-}  // namespace installer_test
+}  // namespace installer::tests

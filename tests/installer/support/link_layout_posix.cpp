@@ -6,7 +6,7 @@
 
 #include "tests/installer/support/link_layout.h"
 
-namespace installer_test {
+namespace installer::tests {
 
 std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path& scratch) {
   std::filesystem::create_directories(scratch / "inst" / "sub");
@@ -28,4 +28,4 @@ bool ShowsAsLink(const std::filesystem::path& link) {
   return ::lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -6,7 +6,7 @@
 
 #include "tests/installer/support/link_layout.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 bool UnderWine() {
@@ -64,4 +64,4 @@ bool ShowsAsLink(const std::filesystem::path& link) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-}  // namespace installer_test
+}  // namespace installer::tests
