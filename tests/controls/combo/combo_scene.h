@@ -40,13 +40,19 @@ inline HGUI AddStatuses(HGUI combo, int pictures) {
   return combo;
 }
 
+/* A combo of `parent` at (x, y) holding the statuses, 运输中 chosen; 0 when it cannot be made. */
+inline HGUI Chosen(HGUI parent, int x, int y, int width) {
+  const HGUI combo = AddStatuses(_ComboBox(x, y, width, kComboHeight, parent, 1, 0), 0);
+  _SetText(combo, KTEXT("运输中"));
+  return combo;
+}
+
 /* Builds the window at (x, y), shown, with its four combos; the caller opens the last one's
  * drop-down with Open and paints. 0 when it cannot be made. */
 inline HGUI Build(int x, int y) {
   const HGUI w = _Window(x, y, kWidth, kHeight, KTEXT("Kesto combo"), 0, STYLE_SHOW, nullptr, 0);
   if (!w) return 0;
-  const HGUI chosen = AddStatuses(_ComboBox(20, 20, 150, kComboHeight, w, 1, 0), 0);
-  _SetText(chosen, KTEXT("运输中"));
+  const HGUI chosen = Chosen(w, 20, 20, 150);
   const HGUI hovered = AddStatuses(_ComboBox(20, 60, 150, kComboHeight, w, 2, 0), 0);
   _SendMessage(hovered, WM_MOUSEMOVE, 0, Point(140, 10));
   const HGUI pressed = AddStatuses(_ComboBox(20, 100, 150, kComboHeight, w, 3, 0), 0);
