@@ -15,18 +15,12 @@
 #include "kesto/testing.h"
 #include "list_menu.h"
 #include "main_window.h"
+#include "client_test.h"
 #include "status_filter.h"
 #include "waybill_list.h"
 #include "waybills.h"
 
 namespace {
-
-int passed = 0, failed = 0;
-
-void Check(bool ok, const char* what) {
-  std::printf("%s %s\n", ok ? "ok:  " : "FAIL:", what);
-  ++(ok ? passed : failed);
-}
 
 using namespace korvanta;
 
@@ -119,10 +113,7 @@ std::u16string Decimal(int n) {
 }  // namespace
 
 int main() {
-  KestoTestReset();
-  if (!_Kesto(nullptr)) return 1;
-  const InstallInfo install{u"D:\\Program Files\\Orvik\\KORVANTA", u"10.0.0.1"};
-  const HGUI window = OpenMainWindow(60, 40, install);
+  const HGUI window = StartClient();
   Settle();
   const HGUI list = List(window);
   const HGUI filter = _GetElement(window, kStatusFilter);
@@ -220,6 +211,5 @@ int main() {
   Check(KestoTestFailureCount() == 0, "the session reported no failure");
   _UnKesto();
   KestoTestReset();
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return Checks().Report();
 }

@@ -74,15 +74,13 @@ class PopupTest : public UiTest {
   // the point given.
   HGUI Open(HGUI owner, KRECT anchor, int resType = RES_POPUP13, bool topmost = false) {
     auto* record = static_cast<PopupRecord*>(std::calloc(1, sizeof(PopupRecord)));
-    PopupRequest request;
-    request.resType = resType;
-    request.owner = owner;
-    request.anchor = anchor;
-    request.width = kPopupWidth;
-    request.height = kPopupHeight;
-    request.classCallback = Callback();
-    request.topmost = topmost;
-    return OpenPopup(record, request);
+    return OpenPopup(record, {.resType = resType,
+                              .owner = owner,
+                              .anchor = anchor,
+                              .width = kPopupWidth,
+                              .height = kPopupHeight,
+                              .classCallback = Callback(),
+                              .topmost = topmost});
   }
   HGUI OpenUnder(HGUI element) { return Open(element, ScreenRect(element)); }
 
@@ -267,11 +265,7 @@ TEST_F(PopupTest, OneAtATimeAndNoneForAnOwnerThatNamesNothing) {
 TEST_F(PopupTest, TheToolkitStopsWithAPopupOpen) {
   const HGUI popup = OpenUnder(field_);
   ASSERT_TRUE(Shown(popup));
-  EXPECT_EQ(_UnKesto(), 1);
-  EXPECT_EQ(OpenPopupWindow(), 0u);
-  EXPECT_TRUE(driver().windows().empty());
-  ASSERT_EQ(_Kesto(nullptr), 1);  // for the fixture's own stop
-  EXPECT_EQ(OpenPopupWindow(), 0u);
+  StopWithEverythingOpen();
 }
 
 }  // namespace

@@ -152,14 +152,12 @@ ComboDropDownRecord* LookupComboDropDown(HGUI h) {
 HGUI OpenComboDropDown(HGUI combo, const KRECT& anchor, int width, int height) {
   auto* record = static_cast<ComboDropDownRecord*>(std::calloc(1, sizeof(ComboDropDownRecord)));
   if (!record) return 0;
-  PopupRequest request;
-  request.resType = RES_COMBOLIST;
-  request.owner = combo;
-  request.anchor = anchor;
-  request.width = width;
-  request.height = height;
-  request.classCallback = &ComboDropDownCallback;
-  return OpenPopup(&record->popup, request);
+  return OpenPopup(&record->popup, {.resType = RES_COMBOLIST,
+                                    .owner = combo,
+                                    .anchor = anchor,
+                                    .width = width,
+                                    .height = height,
+                                    .classCallback = &ComboDropDownCallback});
 }
 
 int KESTO_API ComboDropDownCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM lParam) {

@@ -85,15 +85,16 @@ int ShowMenu(HGUI menu, HGUI owner, int x, int y) {
   auto* record = static_cast<PopupMenuRecord*>(std::calloc(1, sizeof(PopupMenuRecord)));
   if (!record) return 0;
   record->menu = menu;
-  PopupRequest request;
-  request.resType = RES_POPUPMENU;
-  request.owner = owner;
-  request.anchor = KRECT{x, y, x, y};
-  request.width = m->width;
-  request.height = SaturateToInt(std::int64_t{m->itemHeight} * m->items->count + 4);
-  request.classCallback = &PopupMenuCallback;
-  request.topmost = true;
-  return OpenPopup(&record->popup, request) ? 1 : 0;
+  const int height = SaturateToInt(std::int64_t{m->itemHeight} * m->items->count + 4);
+  return OpenPopup(&record->popup, {.resType = RES_POPUPMENU,
+                                    .owner = owner,
+                                    .anchor = KRECT{x, y, x, y},
+                                    .width = m->width,
+                                    .height = height,
+                                    .classCallback = &PopupMenuCallback,
+                                    .topmost = true})
+             ? 1
+             : 0;
 }
 
 }  // namespace

@@ -89,40 +89,31 @@ TEST_F(ComboDropDownTest, TheEntryUnderTheMouseAndItsLastRow) {
   }
 }
 
-TEST_F(ComboDropDownTest, AClickOnTheButtonWhileOpenClosesItAndTheNextOpensIt) {
-  const HGUI combo = Combo(Cities(4));
-  ClickButton(combo);
-  const HGUI first = DropDown();
-  ASSERT_NE(first, 0u);
-  Pause();
-  ClickButton(combo);
-  EXPECT_EQ(_IsWindow(first), 0);
-  EXPECT_EQ(DropDown(), 0u) << "closed, and not opened again";
-  EXPECT_EQ(LookupCombo(combo)->dropped, 0);
-  EXPECT_TRUE(Commands(page_).empty());
-  Pause();
-  ClickButton(combo);
-  EXPECT_NE(DropDown(), 0u);
-}
-
-TEST_F(ComboDropDownTest, EscOrAClickElsewhereClosesItAndTheNextClickOpensIt) {
+TEST_F(ComboDropDownTest, TheButtonEscOrAClickElsewhereClosesItAndTheNextClickOpensIt) {
   const HGUI combo = Combo(Cities(4));
   const HGUI other = Element(page_, 200, 120, 60, 40);
-  for (int way = 0; way < 3; ++way) {
-    SCOPED_TRACE(way);
+  const char* const ways[] = {"a click on the button: closed, not opened again",
+                              "Esc, the mouse staying on the button", "a click elsewhere",
+                              "a click on the combo's edit"};
+  for (int way = 0; way < 4; ++way) {
+    SCOPED_TRACE(ways[way]);
     ClickButton(combo);
     const HGUI d = DropDown();
     ASSERT_NE(d, 0u);
+    Pause();
     if (way == 0) {
-      PressKey(d, kVkEscape);  // the mouse stays on the button
+      ClickButton(combo);
     } else if (way == 1) {
+      PressKey(d, kVkEscape);
+    } else if (way == 2) {
       Click(220, 140);
       EXPECT_TRUE(Log().Saw(other, WM_APP_CLICK)) << "the click goes where it was aimed";
     } else {
-      Click(kX + 10, kY + 10);  // on the combo's edit
+      Click(kX + 10, kY + 10);
       EXPECT_EQ(_GetElement(combo, 1), LookupWindow(window_)->focusElement);
     }
     EXPECT_EQ(_IsWindow(d), 0);
+    EXPECT_EQ(DropDown(), 0u);
     EXPECT_EQ(LookupCombo(combo)->dropped, 0);
     EXPECT_TRUE(Commands(page_).empty());
     Pause();
@@ -136,7 +127,10 @@ TEST_F(ComboDropDownTest, TheWheelScrollsTwoPixelsANotch) {
   ClickButton(combo);
   const HGUI d = DropDown();
   ASSERT_NE(d, 0u);
+  const SliderRecord* bar = LookupSlider(_GetElement(d, kDropDownSliderId));
+  const int top = bar->thumb.top;
   KestoTestWheel(d, 40, 50, -120);
+  EXPECT_EQ(bar->thumb.top, top + 2) << "the scroll bar's thumb moves two pixels";
   const int down = LookupWindow(d)->scrollY;
   EXPECT_LT(down, 0);
   KestoTestWheel(d, 40, 50, -120);

@@ -155,10 +155,7 @@ TEST_F(ComboLifetimeTest, TheToolkitStopsWithTheDropDownOpen) {
   ClickButton(combo);
   ASSERT_NE(DropDown(), 0u);
   HoverEntry(2);
-  ASSERT_EQ(_UnKesto(), 1);
-  EXPECT_EQ(OpenPopupWindow(), 0u);
-  ASSERT_EQ(_Kesto(nullptr), 1);
-  EXPECT_TRUE(driver().windows().empty());
+  StopWithEverythingOpen();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #define KESTO_TESTS_COMBO_SCENE_H
 
 #include "kesto/kesto.h"
+#include "tests/controls/common/scene_window.h"
 
 namespace kesto::tests::combo_scene {
 
@@ -16,14 +17,8 @@ enum { kOpenX = 200, kOpenY = 20, kOpenWidth = 190, kComboHeight = 22, kOpenId =
 
 inline KLPARAM Point(int x, int y) { return static_cast<KLPARAM>((y << 16) | (x & 0xFFFF)); }
 
-/* A 16 x 16 picture: a rounded square of one colour with a white dot, drawn into a blank image. */
-inline HGUI Badge(KCOLOR color) {
-  const HGUI image = _CreateImage(16, 16);
-  const KRECT whole{0, 0, 16, 16}, dot{6, 6, 10, 10};
-  _FillRound(image, &whole, color, 4);
-  _FillRect(image, &dot, 0xFFFFFFFFu);
-  return image;
-}
+/* A picture with a white dot. */
+inline HGUI Badge(KCOLOR color) { return control_scene::ScenePicture(color, KRECT{6, 6, 10, 10}); }
 
 /* The statuses of a waybill, each with its picture. */
 inline HGUI AddStatuses(HGUI combo, int pictures) {

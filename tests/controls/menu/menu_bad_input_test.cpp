@@ -90,10 +90,7 @@ TEST_F(MenuBadInputTest, TheToolkitStopsWithAMenuOpen) {
   const HGUI element = Element(owner_, 0, 0, 100, 100);
   ASSERT_EQ(_PopupMenu(ThreeRows(), element, 100, 100), 1);
   HoverRow(1);
-  ASSERT_EQ(_UnKesto(), 1);
-  EXPECT_EQ(OpenPopupWindow(), 0u);
-  ASSERT_EQ(_Kesto(nullptr), 1);
-  EXPECT_TRUE(driver().windows().empty());
+  StopWithEverythingOpen();
 }
 
 }  // namespace

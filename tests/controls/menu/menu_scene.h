@@ -7,6 +7,7 @@
 #define KESTO_TESTS_MENU_SCENE_H
 
 #include "kesto/kesto.h"
+#include "tests/controls/common/scene_window.h"
 
 namespace kesto::tests::menu_scene {
 
@@ -14,14 +15,8 @@ namespace kesto::tests::menu_scene {
  * coordinates) and the row the mouse rests on. */
 enum { kWidth = 360, kHeight = 240, kRowHeight = 24, kMenuX = 40, kMenuY = 30, kHoveredRow = 1 };
 
-/* A 16 x 16 picture: a rounded square of one colour with a white bar, drawn into a blank image. */
-inline HGUI Glyph(KCOLOR color) {
-  const HGUI image = _CreateImage(16, 16);
-  const KRECT whole{1, 1, 15, 15}, bar{4, 7, 12, 9};
-  _FillRound(image, &whole, color, 3);
-  _FillRect(image, &bar, 0xFFFFFFFFu);
-  return image;
-}
+/* A picture with a white bar. */
+inline HGUI Glyph(KCOLOR color) { return control_scene::ScenePicture(color, KRECT{4, 7, 12, 9}); }
 
 /* The menu: 查看详情, 复制运单号 (pictures), 标记为已签收 (none), a separator, 删除 (a picture). */
 inline HGUI Menu() {
