@@ -57,9 +57,11 @@ KRECT PlacePopup(const KRECT& anchor, int width, int height, const KRECT& area) 
   const std::int64_t areaWidth = std::max<std::int64_t>(0, std::int64_t{area.right} - area.left);
   const std::int64_t areaHeight = std::max<std::int64_t>(0, std::int64_t{area.bottom} - area.top);
   const std::int64_t w = Clamp(width, 0, areaWidth), h = Clamp(height, 0, areaHeight);
+  // A bottom edge at or below the area's bottom goes above, a right edge at or beyond its right
+  // goes left.
   std::int64_t x = anchor.left, y = anchor.bottom;
-  if (y + h > area.bottom) y = std::int64_t{anchor.top} - h;
-  if (x + w > area.right) x = std::int64_t{anchor.right} - w;
+  if (y + h >= area.bottom) y = std::int64_t{anchor.top} - h;
+  if (x + w >= area.right) x = std::int64_t{anchor.right} - w;
   x = Clamp(x, area.left, area.left + areaWidth - w);
   y = Clamp(y, area.top, area.top + areaHeight - h);
   return KRECT{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),

@@ -4,10 +4,11 @@
 //
 //   - open:   OpenPopup with a zero-filled record that begins with PopupRecord. The pop-up goes
 //             below its anchor (a rectangle or a point in screen coordinates), left edges
-//             aligned; where the work area has no room below it goes above the anchor, where
-//             it has none to the right it ends at the anchor's right edge; then it is kept on
-//             the work area, and a pop-up larger than the work area is cut to it. It is a
-//             top-level window owned by its owner's window, shown, activated and focused.
+//             aligned; when its bottom edge would be at or below the work area's it goes above
+//             the anchor, when its right edge would be at or beyond the work area's it ends at
+//             the anchor's right edge; then it is kept on the work area (of the owner's
+//             monitor), and a pop-up larger than the work area is cut to it. It is a top-level
+//             window owned by its owner's window, shown, activated and focused.
 //   - one:    at most one pop-up is open: opening one closes the one before.
 //   - close:  a pop-up closes when it loses the keyboard focus (a click on any other window
 //             moves the focus, so a click outside closes it and then goes where it was aimed),

@@ -30,7 +30,8 @@ TEST(PopupPlacement, BelowAndRightWhereThereIsRoomElseFlippedThenKeptOnTheArea) 
   } cases[] = {
       {"below, left edges aligned", {100, 100, 220, 122}, 150, 80, {100, 122, 250, 202}},
       {"a point", {300, 300, 300, 300}, 169, 76, {300, 300, 469, 376}},
-      {"exactly fits below", {100, 600, 220, 620}, 150, 80, {100, 620, 250, 700}},
+      {"its bottom edge at the area's: above", {100, 600, 220, 620}, 150, 80, {100, 520, 250, 600}},
+      {"one pixel above it: below", {100, 599, 220, 619}, 150, 80, {100, 619, 250, 699}},
       {"no room below: above", {100, 650, 220, 672}, 150, 80, {100, 570, 250, 650}},
       {"no room right: ends at the anchor's right", {900, 100, 980, 122}, 150, 80,
        {830, 122, 980, 202}},
