@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "kesto/core/paint.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
 #include "kesto/core/window.h"
@@ -91,12 +92,12 @@ HGUI OpenPopup(PopupRecord* record, const PopupRequest& request) {
   openPopup = popup;
   const pf::WindowHandle hwnd = record->window.hwnd;
   windowing.updateWindow(hwnd);
-  if (request.topmost) {
-    windowing.setWindowPos(hwnd, kTopmost, place.left, place.top, 0, 0,
-                           pf::kSwpShowWindow | pf::kSwpNoSize);
-  } else {
-    windowing.showWindow(hwnd, pf::kShow);
-  }
+  // Above every window that is not topmost, still hidden; then shown and activated, painted as
+  // it maps.
+  if (request.topmost)
+    windowing.setWindowPos(hwnd, kTopmost, 0, 0, 0, 0,
+                           pf::kSwpNoMove | pf::kSwpNoSize | pf::kSwpNoActivate);
+  if (LookupPopup(popup)) ShowWindowPainted(&record->window, popup, pf::kShow);
   return LookupPopup(popup) ? popup : 0;
 }
 
