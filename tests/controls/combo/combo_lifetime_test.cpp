@@ -106,6 +106,22 @@ TEST_F(ComboLifetimeTest, EntriesChangedWhileItShows) {
   EXPECT_EQ(DropDown(), 0u);
 }
 
+TEST_F(ComboLifetimeTest, AnEntryOf10000CharactersIsCutToTheWorkAreaAndMayBeChosen) {
+  const HGUI combo = Combo(Cities(2));
+  const std::u16string huge(10000, u'长');
+  ASSERT_EQ(_AddToCombo(combo, K(huge), 77, 0), 1);
+  ClickButton(combo);
+  const HGUI d = DropDown();
+  ASSERT_NE(d, 0u);
+  const KRECT area = platform::windowing().workArea();
+  EXPECT_EQ(_GetWidth(d), area.right - area.left) << "15 x 10,000 + 25 wide, cut to the screen";
+  Paint();
+  ClickEntry(2);
+  EXPECT_EQ(_GetComboValue(combo), 77);
+  ExpectOneCommand(page_, combo, 7);
+  EXPECT_EQ(TextOf(combo, 10001), huge) << "the edit holds the whole text (its limit is typing's)";
+}
+
 TEST_F(ComboLifetimeTest, AHundredThousandEntriesScrolledToTheLast) {
   const HGUI combo = Combo();
   for (int i = 0; i < 100000; ++i) _AddToCombo(combo, K(u"运单"), i, 0);
