@@ -64,8 +64,8 @@ void ComboOpen(benchmark::State& state, int entries, double* figure) {
     _SendMessage(combo, WM_APP_CLICK, 0, 0);
     const HGUI dropDown = kesto::OpenPopupWindow();
     if (!dropDown) return state.SkipWithError("the drop-down did not open");
-    total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-                 .count();
+    total +=
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     kesto::ClosePopup(dropDown);
     state.ResumeTiming();
@@ -74,9 +74,7 @@ void ComboOpen(benchmark::State& state, int entries, double* figure) {
   if (*figure == 0 || ns < *figure) *figure = ns;
 }
 
-void ComboOpen100000(benchmark::State& state) {
-  ComboOpen(state, 100000, &figures[kCombo100000]);
-}
+void ComboOpen100000(benchmark::State& state) { ComboOpen(state, 100000, &figures[kCombo100000]); }
 void ComboOpen100(benchmark::State& state) { ComboOpen(state, 100, &figures[kCombo100]); }
 
 void ListRepaint(benchmark::State& state) {
@@ -93,8 +91,7 @@ void ListRepaint(benchmark::State& state) {
   kesto::bench::KeepFastest(figures[kList], start, state);
   if (figures[kCombo100000] > 0 && figures[kCombo100] > 0) {
     state.counters["combo_open_over_list_repaint"] = figures[kCombo100000] / figures[kList];
-    state.counters["entries100000_over_entries100"] =
-        figures[kCombo100000] / figures[kCombo100];
+    state.counters["entries100000_over_entries100"] = figures[kCombo100000] / figures[kCombo100];
   }
 }
 
@@ -115,8 +112,8 @@ void MenuOpen(benchmark::State& state) {
     _PopupMenu(menu, toolkit.window, 300, 100);  // shown painted
     const HGUI popup = kesto::OpenPopupWindow();
     if (!popup) return state.SkipWithError("the menu did not open");
-    total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-                 .count();
+    total +=
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     kesto::ClosePopup(popup);
     state.ResumeTiming();
@@ -129,8 +126,8 @@ void WindowRepaint(benchmark::State& state) {
   Toolkit toolkit;
   // The menu's pop-up: 16 + 3 * 16 wide for its widest row, cut to the screen's height.
   const KRECT area = pf::windowing().workArea();
-  const HGUI window = _Window(300, 0, 16 + 3 * 16, area.bottom - area.top, nullptr, 0,
-                              STYLE_SHOW, nullptr, 0);
+  const HGUI window =
+      _Window(300, 0, 16 + 3 * 16, area.bottom - area.top, nullptr, 0, STYLE_SHOW, nullptr, 0);
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) PaintNow(window);
   kesto::bench::KeepFastest(figures[kWindow], start, state);

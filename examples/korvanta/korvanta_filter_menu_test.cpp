@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "client_test.h"
 #include "clipboard.h"
 #include "kesto/testing.h"
 #include "list_menu.h"
 #include "main_window.h"
-#include "client_test.h"
 #include "status_filter.h"
 #include "waybill_list.h"
 #include "waybills.h"
@@ -46,14 +46,16 @@ HGUI Front(HGUI window) {
 bool Sheet(HGUI window, HGUI popup, KTESTPICTURE* sheet) {
   KTESTPICTURE w{}, p{};
   bool ok = KestoTestCapture(window, &w) && KestoTestCapture(popup, &p);
-  const int px = _Get_X_Pos(popup) - _Get_X_Pos(window), py = _Get_Y_Pos(popup) - _Get_Y_Pos(window);
+  const int px = _Get_X_Pos(popup) - _Get_X_Pos(window),
+            py = _Get_Y_Pos(popup) - _Get_Y_Pos(window);
   const int width = std::max(w.width, px + p.width), height = std::max(w.height, py + p.height);
   ok = ok && KestoTestNewPicture(width, height, 0xFFFFFFFFu, sheet);
   for (int y = 0; ok && y < w.height; ++y)
     for (int x = 0; x < w.width; ++x) sheet->pixels[y * width + x] = w.pixels[y * w.width + x];
   for (int y = 0; ok && y < p.height; ++y)
     for (int x = 0; x < p.width; ++x)
-      if (px + x >= 0 && py + y >= 0) sheet->pixels[(py + y) * width + px + x] = p.pixels[y * p.width + x];
+      if (px + x >= 0 && py + y >= 0)
+        sheet->pixels[(py + y) * width + px + x] = p.pixels[y * p.width + x];
   KestoTestFreePicture(&w);
   KestoTestFreePicture(&p);
   return ok;
@@ -83,7 +85,8 @@ void Choose(HGUI window, int entry) {
 
 bool AllRowsHave(HGUI list, const std::u16string& status) {
   bool all = WaybillRowCount(list) > 0;
-  for (int r = 0; r < WaybillRowCount(list); ++r) all = all && WaybillCell(list, r, kStatus) == status;
+  for (int r = 0; r < WaybillRowCount(list); ++r)
+    all = all && WaybillCell(list, r, kStatus) == status;
   return all;
 }
 
@@ -118,7 +121,8 @@ int main() {
   const HGUI list = List(window);
   const HGUI filter = _GetElement(window, kStatusFilter);
   KCHAR text[16] = {};
-  Check(filter && _GetText(filter, text, 15) && std::u16string(reinterpret_cast<char16_t*>(text)) == u"全部",
+  Check(filter && _GetText(filter, text, 15) &&
+            std::u16string(reinterpret_cast<char16_t*>(text)) == u"全部",
         "the filter shows 全部");
 
   // The filter's drop-down, open with the mouse over 已签收.
@@ -185,12 +189,15 @@ int main() {
     HGUI window;
     HGUI box = 0;
   } details{window};
-  KestoTestAt(KestoTestNow() + 700, [](void* data) {
-    auto* d = static_cast<Details*>(data);
-    d->box = KestoTestActiveWindow();
-    KestoTestQueueKey(0, 0x0D, 1);
-    KestoTestQueueKey(0, 0x0D, 0);
-  }, &details);
+  KestoTestAt(
+      KestoTestNow() + 700,
+      [](void* data) {
+        auto* d = static_cast<Details*>(data);
+        d->box = KestoTestActiveWindow();
+        KestoTestQueueKey(0, 0x0D, 1);
+        KestoTestQueueKey(0, 0x0D, 0);
+      },
+      &details);
   MenuCommand(window, 1, 0);
   Check(details.box != 0 && details.box != window && !_IsWindow(details.box) && _Enabled(window),
         "查看详情 shows the waybill in a box that Enter closes");

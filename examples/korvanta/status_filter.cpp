@@ -23,8 +23,8 @@ const std::vector<std::u16string>& FilterStatuses() {
 
 HGUI MakeStatusFilter(HGUI window, int labelId, int comboId) {
   _Static(12, kFilterRowY + 4, KTEXT("状态"), window, labelId, kSong, 12, kFontColor);
-  const HGUI combo = _ComboBox(kFilterX, kFilterRowY, kFilterWidth, kFilterHeight, window,
-                               comboId, EDIT_STYLE_READONLY);
+  const HGUI combo = _ComboBox(kFilterX, kFilterRowY, kFilterWidth, kFilterHeight, window, comboId,
+                               EDIT_STYLE_READONLY);
   if (!combo) return 0;
   const std::vector<std::u16string>& statuses = FilterStatuses();
   for (std::size_t i = 0; i < statuses.size(); ++i)

@@ -32,12 +32,12 @@ struct PopupRecord {
 };
 
 struct PopupRequest {
-  int resType = 0;                   // RES_POPUPMENU, RES_COMBOLIST, RES_DATELIST, ...
-  HGUI owner = 0;                    // a window or element, a platform window, or 0
-  KRECT anchor{};                    // screen coordinates; a point is an empty rectangle
+  int resType = 0;  // RES_POPUPMENU, RES_COMBOLIST, RES_DATELIST, ...
+  HGUI owner = 0;   // a window or element, a platform window, or 0
+  KRECT anchor{};   // screen coordinates; a point is an empty rectangle
   int width = 0, height = 0;
   KCALLBACK classCallback = nullptr;
-  bool topmost = false;              // shown above every window that is not topmost (menus)
+  bool topmost = false;  // shown above every window that is not topmost (menus)
 };
 
 // Opens a pop-up for `record` (zero-filled with calloc, of the kind's size, at least a

@@ -33,12 +33,17 @@ TEST(PopupPlacement, BelowAndRightWhereThereIsRoomElseFlippedThenKeptOnTheArea) 
       {"its bottom edge at the area's: above", {100, 600, 220, 620}, 150, 80, {100, 520, 250, 600}},
       {"one pixel above it: below", {100, 599, 220, 619}, 150, 80, {100, 619, 250, 699}},
       {"no room below: above", {100, 650, 220, 672}, 150, 80, {100, 570, 250, 650}},
-      {"no room right: ends at the anchor's right", {900, 100, 980, 122}, 150, 80,
+      {"no room right: ends at the anchor's right",
+       {900, 100, 980, 122},
+       150,
+       80,
        {830, 122, 980, 202}},
-      {"a point in the corner: above and left", {990, 690, 990, 690}, 169, 76,
+      {"a point in the corner: above and left",
+       {990, 690, 990, 690},
+       169,
+       76,
        {821, 614, 990, 690}},
-      {"no room above either: kept on the area", {100, 60, 220, 680}, 150, 80,
-       {100, 40, 250, 120}},
+      {"no room above either: kept on the area", {100, 60, 220, 680}, 150, 80, {100, 40, 250, 120}},
       {"an anchor off the area's left", {-200, 100, -100, 120}, 150, 80, {0, 120, 150, 200}},
       {"taller than the area: cut to it", {100, 100, 100, 100}, 150, 12004, {100, 40, 250, 700}},
       {"wider than the area: cut to it", {100, 100, 100, 100}, 150025, 79, {0, 100, 1000, 179}},
@@ -134,8 +139,9 @@ TEST_F(PopupTest, AtTheWorkAreasEdgesItOpensAboveAndToTheLeft) {
   EXPECT_EQ(got.bottom, field.top) << "above the field";
   EXPECT_EQ(got.left, field.left) << "there is room to the right";
   // A point at the bottom-right corner: above it and to its left.
-  const HGUI menu = Open(owner_, KRECT{area.right - 5, area.bottom - 5, area.right - 5,
-                                       area.bottom - 5}, RES_POPUP13, true);
+  const HGUI menu =
+      Open(owner_, KRECT{area.right - 5, area.bottom - 5, area.right - 5, area.bottom - 5},
+           RES_POPUP13, true);
   ASSERT_NE(menu, 0u);
   EXPECT_EQ(_IsWindow(popup), 0) << "opening one closed the other";
   const KRECT corner = ScreenRect(menu);

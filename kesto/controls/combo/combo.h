@@ -33,22 +33,22 @@ inline constexpr int kDropDownSliderWidth = 14;
 
 struct ComboItem {
   WideString* text;
-  HGUI image;              // held by the entry (the image's holders + 1), or 0
-  std::int32_t value;      // the caller's value
-  KCOMBOITEM reference;    // what _FirstComboItem and _NextComboItem hand out for it
+  HGUI image;            // held by the entry (the image's holders + 1), or 0
+  std::int32_t value;    // the caller's value
+  KCOMBOITEM reference;  // what _FirstComboItem and _NextComboItem hand out for it
 };
 
 struct ComboRecord {
   ElementRecord element;
-  PtrVector* items;            // ComboItem pointers in order
-  HGUI edit;                   // the edit child, id 1, left of the drop button
-  std::int32_t iterIndex;      // where _FirstComboItem / _NextComboItem stand
-  std::int32_t value;          // the value of the entry chosen last
-  std::int32_t itemHeight;     // 25: one entry of the drop-down
-  std::int32_t dropped;        // 1 while the drop-down is taken to be open
-  std::int32_t dropWidth;      // the drop-down's width: the combo's, widened by long texts
-  std::int32_t dropMaxHeight;  // 100: the largest height of the entry area
-  std::uint32_t style;         // combo bits and the edit's
+  PtrVector* items;               // ComboItem pointers in order
+  HGUI edit;                      // the edit child, id 1, left of the drop button
+  std::int32_t iterIndex;         // where _FirstComboItem / _NextComboItem stand
+  std::int32_t value;             // the value of the entry chosen last
+  std::int32_t itemHeight;        // 25: one entry of the drop-down
+  std::int32_t dropped;           // 1 while the drop-down is taken to be open
+  std::int32_t dropWidth;         // the drop-down's width: the combo's, widened by long texts
+  std::int32_t dropMaxHeight;     // 100: the largest height of the entry area
+  std::uint32_t style;            // combo bits and the edit's
   std::int32_t closedUnderMouse;  // the drop-down closed with the mouse on the button, and no
                                   // press has reached the combo since (ComboPopupClosed)
 };

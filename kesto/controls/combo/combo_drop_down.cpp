@@ -31,9 +31,7 @@ void Repaint(HGUI self) { _Redraw(self, REDRAW_WHOLE, 0, nullptr, nullptr); }
 int ClientWidth(HGUI self) { return _GetWidth(self); }
 
 // The entry area's height: every entry and two pixels above and below.
-std::int64_t ContentHeight(const ComboRecord* c) {
-  return ComboItemCount(c) * c->itemHeight + 4;
-}
+std::int64_t ContentHeight(const ComboRecord* c) { return ComboItemCount(c) * c->itemHeight + 4; }
 
 bool InDeleteButton(const ComboRecord* c, int cw, std::int64_t hot, int x, std::int64_t y) {
   if (hot < 0 || hot >= ComboItemCount(c)) return false;
@@ -58,9 +56,8 @@ int OnCreate(HGUI self, ComboDropDownRecord* d) {
     if (!LookupComboDropDown(self)) return 1;
   }
   if (!editable && content <= maxHeight) return 0;
-  const HGUI slider =
-      _Slider(cw - kDropDownSliderWidth, 0, kDropDownSliderWidth, ch, self, self,
-              kDropDownSliderId, 1);
+  const HGUI slider = _Slider(cw - kDropDownSliderWidth, 0, kDropDownSliderWidth, ch, self, self,
+                              kDropDownSliderId, 1);
   if (!slider) return 1;
   _SetSliderMaxPos(slider, SaturateToInt(content - maxHeight));  // refused when it all fits
   return 0;
@@ -104,7 +101,8 @@ void OnClick(HGUI self, ComboDropDownRecord* d, KLPARAM lParam) {
   const std::int64_t y = std::int64_t{PointY(lParam)} - d->popup.window.scrollY;
   const HGUI parent = c->element.parent;
   const auto id = static_cast<KWPARAM>(c->element.id);
-  if ((c->style & kComboDeletable) && InDeleteButton(c, ClientWidth(self), hot, PointX(lParam), y)) {
+  if ((c->style & kComboDeletable) &&
+      InDeleteButton(c, ClientWidth(self), hot, PointX(lParam), y)) {
     _RemoveComboItem(combo, static_cast<int>(hot));
     DeliverMessage(parent, WM_APP_COMBO_REMOVED, id, static_cast<KLPARAM>(combo));
     return ClosePopup(self);

@@ -39,7 +39,7 @@ std::int64_t RowWidth(const MenuRecord* m, const KCHAR* text) {
 MenuRecord* LookupMenu(HGUI h) {
   void* r = LookupObject(h);
   return r && static_cast<ObjectHeader*>(r)->resType == RES_MENU ? static_cast<MenuRecord*>(r)
-                                                                  : nullptr;
+                                                                 : nullptr;
 }
 
 MenuItem* MenuItemAt(const MenuRecord* menu, std::int64_t index) {

@@ -42,14 +42,14 @@ struct MenuRecord {
   KCHAR face[kMenuFaceCapacity];
   std::int32_t fontSize;
   KCOLOR fontColor;
-  HGUI shownBy;             // the pop-up that shows the menu now, 0 when none
+  HGUI shownBy;  // the pop-up that shows the menu now, 0 when none
 };
 
 // Resource type 10: the pop-up window and the menu it shows.
 struct PopupMenuRecord {
-  PopupRecord popup;        // the window and the owner, which gets the commands
+  PopupRecord popup;  // the window and the owner, which gets the commands
   HGUI menu;
-  std::int32_t hoverItem;   // the highlighted row, -1 for none
+  std::int32_t hoverItem;  // the highlighted row, -1 for none
 };
 
 MenuRecord* LookupMenu(HGUI h);

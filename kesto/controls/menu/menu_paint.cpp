@@ -25,8 +25,8 @@ void PaintRow(HGUI draw, const MenuRecord* m, const MenuItem* item, const KRECT&
     _FillRect(draw, &line, kSeparator);
     return;
   }
-  _TextOutEx(draw, &text, item->text->chars, -1, kOneLineMiddle, m->face, m->fontSize,
-             m->fontColor, 0);
+  _TextOutEx(draw, &text, item->text->chars, -1, kOneLineMiddle, m->face, m->fontSize, m->fontColor,
+             0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr int kMoved = 512;            // the window's backgroundPress after a m
 const KCHAR kMinimizeRow[] = {0x6700, 0x5C0F, 0x5316, '(', 'N', ')', 0};
 const KCHAR kMaximizeRow[] = {0x6700, 0x5927, 0x5316, '(', 'X', ')', 0};
 const KCHAR kCloseRow[] = {0x5173, 0x95ED, '(', 'C', ')', ' ', ' ', ' ',
-                           'A', 'L', 'T', '+', 'F', '4', 0};
+                           'A',    'L',    'T', '+', 'F', '4', 0};
 const KCHAR kSongFace[] = {0x5B8B, 0x4F53, 0};
 
 // The row under a client height y: rows start 2 pixels down; a point above the first counts as
@@ -134,7 +134,8 @@ int KESTO_API PopupMenuCallback(HGUI self, unsigned message, KWPARAM wParam, KLP
       OnDestroy(self, p);
       return 0;
     case WM_APP_DRAW:
-      PaintPopupMenu(self, static_cast<HGUI>(wParam), reinterpret_cast<const KPAINTREQUEST*>(lParam));
+      PaintPopupMenu(self, static_cast<HGUI>(wParam),
+                     reinterpret_cast<const KPAINTREQUEST*>(lParam));
       return 0;
     default:
       return 0;
@@ -156,9 +157,8 @@ int KESTO_API _PopupSysMenu(HGUI owner, int x, int y) {
   if (!Toolkit().started) return 0;
   const HGUI menu = _Menu(24, MENU_IMAGES, kSongFace, 12, 0xFF000000u);
   if (!menu) return 0;
-  if (!_AddMenuItem(menu, 0, kMinimizeRow, -1, 0) ||
-      !_AddMenuItem(menu, 0, kMaximizeRow, -2, 0) || !_AddMenuItem(menu, 0, kCloseRow, -3, 0) ||
-      !ShowMenu(menu, owner, x, y)) {
+  if (!_AddMenuItem(menu, 0, kMinimizeRow, -1, 0) || !_AddMenuItem(menu, 0, kMaximizeRow, -2, 0) ||
+      !_AddMenuItem(menu, 0, kCloseRow, -3, 0) || !ShowMenu(menu, owner, x, y)) {
     _DestroyMenu(menu);
     return 0;
   }

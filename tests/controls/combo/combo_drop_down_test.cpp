@@ -80,9 +80,7 @@ TEST_F(ComboDropDownTest, TheEntryUnderTheMouseAndItsLastRow) {
   const HGUI combo = Combo(Cities(3));
   ClickButton(combo);
   const HGUI d = DropDown();
-  const struct Case {
-    int y, entry;
-  } cases[] = {{0, 0}, {24, 0}, {25, 1}, {60, 2}, {78, 2}};
+  const struct Case { int y, entry; } cases[] = {{0, 0}, {24, 0}, {25, 1}, {60, 2}, {78, 2}};
   for (const Case& c : cases) {
     tests::MoveTo(d, 40, c.y);
     EXPECT_EQ(DropRec()->hotItem, c.entry) << c.y;

@@ -22,8 +22,8 @@ class ComboTest : public ControlTest {
   static const KCHAR* K(std::u16string_view s) { return reinterpret_cast<const KCHAR*>(s.data()); }
 
   // A combo at (kX, kY) in the page, recorded, with the entries given (values 100, 101, ...).
-  HGUI Combo(std::vector<std::u16string> entries = {}, unsigned style = 0, int x = kX,
-             int y = kY, int width = kComboWidth) {
+  HGUI Combo(std::vector<std::u16string> entries = {}, unsigned style = 0, int x = kX, int y = kY,
+             int width = kComboWidth) {
     const HGUI combo = Recorded(_ComboBox(x, y, width, kComboHeight, page_, 7, style));
     for (std::size_t i = 0; i < entries.size(); ++i)
       EXPECT_EQ(_AddToCombo(combo, K(entries[i]), static_cast<int>(100 + i), 0), 1);

@@ -90,7 +90,7 @@ TEST_F(ComboLifetimeTest, EntriesChangedWhileItShows) {
   HoverEntry(4);
   _RemoveComboItem(combo, -1);
   _RemoveComboItem(combo, -1);
-  Paint();  // the drop-down paints what is there now
+  Paint();        // the drop-down paints what is there now
   ClickEntry(4);  // the hovered entry is gone: no choice
   EXPECT_TRUE(Commands(page_).empty());
   EXPECT_EQ(DropDown(), 0u);

@@ -30,8 +30,7 @@ inline HGUI AddStatuses(HGUI combo, int pictures) {
                  {KTEXT("已签收"), 0xFF7A7A7Au},
                  {KTEXT("问题件"), 0xFFD0453Au}};
   int value = 0;
-  for (const auto& e : entries)
-    _AddToCombo(combo, e.text, value++, pictures ? Badge(e.color) : 0);
+  for (const auto& e : entries) _AddToCombo(combo, e.text, value++, pictures ? Badge(e.color) : 0);
   return combo;
 }
 
@@ -52,10 +51,10 @@ inline HGUI Build(int x, int y) {
   _SendMessage(hovered, WM_MOUSEMOVE, 0, Point(140, 10));
   const HGUI pressed = AddStatuses(_ComboBox(20, 100, 150, kComboHeight, w, 3, 0), 0);
   _SendMessage(pressed, WM_MOUSEMOVE, 1, Point(140, 10));
-  const HGUI open = AddStatuses(
-      _ComboBox(kOpenX, kOpenY, kOpenWidth, kComboHeight, w, kOpenId,
-                COMBO_IMAGES | COMBO_IMAGE_BAND | COMBO_EDITABLE | COMBO_DELETABLE),
-      1);
+  const HGUI open =
+      AddStatuses(_ComboBox(kOpenX, kOpenY, kOpenWidth, kComboHeight, w, kOpenId,
+                            COMBO_IMAGES | COMBO_IMAGE_BAND | COMBO_EDITABLE | COMBO_DELETABLE),
+                  1);
   _SetText(open, KTEXT("已签收"));
   if (!chosen || !hovered || !pressed || !open) {
     _DestroyHGUI(w);

@@ -45,7 +45,9 @@ class MenuTest : public UiTest {
     }
     return menu;
   }
-  static HGUI ThreeRows() { return MakeMenu({{u"查看详情", 11}, {u"复制运单号", 12}, {u"删除", 13}}); }
+  static HGUI ThreeRows() {
+    return MakeMenu({{u"查看详情", 11}, {u"复制运单号", 12}, {u"删除", 13}});
+  }
 
   // The pop-up open now, as a person finds it: the active window when it is a menu.
   HGUI Popup() {

@@ -47,9 +47,9 @@ TEST_F(MenuPopupTest, TheRowUnderTheMouse) {
   const struct Case {
     int y, row;
   } cases[] = {
-      {1, 0},                   // above the first row's top of 2
+      {1, 0},  // above the first row's top of 2
       {2 + kRowHeight - 1, 0},
-      {2 + kRowHeight, -1},     // the separator is never highlighted
+      {2 + kRowHeight, -1},  // the separator is never highlighted
       {2 + 2 * kRowHeight, 2},
       {3 * kRowHeight + 3, 2},  // the frame below the last row
   };

@@ -20,7 +20,8 @@ inline HGUI Glyph(KCOLOR color) { return control_scene::ScenePicture(color, KREC
 
 /* The menu: 查看详情, 复制运单号 (pictures), 标记为已签收 (none), a separator, 删除 (a picture). */
 inline HGUI Menu() {
-  const HGUI menu = _Menu(kRowHeight, MENU_IMAGES | MENU_IMAGE_BAND, KTEXT("宋体"), 12, 0xFF000000u);
+  const HGUI menu =
+      _Menu(kRowHeight, MENU_IMAGES | MENU_IMAGE_BAND, KTEXT("宋体"), 12, 0xFF000000u);
   _AddMenuItem(menu, Glyph(0xFF4965A4u), KTEXT("查看详情"), 1, 0);
   _AddMenuItem(menu, Glyph(0xFF3C9A5Fu), KTEXT("复制运单号"), 2, 0);
   _AddMenuItem(menu, 0, KTEXT("标记为已签收"), 3, 0);

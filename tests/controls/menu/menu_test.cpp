@@ -27,8 +27,8 @@ TEST_F(MenuModelTest, EachRowMeasuresItsWidthAndTheMenuNeverNarrows) {
     const char16_t* text;
     int flags, size, width;
   } cases[] = {
-      {u"Open", 0, 12, 16 + 4 * 8},            // half cells of 6 + 2
-      {u"查看详情", 0, 12, 16 + 4 * 16},       // full cells of 4 + 12
+      {u"Open", 0, 12, 16 + 4 * 8},                                       // half cells of 6 + 2
+      {u"查看详情", 0, 12, 16 + 4 * 16},                                  // full cells of 4 + 12
       {u"关闭(C)   ALT+F4", MENU_IMAGES, 12, 16 + 2 * 16 + 12 * 8 + 25},  // the system menu's
       {u"Open", MENU_IMAGES | MENU_IMAGE_BAND, 16, 20 + 4 * (8 + 2) + 25},
       {u"", 0, 12, 16},
