@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "client_test.h"
 #include "kesto/testing.h"
 #include "main_window.h"
-#include "client_test.h"
 #include "waybill_list.h"
 #include "waybills.h"
 

@@ -143,10 +143,9 @@ int OnCommand(HGUI window, WindowState& state, int id) {
       ShowAbout(window);
       return 1;
     default:
-      if (WaybillMenuCommand(window, _GetElement(window, kWaybillList),
-                             _GetElement(window, kStatusFilter),
-                             _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0, id,
-                             state.rows)) {
+      if (WaybillMenuCommand(
+              window, _GetElement(window, kWaybillList), _GetElement(window, kStatusFilter),
+              _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0, id, state.rows)) {
         _Redraw(_GetElement(window, kStatusLine), REDRAW_WHOLE, 0, nullptr, nullptr);
         return 1;
       }

@@ -27,7 +27,7 @@ enum : int {
   kAboutLink,
   kWaybillList,
   kStatusLine,
-  kStatusLabel,   // the status filter's row (status_filter.h)
+  kStatusLabel,  // the status filter's row (status_filter.h)
   kStatusFilter
 };
 

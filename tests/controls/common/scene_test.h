@@ -54,7 +54,8 @@ class SceneTest : public UiTest {
     Picture w, p;
     EXPECT_TRUE(driver().capture(Hwnd(window), w));
     EXPECT_TRUE(driver().capture(Hwnd(popup), p));
-    const int x = _Get_X_Pos(popup) - _Get_X_Pos(window), y = _Get_Y_Pos(popup) - _Get_Y_Pos(window);
+    const int x = _Get_X_Pos(popup) - _Get_X_Pos(window),
+              y = _Get_Y_Pos(popup) - _Get_Y_Pos(window);
     Picture sheet(std::max(w.width, x + p.width), std::max(w.height, y + p.height), 0xFFFFFFFFu);
     sheet.put(w, 0, 0);
     sheet.put(p, x, y);
