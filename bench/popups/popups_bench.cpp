@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/support/fastest_time.h"
+#include "bench/support/started_toolkit.h"
 #include "kesto/core/popup.h"
 #include "kesto/core/registry.h"
 #include "kesto/kesto.h"
@@ -35,13 +36,8 @@ const KCHAR* Entry(int i) {
   return texts[i % 5];
 }
 
-struct Toolkit {
-  HGUI window = 0;
-  Toolkit() {
-    _Kesto(nullptr);
-    window = _Window(100, 100, 400, 300, nullptr, 0, STYLE_SHOW, nullptr, 0);
-  }
-  ~Toolkit() { _UnKesto(); }
+struct Toolkit : kesto::bench::StartedToolkit {
+  Toolkit() : StartedToolkit(100, 100, 400, 300) {}
 };
 
 // A full repaint of the window (or pop-up) through its collection tick.
