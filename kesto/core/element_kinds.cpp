@@ -7,6 +7,7 @@
 
 #include "kesto/controls/button/button.h"
 #include "kesto/controls/check/check.h"
+#include "kesto/controls/combo/combo.h"
 #include "kesto/controls/edit/edit.h"
 #include "kesto/controls/lable/lable.h"
 #include "kesto/controls/list/list.h"
@@ -35,7 +36,6 @@ const ElementKind kElementKind{.kind = KIND_ELEMENT,
 constexpr ElementTick kFreeBoxTicks[] = {{0x83EF, TickRun::kHeldButton},
                                          {0x83F0, TickRun::kEveryTick}};
 
-constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
 constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox", kFreeBoxTicks);
 constexpr ElementKind kMonthCalKind = Unbuilt(KIND_MONTHCAL, "MonthCal");
