@@ -1,30 +1,20 @@
 // The client's main window driven by the testing kit, as a person uses it: it opens with its
 // title and the first page of waybills, looks as its reference picture, sorts the page by a
-// click on a column's header (ascending, then descending), selects a row, searches, filters,
-// keeps the waybills of a date range picked in the filter row's two date pickers and pages. Run from this folder (the references lie here) natively or under Wine; exit code 0 when
+// click on a column's header (ascending, then descending), selects a row, searches, filters and
+// pages. Run from this folder (the references lie here) natively or under Wine; exit code 0 when
 // every check holds. With KESTO_PICTURES naming a folder, the sorted page's picture is saved
 // there as well (docs/pictures/korvanta_<backend>.png).
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "date_filter.h"
-#include "date_range.h"
+#include "client_test.h"
 #include "kesto/testing.h"
 #include "main_window.h"
 #include "waybill_list.h"
 #include "waybills.h"
 
 namespace {
-
-int passed = 0, failed = 0;
-
-void Check(bool ok, const char* what) {
-  std::printf("%s %s\n", ok ? "ok:  " : "FAIL:", what);
-  ++(ok ? passed : failed);
-}
 
 using namespace korvanta;
 
@@ -35,18 +25,8 @@ constexpr int kNumberHeaderX = kListX + 50, kSenderHeaderX = kListX + 180,
 constexpr int RowY(int row) { return kListY + 28 + row * 22 + 11; }
 constexpr int kPagerY = kListY + kListHeight - 8;
 constexpr int kNextPageX = kListX + 175;
-constexpr int kSearchFieldX = 150, kSearchRowY = 53, kSearchButtonX = 334, kResetButtonX = 406,
-              kOpenOnlyX = 466, kAboutX = 760;
-// The drop buttons of the date range's two pickers.
-constexpr int kFilterY = kDateRangeY + kDatePickerHeight / 2;
-constexpr int kFromButtonX = kDateRangeX + kDateLabelWidth + kDatePickerWidth - 11;
-constexpr int kToButtonX = kFromButtonX + kDateGap + kDateLabelWidth + kDatePickerWidth;
-
-std::u16string DecimalText(int n) {
-  std::u16string text;
-  for (; n > 0 || text.empty(); n /= 10) text.insert(text.begin(), char16_t(u'0' + n % 10));
-  return text;
-}
+constexpr int kSearchFieldX = 150, kSearchRowY = 53, kSearchButtonX = 334, kOpenOnlyX = 466,
+              kAboutX = 760;
 
 HGUI List(HGUI window) { return _GetElement(window, kWaybillList); }
 
@@ -84,10 +64,7 @@ void Click(HGUI window, int x, int y) {
 }  // namespace
 
 int main() {
-  KestoTestReset();
-  if (!_Kesto(nullptr)) return 1;
-  const InstallInfo install{u"D:\\Program Files\\Orvik\\KORVANTA", u"10.0.0.1"};
-  const HGUI window = OpenMainWindow(60, 40, install);
+  const HGUI window = StartClient();
   Check(window != 0, "the window opens");
   KestoTestAdvance(40);  // the first paint
   const HGUI list = List(window);
@@ -153,47 +130,6 @@ int main() {
     open = open && WaybillCell(list, r, kStatus) != DeliveredStatus();
   Check(open, "仅看未签收 leaves the delivered waybills out");
 
-  // The date range: July onwards from the first picker's drop-down (its months, then 七月), to
-  // the 15th of December from the second's (a day of its month); each pick filters at once.
-  Click(window, kOpenOnlyX, kSearchRowY);  // every waybill again
-  const std::vector<int> all = FindWaybills(u"", false);
-  Click(window, kFromButtonX, kFilterY);
-  const HGUI fromDrop = KestoTestActiveWindow();
-  Click(fromDrop, 1 + 80, 1 + 25);    // the title: out to the months
-  KestoTestAdvance(400);
-  Click(fromDrop, 1 + 100, 1 + 100);  // 七月
-  KestoTestAdvance(400);
-  const int july = static_cast<int>(WaybillsBetween(all, u"2026-07-01", u"2026-12-31").size());
-  Check(_GetResType(fromDrop) == RES_DATELIST && _GetMonth(_GetElement(window, kDateFrom)) == 7 &&
-            StatusText(window).find(u"共 " + std::u16string(DecimalText(july)) + u" 条") == 0,
-        "a month picked in 从's drop-down keeps the waybills from the 1st of July on");
-  Click(window, 600, kFilterY);  // a click outside closes it
-  Check(!_IsWindow(fromDrop), "a click beside it closes the drop-down");
-  Click(window, kToButtonX, kFilterY);
-  const HGUI toDrop = KestoTestActiveWindow();
-  Click(toDrop, 1 + 23 * 2 + 11, 1 + 50 + 17 * 2 + 8);  // Tuesday 15 December 2026
-  KestoTestAdvance(400);
-  const std::vector<int> range = WaybillsBetween(all, u"2026-07-01", u"2026-12-15");
-  bool within = WaybillRowCount(list) == std::min<int>(kPageSize, static_cast<int>(range.size()));
-  for (int r = 0; r < WaybillRowCount(list); ++r) {
-    const std::u16string date = WaybillCell(list, r, kDate);
-    within = within && date >= u"2026-07-01" && date <= u"2026-12-15";
-  }
-  Check(_GetDay(_GetElement(window, kDateTo)) == 15 && within &&
-            StatusText(window).find(u"共 " + DecimalText(static_cast<int>(range.size()))) == 0,
-        "and a day picked in 至's keeps them to the 15th of December");
-  KestoTestKey(toDrop, 0x1B);  // Esc closes it
-  KestoTestAdvance(40);
-  Check(!_IsWindow(toDrop), "Esc closes the drop-down");
-  const std::string filtered = std::string("korvanta_dates_") + KestoTestBackend() + ".png";
-  Check(KestoTestMatchPng(window, filtered.c_str(), 8, 0.99),
-        "the range shown in the filter row, as its reference");
-  Click(window, kResetButtonX, kSearchRowY);
-  Check(StatusText(window) == u"共 3000 条运单，第 1/15 页" &&
-            _GetMonth(_GetElement(window, kDateFrom)) == 1 &&
-            _GetDay(_GetElement(window, kDateTo)) == 31,
-        "重置 sets the range back to the whole year");
-
   // The about link opens a modal box over the window; Enter closes it.
   struct About {
     HGUI window;
@@ -212,6 +148,5 @@ int main() {
   Check(KestoTestFailureCount() == 0, "the session reported no failure");
   _UnKesto();
   KestoTestReset();
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return Checks().Report();
 }

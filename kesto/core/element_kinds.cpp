@@ -8,6 +8,7 @@
 #include "kesto/controls/button/button.h"
 #include "kesto/controls/calendar/calendar.h"
 #include "kesto/controls/check/check.h"
+#include "kesto/controls/combo/combo.h"
 #include "kesto/controls/date_picker/date_picker.h"
 #include "kesto/controls/edit/edit.h"
 #include "kesto/controls/lable/lable.h"
@@ -37,7 +38,6 @@ const ElementKind kElementKind{.kind = KIND_ELEMENT,
 constexpr ElementTick kFreeBoxTicks[] = {{0x83EF, TickRun::kHeldButton},
                                          {0x83F0, TickRun::kEveryTick}};
 
-constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox", kFreeBoxTicks);
 
 // Indexed by kind number; 6 to 8 are no kind.
