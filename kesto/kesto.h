@@ -634,12 +634,13 @@ KESTO_EXPORT int KESTO_API _GetComboItemText(HGUI combo, int index, KCHAR *buffe
 
 /* A date picker on today's date: the date as "2026-05-20" in a read-only edit (id 1, made with
  * `style`, see _Edit) with a drop button of the picker's height at its right end. The button
- * opens a drop-down calendar below it (a popup window holding a _MonthCal) on the picker's date;
- * each year, month and day picked there becomes the picker's at once (a day its month lacks
- * becomes the month's last), and its parent hears WM_APP_CAL_YEAR, WM_APP_CAL_MONTH or
- * WM_APP_CAL_DAY (wParam the value, lParam the picker's id). The drop-down closes when it loses
- * the focus (a click outside it), on Esc, or on a second click of the button. _GetYear,
- * _GetMonth, _GetDay and _SetDate read and set the date. cdecl: exported as "_DateTime". */
+ * opens a drop-down calendar below it (a pop-up window holding a _MonthCal; above the picker at
+ * the foot of the screen) on the picker's date; each year, month and day picked there becomes
+ * the picker's at once (a day its month lacks becomes the month's last), and its parent hears
+ * WM_APP_CAL_YEAR, WM_APP_CAL_MONTH or WM_APP_CAL_DAY (wParam the value, lParam the picker's
+ * id). The drop-down closes when it loses the focus (a click outside it), on Esc, or on a second
+ * click of the button. _GetYear, _GetMonth, _GetDay and _SetDate read and set the date. cdecl:
+ * exported as "_DateTime". */
 KESTO_EXPORT HGUI KESTO_CDECL _DateTime(int x, int y, int width, int height, HGUI parent, int id,
                                         unsigned int style);
 

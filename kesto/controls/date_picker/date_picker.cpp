@@ -48,8 +48,9 @@ void OnClick(HGUI self, DatePickerRecord* p) {
   KRECT window{}, place{};
   platform::windowing().windowRect(_GetHWND(self), window);
   _GetElePosRc(self, &place);
-  const HGUI dropDown =
-      OpenDatePickerDropDown(self, window.left + place.left, window.top + place.bottom);
+  const KRECT anchor{window.left + place.left, window.top + place.top, window.left + place.right,
+                     window.top + place.bottom};
+  const HGUI dropDown = OpenDatePickerDropDown(self, anchor);
   if (dropDown && LookupDatePicker(self) == p) p->dropOpen = 1;
 }
 
@@ -58,23 +59,12 @@ void OnClick(HGUI self, DatePickerRecord* p) {
 // (OnClick), or it closed otherwise (Esc) while the mouse rested there. Which it was shows
 // next: a press is dispatched right after the focus it moved, before anything posted now.
 void OnDropDownClosed(HGUI self, DatePickerRecord* p) {
-  if (p->element.mouseState != WM_MOUSEMOVE) {
+  if (p->element.mouseState != WM_MOUSEMOVE || p->element.destroying) {
     p->dropOpen = 0;
     return;
   }
   p->closeCheck = 1;
   _PostMessage(self, kPickerCloseCheck, 0, 0);
-}
-
-void ReleaseDatePicker(ElementRecord* record) {
-  // An open drop-down goes with its picker; it no longer reports to it.
-  auto* p = reinterpret_cast<DatePickerRecord*>(record);
-  const HGUI dropDown = p->dropDown;
-  p->dropDown = 0;
-  if (WindowRecord* w = LookupWindow(dropDown); w && w->resType == RES_DATELIST) {
-    reinterpret_cast<DatePickerDropDownRecord*>(w)->owner = 0;
-    _DestroyHGUI(dropDown);
-  }
 }
 
 int KESTO_API DatePickerClassCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM) {
@@ -112,8 +102,7 @@ int KESTO_API DatePickerClassCallback(HGUI self, unsigned message, KWPARAM wPara
 const ElementKind kDatePickerKind{.kind = KIND_DATETIME,
                                   .name = "DateTime",
                                   .recordSize = sizeof(DatePickerRecord),
-                                  .classCallback = &DatePickerClassCallback,
-                                  .releaseFields = &ReleaseDatePicker};
+                                  .classCallback = &DatePickerClassCallback};
 
 DatePickerRecord* LookupDatePicker(HGUI h) {
   ElementRecord* e = LookupElement(h);

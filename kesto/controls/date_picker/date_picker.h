@@ -10,6 +10,7 @@
 
 #include "kesto/controls/calendar/calendar_math.h"
 #include "kesto/core/element_kinds.h"
+#include "kesto/core/popup.h"
 #include "kesto/core/records.h"
 
 namespace kesto {
@@ -23,11 +24,9 @@ struct DatePickerRecord {
   std::int32_t closeCheck;  // it closed with the mouse on the button: is a click on its way?
 };
 
-// The drop-down: a popup window (resource type 12) whose record continues with its picker.
+// The drop-down: a pop-up window (resource type 12) whose owner is its picker.
 struct DatePickerDropDownRecord {
-  WindowRecord window;
-  HGUI owner;            // the date picker that opened it
-  std::int32_t closing;  // it has begun to destroy itself
+  PopupRecord popup;
 };
 
 extern const ElementKind kDatePickerKind;
@@ -52,7 +51,8 @@ void SetPickerDate(DatePickerRecord* p, const CalendarDate& date);
 // Shows the picker's date in its edit.
 void ShowPickerDate(const DatePickerRecord* p);
 
-// Opens the drop-down below the picker (screen point (x, y)); 0 when it could not be made.
-HGUI OpenDatePickerDropDown(HGUI picker, int x, int y);
+// Opens the drop-down below the picker (`anchor`, the picker on the screen), or above it where
+// the screen has no room below; 0 when it could not be made.
+HGUI OpenDatePickerDropDown(HGUI picker, const KRECT& anchor);
 
 }  // namespace kesto

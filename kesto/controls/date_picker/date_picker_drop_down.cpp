@@ -1,12 +1,12 @@
-// The date picker's drop-down: a 162 x 162 popup window (resource type 12) owned by the picker's
-// window, opened below the picker, holding a month calendar (id 1) at (1, 1) inside a grey
+// The date picker's drop-down: a 162 x 162 pop-up window (resource type 12, the pop-up facility
+// of kesto/core/popup.h) below its picker, holding a month calendar (id 1) at (1, 1) inside a grey
 // one-pixel frame. The calendar starts on the picker's date; each year, month and day picked
-// in it is copied into the picker at once, and the drop-down stays open until it loses the
-// focus (a click outside it, another window activated) or Esc is pressed.
+// in it is copied into the picker at once, and the drop-down stays open until the facility
+// closes it: it loses the focus (a click outside it, another window activated), Esc, its picker
+// goes.
 //
 // Handles: WM_CREATE (the calendar), WM_APP_DRAW (the frame), the calendar's WM_APP_CAL_YEAR,
-// WM_APP_CAL_MONTH and WM_APP_CAL_DAY, WM_KILLFOCUS and Esc (it destroys itself) and WM_DESTROY;
-// every result is 0.
+// WM_APP_CAL_MONTH and WM_APP_CAL_DAY, and WM_DESTROY; every result is 0.
 // Sends: WM_APP_POPUP_CLOSED (0, 0) to the picker as it goes; the picker's new year, month or
 // day to the picker's parent (date_picker.cpp says how).
 #include <cstdlib>
@@ -15,25 +15,24 @@
 #include "kesto/controls/date_picker/date_picker.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/registry.h"
-#include "kesto/core/window.h"
 
 namespace kesto {
 
 namespace {
 
 constexpr KCOLOR kFrameColor = 0xFF828282;
-constexpr KWPARAM kEscape = 0x1B;  // VK_ESCAPE
 
 DatePickerDropDownRecord* LookupDropDown(HGUI h) {
   WindowRecord* w = LookupWindow(h);
-  return w && w->resType == RES_DATELIST ? reinterpret_cast<DatePickerDropDownRecord*>(w) : nullptr;
+  return w && w->resType == RES_DATELIST ? reinterpret_cast<DatePickerDropDownRecord*>(w)
+                                         : nullptr;
 }
 
 // The calendar, on the picker's date; false when it cannot be made.
 bool MakeCalendar(HGUI self, const DatePickerDropDownRecord* d) {
   const HGUI calendar = _MonthCal(1, 1, self, kDropDownCalendarId);
   if (!LookupCalendar(calendar)) return false;
-  if (const DatePickerRecord* p = LookupDatePicker(d->owner))
+  if (const DatePickerRecord* p = LookupDatePicker(d->popup.owner))
     _SetDate(calendar, p->year, p->month, p->day);
   return true;
 }
@@ -42,16 +41,15 @@ bool MakeCalendar(HGUI self, const DatePickerDropDownRecord* d) {
 // its parent hears of it. The picker keeps a day its new month has (31 May to February: the
 // 28th or 29th), as the calendar does.
 void CopyPick(const DatePickerDropDownRecord* d, unsigned message, KWPARAM value) {
-  const HGUI picker = d->owner;
-  DatePickerRecord* p = LookupDatePicker(picker);
+  DatePickerRecord* p = LookupDatePicker(d->popup.owner);
   if (!p) return;
   const auto v = static_cast<std::int32_t>(value);
   if (message == WM_APP_CAL_YEAR) p->year = v;
   if (message == WM_APP_CAL_MONTH) p->month = v;
   if (message == WM_APP_CAL_DAY) p->day = v;
-  const CalendarDate date =
-      ClampDate(static_cast<std::uint32_t>(p->year), static_cast<std::uint32_t>(p->month),
-                static_cast<std::uint32_t>(p->day));
+  const CalendarDate date = ClampDate(static_cast<std::uint32_t>(p->year),
+                                      static_cast<std::uint32_t>(p->month),
+                                      static_cast<std::uint32_t>(p->day));
   p->year = date.year;
   p->month = date.month;
   p->day = date.day;
@@ -60,19 +58,12 @@ void CopyPick(const DatePickerDropDownRecord* d, unsigned message, KWPARAM value
   DeliverMessage(p->element.parent, message, value, p->element.id);
 }
 
-// The drop-down destroys itself, once (its focus moves on while it goes).
-void Close(DatePickerDropDownRecord* d) {
-  if (d->closing) return;
-  d->closing = 1;
-  DestroyToolkitWindow(&d->window);
-}
-
 // The drop-down goes: the picker hears of it.
 void OnDestroy(HGUI self, const DatePickerDropDownRecord* d) {
-  DatePickerRecord* p = LookupDatePicker(d->owner);
+  DatePickerRecord* p = LookupDatePicker(d->popup.owner);
   if (!p || p->dropDown != self) return;
   p->dropDown = 0;
-  DeliverMessage(d->owner, WM_APP_POPUP_CLOSED, 0, 0);
+  DeliverMessage(d->popup.owner, WM_APP_POPUP_CLOSED, 0, 0);
 }
 
 int KESTO_API DatePickerDropDownCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM) {
@@ -91,12 +82,6 @@ int KESTO_API DatePickerDropDownCallback(HGUI self, unsigned message, KWPARAM wP
     case WM_APP_CAL_DAY:
       CopyPick(d, message, wParam);
       return 0;
-    case WM_KEYDOWN:
-      if (wParam == kEscape) Close(d);
-      return 0;
-    case WM_KILLFOCUS:
-      Close(d);
-      return 0;
     case WM_DESTROY:
       OnDestroy(self, d);
       return 0;
@@ -107,19 +92,22 @@ int KESTO_API DatePickerDropDownCallback(HGUI self, unsigned message, KWPARAM wP
 
 }  // namespace
 
-HGUI OpenDatePickerDropDown(HGUI picker, int x, int y) {
+HGUI OpenDatePickerDropDown(HGUI picker, const KRECT& anchor) {
   auto* record =
       static_cast<DatePickerDropDownRecord*>(std::calloc(1, sizeof(DatePickerDropDownRecord)));
   if (!record) return 0;
-  record->owner = picker;
-  const HGUI dropDown = CreateToolkitWindow(&record->window, x, y, kDropDownSize, kDropDownSize,
-                                            nullptr, _GetHWINDOW(picker), 0,
-                                            &DatePickerDropDownCallback, nullptr, 0, RES_DATELIST);
+  PopupRequest request;
+  request.resType = RES_DATELIST;
+  request.owner = picker;
+  request.anchor = anchor;
+  request.width = request.height = kDropDownSize;
+  request.classCallback = &DatePickerDropDownCallback;
+  // The picker knows its drop-down from the facility's WM_CREATE on: it is shown then.
+  const HGUI dropDown = OpenPopup(&record->popup, request);
   DatePickerRecord* p = LookupDatePicker(picker);
   if (!dropDown || !p) return 0;
   p->dropDown = dropDown;
-  _Show(dropDown, SW_SHOW);
-  return LookupDropDown(dropDown) ? dropDown : 0;
+  return dropDown;
 }
 
 }  // namespace kesto

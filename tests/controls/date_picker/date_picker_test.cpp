@@ -1,10 +1,12 @@
 // The date picker driven by real input: its making on today's date with a read-only edit of ten
-// characters, the drop button that opens the drop-down calendar below it on the picker's date,
-// the days, months and years picked there copied back at once (the parent told, the drop-down
-// left open), and the four ways it closes: a click outside it, Esc, the focus taken by another
-// window, and a second click of the button, which does not open it again (but the next one
-// does, also after Esc with the mouse resting on the button); _SetDate on the picker and on the
-// drop-down's calendar while it is open.
+// characters, the drop button that opens the drop-down calendar below it on the picker's date
+// (above it at the foot of the screen; one drop-down open at a time), the days, months and
+// years picked there copied back at once (the parent told, the drop-down left open), and the
+// ways it closes: a click outside it, Esc, the focus taken by another window, and a second
+// click of the button, which does not open it again (but the next one does, also after Esc with
+// the mouse resting on the button); _SetDate on the picker and on the drop-down's calendar while
+// it is open.
+#include "kesto/platform/windowing.h"
 #include "tests/controls/date_picker/date_picker_fixture.h"
 
 namespace kesto::tests {
@@ -57,6 +59,37 @@ TEST_F(DatePickerTest, TheButtonOpensTheCalendarBelowThePickerOnItsDate) {
   EXPECT_EQ(_GetMonth(calendar), 2);
   EXPECT_EQ(_GetDay(calendar), 14);
   EXPECT_EQ(LookupCalendar(calendar)->view, kViewDays);
+}
+
+TEST_F(DatePickerTest, AtTheFootOfTheScreenItOpensAboveThePicker) {
+  const KRECT area = platform::windowing().workArea();
+  const HGUI low = Window(kWidth, kHeight);
+  const int top = area.bottom - 60;  // the picker's bottom 16 pixels above the area's
+  _Move(low, 100, top, kWidth, kHeight, 0);
+  const HGUI picker = _DateTime(kLeft, kTop, kPickerWidth, kPickerHeight, low, kId, 0);
+  Paint();
+  tests::Click(low, kLeft + kPickerWidth - 12, kTop + 12);
+  const HGUI dropDown = DropDown();
+  ASSERT_NE(dropDown, 0u);
+  EXPECT_EQ(_Get_Y_Pos(dropDown), _Get_Y_Pos(low) + kTop - kDropDownSize);
+  EXPECT_EQ(_Get_X_Pos(dropDown), _Get_X_Pos(low) + kLeft);
+  EXPECT_EQ(LookupDatePicker(picker)->dropDown, dropDown);
+}
+
+TEST_F(DatePickerTest, OnlyOneDropDownIsOpenAtATime) {
+  // Right of the first picker, beside its drop-down.
+  const HGUI other = Recorded(_DateTime(190, kTop, 100, kPickerHeight, page_, 6, 0));
+  ClickButton();
+  const HGUI first = DropDown();
+  ASSERT_NE(first, 0u);
+  Click(190 + 100 - 12, kTop + 12);  // the other picker's button
+  Paint();
+  const HGUI second = DropDown();
+  ASSERT_NE(second, 0u);
+  EXPECT_EQ(_IsWindow(first), 0);
+  EXPECT_EQ(P()->dropOpen, 0);
+  EXPECT_EQ(LookupDatePicker(other)->dropDown, second);
+  EXPECT_EQ(LookupDatePicker(other)->dropOpen, 1);
 }
 
 TEST_F(DatePickerTest, WhatIsPickedInTheDropDownIsCopiedBackAndItStaysOpen) {
