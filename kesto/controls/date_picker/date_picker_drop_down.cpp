@@ -24,8 +24,7 @@ constexpr KCOLOR kFrameColor = 0xFF828282;
 
 DatePickerDropDownRecord* LookupDropDown(HGUI h) {
   WindowRecord* w = LookupWindow(h);
-  return w && w->resType == RES_DATELIST ? reinterpret_cast<DatePickerDropDownRecord*>(w)
-                                         : nullptr;
+  return w && w->resType == RES_DATELIST ? reinterpret_cast<DatePickerDropDownRecord*>(w) : nullptr;
 }
 
 // The calendar, on the picker's date; false when it cannot be made.
@@ -47,9 +46,9 @@ void CopyPick(const DatePickerDropDownRecord* d, unsigned message, KWPARAM value
   if (message == WM_APP_CAL_YEAR) p->year = v;
   if (message == WM_APP_CAL_MONTH) p->month = v;
   if (message == WM_APP_CAL_DAY) p->day = v;
-  const CalendarDate date = ClampDate(static_cast<std::uint32_t>(p->year),
-                                      static_cast<std::uint32_t>(p->month),
-                                      static_cast<std::uint32_t>(p->day));
+  const CalendarDate date =
+      ClampDate(static_cast<std::uint32_t>(p->year), static_cast<std::uint32_t>(p->month),
+                static_cast<std::uint32_t>(p->day));
   p->year = date.year;
   p->month = date.month;
   p->day = date.day;
@@ -96,14 +95,12 @@ HGUI OpenDatePickerDropDown(HGUI picker, const KRECT& anchor) {
   auto* record =
       static_cast<DatePickerDropDownRecord*>(std::calloc(1, sizeof(DatePickerDropDownRecord)));
   if (!record) return 0;
-  PopupRequest request;
-  request.resType = RES_DATELIST;
-  request.owner = picker;
-  request.anchor = anchor;
-  request.width = request.height = kDropDownSize;
-  request.classCallback = &DatePickerDropDownCallback;
-  // The picker knows its drop-down from the facility's WM_CREATE on: it is shown then.
-  const HGUI dropDown = OpenPopup(&record->popup, request);
+  const HGUI dropDown = OpenPopup(&record->popup, {.resType = RES_DATELIST,
+                                                   .owner = picker,
+                                                   .anchor = anchor,
+                                                   .width = kDropDownSize,
+                                                   .height = kDropDownSize,
+                                                   .classCallback = &DatePickerDropDownCallback});
   DatePickerRecord* p = LookupDatePicker(picker);
   if (!dropDown || !p) return 0;
   p->dropDown = dropDown;

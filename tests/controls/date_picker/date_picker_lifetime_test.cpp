@@ -1,8 +1,8 @@
 // The date picker taken apart while its drop-down is open: the picker destroyed (its drop-down
 // goes with it), the picker's window destroyed (the drop-down it owns goes first), the picker
 // or its window destroyed by its parent inside the notification of a day picked, the picker
-// destroyed while the drop-down's calendar animates, and the toolkit stopped meanwhile. Nothing is touched after it is freed
-// (AddressSanitizer natively) and no window is left behind.
+// destroyed while the drop-down's calendar animates, and the toolkit stopped meanwhile. Nothing is
+// touched after it is freed (AddressSanitizer natively) and no window is left behind.
 #include "tests/controls/date_picker/date_picker_fixture.h"
 
 namespace kesto::tests {
