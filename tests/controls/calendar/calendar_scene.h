@@ -43,14 +43,23 @@ inline HGUI BuildViews(int x, int y) {
   return w;
 }
 
+/* A date picker of `parent` on the scene's date, `width` x `height` at (x, y); 0 when it cannot
+ * be made. */
+inline HGUI Picker(HGUI parent, int x, int y, int width, int height, int id) {
+  const HGUI picker = _DateTime(x, y, width, height, parent, id, 0);
+  _SetDate(picker, kYear, kMonth, kDay);
+  return picker;
+}
+
 /* A date picker (id 1, 140 x 24 at (20, 20)) on the scene's date; its drop button opens the
  * drop-down below it. */
 inline HGUI BuildPicker(int x, int y) {
   const HGUI w =
       _Window(x, y, kPickerWidth, kPickerHeight, KTEXT("Date picker"), 0, STYLE_SHOW, nullptr, 0);
-  if (!w) return 0;
-  const HGUI picker = _DateTime(20, 20, 140, 24, w, 1, 0);
-  _SetDate(picker, kYear, kMonth, kDay);
+  if (w && !Picker(w, 20, 20, 140, 24, 1)) {
+    _DestroyHGUI(w);
+    return 0;
+  }
   return w;
 }
 
