@@ -21,6 +21,7 @@
 
 #include "bench/reference/calendar_reference.h"
 #include "bench/support/fastest_time.h"
+#include "bench/support/started_toolkit.h"
 #include "kesto/controls/calendar/calendar.h"
 #include "kesto/kesto.h"
 #include "kesto/platform/windowing.h"
@@ -149,9 +150,8 @@ void ViewWithCairoAndPango(benchmark::State& state, int view) {
 constexpr int kZoomCell = kMonth, kZoomFrame = 3;
 
 void FrameWithToolkit(benchmark::State& state) {
-  _Kesto(nullptr);
-  const HGUI w = _Window(0, 0, 160, 160, nullptr, 0, STYLE_SHOW, nullptr, 0);
-  const HGUI calendar = _MonthCal(0, 0, w, 1);
+  const ref::StartedToolkit toolkit(0, 0, 160, 160);
+  const HGUI calendar = _MonthCal(0, 0, toolkit.window, 1);
   _SetDate(calendar, kYear, kMonth, kDay);
   const auto press = [&](int x, int y) {
     _SendMessage(calendar, WM_LBUTTONDOWN, 1, static_cast<KLPARAM>((y << 16) | x));
@@ -161,10 +161,9 @@ void FrameWithToolkit(benchmark::State& state) {
   CalendarRecord* c = kesto::LookupCalendar(calendar);
   if (!c || c->animation != kesto::kZoomIn) {
     state.SkipWithError("the zoom did not start");
-    _UnKesto();
     return;
   }
-  const KHWND hwnd = _GetHWND(w);
+  const KHWND hwnd = _GetHWND(toolkit.window);
   const auto paint = [&] {
     c->frame = kZoomFrame;
     _Redraw(calendar, REDRAW_WHOLE, 0, nullptr, nullptr);
@@ -174,8 +173,6 @@ void FrameWithToolkit(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) paint();
   ref::KeepFastest(toolkitFrame, start, state);
-  _DestroyHGUI(w);
-  _UnKesto();
 }
 
 void FrameWithCairoAndPango(benchmark::State& state) {
