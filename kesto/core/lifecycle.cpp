@@ -4,6 +4,7 @@
 
 #include "kesto/core/delivery.h"
 #include "kesto/core/object_types.h"
+#include "kesto/core/popup.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
 #include "kesto/core/window.h"
@@ -82,6 +83,7 @@ int KESTO_API _UnKesto(void) {
   }
   ReleaseLeftovers();
   DiscardAllPackets();
+  ForgetPopups();
   DestroySlotTable(&state.registry);
   platform::rendering().shutdown();
   platform::windowing().unregisterWindowClass(state.instance);
