@@ -6,6 +6,7 @@
 #include <climits>
 #include <vector>
 
+#include "kesto/core/element_lookup.h"
 #include "tests/support/extreme_values.h"
 #include "tests/support/input_helpers.h"
 #include "tests/support/ui_fixture.h"
@@ -27,7 +28,36 @@ class HardeningControlExtremesTest : public UiTest {
             _Static(x, y, kText, parent, 5, kFace, size, 0xFF000000),
             _List(x, y, w, h, parent, 6),
             _Slider(x, y, w, h, parent, parent, 7, size & 1),
-            _SliderBar(x, y, w, h, parent, 8, size & 1)};
+            _SliderBar(x, y, w, h, parent, 8, size & 1),
+            _ComboBox(x, y, w, h, parent, 9, COMBO_EDITABLE | COMBO_DELETABLE | COMBO_IMAGES),
+            _MonthCal(x, y, parent, 10),
+            _DateTime(x, y, w, h, parent, 11, 0)};
+  }
+
+  // Each pop-up opened, painted, hovered and closed: the combo's and the picker's drop-downs,
+  // and a menu with rows `rowHeight` high in `fontSize` at (x, y) of the screen.
+  void OpenPopups(HGUI window, const std::vector<HGUI>& made, int x, int y, int rowHeight,
+                  int fontSize) {
+    for (const HGUI h : made) {
+      const ElementRecord* e = LookupElement(h);
+      if (!e || (e->kind != KIND_COMBOBOX && e->kind != KIND_DATETIME)) continue;
+      _SendMessage(h, WM_APP_CLICK, 0, 0);
+      Paint();
+      if (const HGUI popup = KestoTestActiveWindow(); popup != window) {
+        MoveTo(popup, 5, 5);
+        MoveTo(popup, 30, 60);
+      }
+      KestoTestAdvance(300);
+      PressKey(KestoTestActiveWindow(), VK_ESCAPE);
+    }
+    const HGUI menu = _Menu(rowHeight, MENU_IMAGES | MENU_IMAGE_BAND, kFace, fontSize, 0xFF000000);
+    _AddMenuItem(menu, 0, kText, 1, 0);
+    _AddMenuItem(menu, 0, KTEXT(""), 0, 0);
+    _AddMenuItem(menu, 0, kText, 2, 0);
+    if (!_PopupMenu(menu, window, x, y)) _DestroyMenu(menu);
+    Paint();
+    MoveTo(KestoTestActiveWindow(), 10, 10);
+    PressKey(KestoTestActiveWindow(), VK_ESCAPE);
   }
 
   // What each kind is told with the value v, then a paint and some input over the window.
@@ -58,7 +88,14 @@ class HardeningControlExtremesTest : public UiTest {
       _GetListAllSelect(h, rows, 4);
       _GetCaretPos(h);
       _SetFont(h, v, kFace, 0xFF000000, 0);
+      _AddToCombo(h, kText, v, 0);
+      _AddToCombo(h, kText, 0, 0);
+      _RemoveComboItem(h, v);
+      _GetComboItemText(h, v, buffer, 8);
+      _SetDate(h, v, v, v);
     }
+    OpenPopups(window, made, v, v, v, v);
+    OpenPopups(window, made, v, 100, 20, 12);
     _Redraw(window, REDRAW_WHOLE, 0, nullptr, nullptr);
     Paint();
     for (int y = 5; y < 200; y += 23) {
@@ -94,6 +131,12 @@ TEST_F(HardeningControlExtremesTest, EveryKindMadeAndUsedWithFarOutNumbers) {
     const std::vector<HGUI> made = MakeAll(parent, 10, 10, 200, 120, 12);
     for (const HGUI h : made) EXPECT_NE(h, 0u);
     Exercise(w, made, v);
+    for (const HGUI h : made) _DestroyHGUI(h);
+  });
+  // Pop-ups of controls placed far out: their anchors on the screen stay defined.
+  ForEachExtreme([&](int v) {
+    const std::vector<HGUI> made = MakeAll(parent, v, ~v, 120, 22, 12);
+    OpenPopups(w, made, ~v, v, 20, 12);
     for (const HGUI h : made) _DestroyHGUI(h);
   });
   // The theme's font size, which check boxes and message boxes take.

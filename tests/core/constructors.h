@@ -21,9 +21,12 @@ inline const Constructor kElementConstructors[] = {
     {"_Element", [](HGUI p) { return _Element(0, 0, 40, 20, p, 1, nullptr, 0); }, 1},
     {"_Button", [](HGUI p) { return _Button(0, 0, 60, 24, KTEXT("OK"), p, 1); }, 1},
     {"_Check", [](HGUI p) { return _Check(0, 0, 80, 20, KTEXT("Remember"), p, 1, 1); }, 1},
+    {"_ComboBox", [](HGUI p) { return _ComboBox(0, 0, 120, 22, p, 1, COMBO_EDITABLE); }, 2},
+    {"_DateTime", [](HGUI p) { return _DateTime(0, 0, 120, 22, p, 1, 0); }, 2},  // its edit
     {"_Edit", [](HGUI p) { return _Edit(0, 0, 80, 20, p, 1, EDIT_STYLE_PASSWORD); }, 1},
     {"_Lable", [](HGUI p) { return _Lable(0, 0, KTEXT("Link"), p, 1, 12); }, 1},
     {"_List", [](HGUI p) { return _List(0, 0, 200, 120, p, 1); }, 4},  // two bars, a page box
+    {"_MonthCal", [](HGUI p) { return _MonthCal(0, 0, p, 1); }, 3},  // the images of two views
     {"_Slider", [](HGUI p) { return _Slider(0, 0, 16, 100, p, p, 1, 1); }, 1},
     {"_SliderBar", [](HGUI p) { return _SliderBar(0, 0, 100, 15, p, 1, 0); }, 1},
     {"_Static",
@@ -47,6 +50,8 @@ inline const Constructor kObjectConstructors[] = {
      },
      1},
     {"_ImageList", [](HGUI) { return _ImageList(); }, 1},
+    {"_Menu", [](HGUI) { return _Menu(20, MENU_IMAGES, KTEXT("\u5B8B\u4F53"), 12, 0xFF000000); },
+     1},
 };
 
 }  // namespace kesto::tests

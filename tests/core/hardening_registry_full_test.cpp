@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kesto/core/element_lookup.h"
+#include "kesto/core/popup.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
 #include "tests/core/constructors.h"
@@ -98,6 +99,42 @@ class HardeningRegistryFullTest : public UiTest {
     EXPECT_EQ(Children(), children);
   }
 
+  // Opens the pop-up of `made` with the registry short of the slots the whole pop-up takes, by
+  // one or more: none opens and nothing is left; with them all, it opens.
+  void CheckPopup(const char* name, HGUI made, void (*open)(HGUI made, HGUI window)) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(made, 0u);
+    auto openAndClose = [&] {
+      open(made, window_);
+      Paint();
+      const HGUI popup = OpenPopupWindow();
+      if (popup) ClosePopup(popup);
+      Paint();
+      return popup;
+    };
+    const std::uint32_t before = Used();
+    open(made, window_);
+    Paint();
+    ASSERT_NE(OpenPopupWindow(), 0u);
+    const std::uint32_t slots = Used() - before;
+    ClosePopup(OpenPopupWindow());
+    Paint();
+    ASSERT_EQ(Used(), before);
+    for (std::uint32_t free = 0; free < slots; ++free) {
+      SCOPED_TRACE(free);
+      FillLeaving(free);
+      const std::uint32_t used = Used();
+      EXPECT_EQ(openAndClose(), 0u);
+      EXPECT_EQ(Used(), used);
+      Unfill();
+    }
+    FillLeaving(slots);
+    EXPECT_NE(openAndClose(), 0u);
+    Unfill();
+    EXPECT_EQ(Used(), before);
+    _DestroyHGUI(made);
+  }
+
   HGUI window_ = 0, parent_ = 0;
   std::vector<HGUI> fillers_;
 };
@@ -105,6 +142,29 @@ class HardeningRegistryFullTest : public UiTest {
 TEST_F(HardeningRegistryFullTest, EveryConstructorMakesItsObjectWholeOrNothing) {
   for (const Constructor& c : kElementConstructors) Check(c);
   for (const Constructor& c : kObjectConstructors) Check(c);
+}
+
+HGUI ComboOf(HGUI parent, unsigned style) {
+  const HGUI combo = _ComboBox(10, 10, 120, 22, parent, 1, style);
+  for (int i = 0; i < 20; ++i) _AddToCombo(combo, KTEXT("Entry"), i, 0);  // more than show
+  return combo;
+}
+
+void Click(HGUI made, HGUI) { _SendMessage(made, WM_APP_CLICK, 0, 0); }
+
+// The menu is made for each pop-up, which takes it when it closes; one not shown is destroyed.
+void PopUpMenu(HGUI, HGUI window) {
+  const HGUI menu = _Menu(20, 0, KTEXT("\u5B8B\u4F53"), 12, 0xFF000000);
+  _AddMenuItem(menu, 0, KTEXT("Open"), 1, 0);
+  _AddMenuItem(menu, 0, KTEXT(""), 0, 0);
+  if (!_PopupMenu(menu, window, 50, 50)) _DestroyMenu(menu);
+}
+
+TEST_F(HardeningRegistryFullTest, PopupsOpenWholeOrNotAtAll) {
+  CheckPopup("combo", ComboOf(parent_, 0), &Click);
+  CheckPopup("editable combo", ComboOf(parent_, COMBO_EDITABLE), &Click);
+  CheckPopup("date picker", _DateTime(10, 40, 120, 22, parent_, 2, 0), &Click);
+  CheckPopup("menu", _Element(0, 0, 1, 1, parent_, 3, nullptr, 0), &PopUpMenu);
 }
 
 TEST_F(HardeningRegistryFullTest, DialogsAndMessageBoxesDoNotOpenUntilThereIsASlot) {

@@ -50,10 +50,12 @@ int OnCreate(HGUI self, ComboDropDownRecord* d) {
   const bool editable = style & kComboEditable;
   if (editable) {
     const int top = SaturateToInt(content - 2);
-    _Edit(2, top, cw - ih - 19, ih, self, kDropDownEditId, style | EDIT_STYLE_NOFRAME);
+    const HGUI edit =
+        _Edit(2, top, cw - ih - 19, ih, self, kDropDownEditId, style | EDIT_STYLE_NOFRAME);
     const HGUI plus = _Button(cw - ih - 15, top, ih, ih, KTEXT(""), self, kDropDownAddId);
     if (plus) _RegisterCallback(plus, &PaintComboAddButton);
-    if (!LookupComboDropDown(self)) return 1;
+    // A drop-down without its add row is not made.
+    if (!LookupComboDropDown(self) || !edit || !plus) return 1;
   }
   if (!editable && content <= maxHeight) return 0;
   const HGUI slider = _Slider(cw - kDropDownSliderWidth, 0, kDropDownSliderWidth, ch, self, self,
