@@ -1,15 +1,17 @@
 // Ends that come from inside callbacks: a dialog ended while its owner's callback destroys the
 // owner or ends the dialog itself, the toolkit stopped from inside a callback (during a
 // destruction too) and twice, message loops started on a window that is going away, and a
-// second WM_CREATE sent to a button. Each case is a reproducer of a fault an interface fuzzer
+// second WM_CREATE sent to an object of every kind. Each case is a reproducer of a fault an interface fuzzer
 // found; the sanitizers see to what is touched after it is freed and to what leaks.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "kesto/core/popup.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
 #include "kesto/kesto.h"
+#include "tests/core/constructors.h"
 #include "tests/support/input_helpers.h"
 #include "tests/support/ui_fixture.h"
 
@@ -216,6 +218,48 @@ TEST_F(HardeningLifetimeTest, ASecondWmCreateGivesAButtonItsHitRegionOnce) {
   // The region is the rounded one still: a click inside reaches the button's parent.
   Click(w, 30, 20);
   EXPECT_EQ(Log().Events(WM_COMMAND, w).size(), 1u);
+}
+
+// Sent again, WM_CREATE makes nothing twice: the object keeps the slots it took (the registry
+// counts its children), and what it made the first time is freed with it (the leak checker).
+TEST_F(HardeningLifetimeTest, ASecondWmCreateMakesNothingTwiceForAnyKind) {
+  const HGUI w = Window(300, 200);
+  const HGUI parent = Element(w, 0, 0, 300, 200);
+  auto createAgain = [this](HGUI h) {
+    const std::uint32_t used = UsedSlots();
+    _SendMessage(h, WM_CREATE, 0, 0);
+    _SendMessage(h, WM_CREATE, 0, 0);
+    Paint();
+    EXPECT_EQ(UsedSlots(), used);
+  };
+  for (const Constructor& c : kElementConstructors) {
+    SCOPED_TRACE(c.name);
+    const HGUI made = c.make(parent);
+    createAgain(made);
+    // Its pop-up too, where it has one.
+    _SendMessage(made, WM_APP_CLICK, 0, 0);
+    Paint();
+    if (const HGUI popup = OpenPopupWindow()) {
+      createAgain(popup);
+      ClosePopup(popup);
+    }
+    _DestroyHGUI(made);
+  }
+  for (const Constructor& c : kObjectConstructors) {
+    SCOPED_TRACE(c.name);
+    const HGUI made = c.make(parent);
+    createAgain(made);
+    if (_IsImage(made)) {
+      _ReleaseImage(made);
+    } else {
+      _DestroyHGUI(made);
+    }
+  }
+  const HGUI menu = _Menu(20, 0, KTEXT("Song"), 12, 0xFF000000);
+  _AddMenuItem(menu, 0, KTEXT("Open"), 1, 0);
+  ASSERT_EQ(_PopupMenu(menu, w, 40, 40), 1);
+  createAgain(OpenPopupWindow());
+  ClosePopup(OpenPopupWindow());
 }
 
 }  // namespace

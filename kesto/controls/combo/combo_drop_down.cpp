@@ -39,7 +39,9 @@ bool InDeleteButton(const ComboRecord* c, int cw, std::int64_t hot, int x, std::
   return x >= d.left && x < d.right && y >= d.top && y < d.bottom;
 }
 
+// WM_CREATE may come again (sent by an application): what the first made stays, once.
 int OnCreate(HGUI self, ComboDropDownRecord* d) {
+  if (_GetElement(self, kDropDownEditId) || _GetElement(self, kDropDownSliderId)) return 0;
   const HGUI combo = d->popup.owner;
   const ComboRecord* c = LookupCombo(combo);
   if (!c) return 1;
