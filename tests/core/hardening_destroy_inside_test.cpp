@@ -59,6 +59,36 @@ const Case kCases[] = {
      [](const Scene& s) { Click(s.window, 250, 150, kRightButton); }},
     {"mbuttonup", false, WM_MBUTTONUP,
      [](const Scene& s) { Click(s.window, 250, 150, kMiddleButton); }},
+    {"rbuttonup", false, WM_RBUTTONUP,
+     [](const Scene& s) {
+       Press(s.window, 250, 150, kRightButton);
+       Release(s.window, 200, 120, kRightButton);
+     }},
+    {"mbuttondown", false, WM_MBUTTONDOWN,
+     [](const Scene& s) { Click(s.window, 250, 150, kMiddleButton); }},
+    {"rbuttondblclk", false, WM_RBUTTONDBLCLK,
+     [](const Scene& s) {
+       Click(s.window, 250, 150, kRightButton);
+       Click(s.window, 250, 150, kRightButton);
+     }},
+    {"mbuttondblclk", false, WM_MBUTTONDBLCLK,
+     [](const Scene& s) {
+       Click(s.window, 250, 150, kMiddleButton);
+       Click(s.window, 250, 150, kMiddleButton);
+     }},
+    // A menu's row clicked: the window hears its command while the menu's pop-up closes.
+    {"menu command", false, WM_COMMAND,
+     [](const Scene& s) {
+       const HGUI menu = _Menu(20, 0, KTEXT("Song"), 12, 0xFF000000);
+       _AddMenuItem(menu, 0, KTEXT("Open"), 5, 0);
+       KRECT r{};
+       platform::windowing().windowRect(_GetHWND(s.window), r);
+       _PopupMenu(menu, s.window, r.left + 200, r.top + 100);
+       KestoTestAdvance(20);
+       const HGUI popup = KestoTestActiveWindow();
+       MoveTo(popup, 10, 10);
+       Click(popup, 10, 10);
+     }},
     {"dblclk", false, WM_LBUTTONDBLCLK, [](const Scene& s) { DoubleClick(s.window, 250, 150); }},
     {"wheel", false, WM_MOUSEWHEEL, [](const Scene& s) { KestoTestWheel(s.window, 250, 150, 120); }},
     {"mouseleave", false, WM_MOUSELEAVE,
