@@ -15,6 +15,7 @@
 #include <climits>
 #include <vector>
 
+#include "bench/support/started_toolkit.h"
 #include "kesto/core/registry.h"
 #include "kesto/kesto.h"
 #include "kesto/platform/windowing.h"
@@ -25,14 +26,10 @@ namespace pf = kesto::platform;
 
 constexpr int kMostElements = static_cast<int>(kesto::kRegistryCapacity) - 4;
 
-struct Toolkit {
-  Toolkit() { _Kesto(nullptr); }
-  ~Toolkit() { _UnKesto(); }
-};
+using kesto::bench::StartedToolkit;
 
-// A shown 800 x 600 window with `count` elements in a grid, each taking the focus and Tab stops.
-HGUI WindowOfElements(int count, std::vector<HGUI>& elements) {
-  const HGUI w = _Window(0, 0, 800, 600, nullptr, 0, STYLE_SHOW, nullptr, 0);
+// `count` elements in a grid in the shown 800 x 600 window, each taking the focus and Tab stops.
+void FillWithElements(HGUI w, int count, std::vector<HGUI>& elements) {
   for (int i = 0; i < count; ++i) {
     const HGUI e = _Element((i % 100) * 8, (i / 100) * 6, 8, 6, w, i, nullptr, 0);
     if (!e) break;
@@ -40,26 +37,26 @@ HGUI WindowOfElements(int count, std::vector<HGUI>& elements) {
     kesto::LookupElement(e)->tabStop = 1;
     elements.push_back(e);
   }
-  return w;
 }
 
 void Paint(benchmark::State& state) {
-  Toolkit toolkit;
+  StartedToolkit toolkit(0, 0, 800, 600);
+  const HGUI w = toolkit.window;
   std::vector<HGUI> elements;
-  const HGUI w = WindowOfElements(static_cast<int>(state.range(0)), elements);
+  FillWithElements(w, static_cast<int>(state.range(0)), elements);
   const KHWND hwnd = _GetHWND(w);
   for (auto _ : state) {
     _Redraw(w, REDRAW_WHOLE, 0, nullptr, nullptr);
     pf::windowing().sendMessage(hwnd, WM_TIMER, TIMER_PAINT_COLLECT, 0);
   }
   state.counters["elements"] = static_cast<double>(elements.size());
-  _DestroyHGUI(w);
 }
 
 void Tab(benchmark::State& state, bool walk) {
-  Toolkit toolkit;
+  StartedToolkit toolkit(0, 0, 800, 600);
+  const HGUI w = toolkit.window;
   std::vector<HGUI> elements;
-  const HGUI w = WindowOfElements(static_cast<int>(state.range(0)), elements);
+  FillWithElements(w, static_cast<int>(state.range(0)), elements);
   const KHWND hwnd = _GetHWND(w);
   _SetFocus(elements.front());
   const int steps = walk ? static_cast<int>(elements.size()) : 1;
@@ -67,7 +64,6 @@ void Tab(benchmark::State& state, bool walk) {
     for (int i = 0; i < steps; ++i) pf::windowing().sendMessage(hwnd, WM_KEYDOWN, VK_TAB, 0);
   }
   state.counters["elements"] = static_cast<double>(elements.size());
-  _DestroyHGUI(w);
 }
 void TabStep(benchmark::State& state) { Tab(state, false); }
 void TabWalk(benchmark::State& state) { Tab(state, true); }
@@ -75,10 +71,10 @@ void TabWalk(benchmark::State& state) { Tab(state, true); }
 // Runs `draw` with the draw surface of a paint of a 120 x 80 window, once per iteration.
 template <class Draw>
 void OnPaint(benchmark::State& state, Draw draw) {
-  Toolkit toolkit;
+  StartedToolkit toolkit(0, 0, 120, 80);
   static Draw* current = nullptr;
   current = &draw;
-  const HGUI w = _Window(0, 0, 120, 80, nullptr, 0, STYLE_SHOW, nullptr, 0);
+  const HGUI w = toolkit.window;
   _Element(0, 0, 120, 80, w, 1,
            [](HGUI, unsigned message, KWPARAM wParam, KLPARAM) {
              if (message == WM_APP_DRAW) (*current)(static_cast<HGUI>(wParam));
@@ -90,11 +86,10 @@ void OnPaint(benchmark::State& state, Draw draw) {
     _Redraw(w, REDRAW_WHOLE, 0, nullptr, nullptr);
     pf::windowing().sendMessage(hwnd, WM_TIMER, TIMER_PAINT_COLLECT, 0);
   }
-  _DestroyHGUI(w);
 }
 
 void Triangle(benchmark::State& state) {
-  Toolkit toolkit;
+  StartedToolkit toolkit(0, 0, 16, 16);
   const HGUI image = _CreateImage(16, 16);
   for (auto _ : state) {
     KPOINT a{0, 0}, b{15, 0}, c{8, INT_MAX};
@@ -116,15 +111,14 @@ void RotatedFrame(benchmark::State& state) {
 }
 
 void WideSlider(benchmark::State& state) {
-  Toolkit toolkit;
-  const HGUI w = _Window(0, 0, 300, 100, nullptr, 0, STYLE_SHOW, nullptr, 0);
+  StartedToolkit toolkit(0, 0, 300, 100);
+  const HGUI w = toolkit.window;
   _Slider(0, 0, 10000000, 16, w, w, 1, 0);
   const KHWND hwnd = _GetHWND(w);
   for (auto _ : state) {
     _Redraw(w, REDRAW_WHOLE, 0, nullptr, nullptr);
     pf::windowing().sendMessage(hwnd, WM_TIMER, TIMER_PAINT_COLLECT, 0);
   }
-  _DestroyHGUI(w);
 }
 
 BENCHMARK(Paint)->Name("Elements/Paint")->Arg(1000)->Arg(kMostElements)
