@@ -8,6 +8,7 @@
 #include "kesto/controls/button/button.h"
 #include "kesto/controls/check/check.h"
 #include "kesto/controls/edit/edit.h"
+#include "kesto/controls/free_box/free_box.h"
 #include "kesto/controls/lable/lable.h"
 #include "kesto/controls/list/list.h"
 #include "kesto/controls/slider/slider.h"
@@ -31,13 +32,8 @@ const ElementKind kElementKind{.kind = KIND_ELEMENT,
                                .recordSize = sizeof(ElementRecord),
                                .classCallback = &DefaultElementPaint};
 
-// The FreeBox's held drag and its repeat; its flash arrives with the control.
-constexpr ElementTick kFreeBoxTicks[] = {{0x83EF, TickRun::kHeldButton},
-                                         {0x83F0, TickRun::kEveryTick}};
-
 constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
-constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox", kFreeBoxTicks);
 constexpr ElementKind kMonthCalKind = Unbuilt(KIND_MONTHCAL, "MonthCal");
 
 // Indexed by kind number; 6 to 8 are no kind.
