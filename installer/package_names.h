@@ -16,6 +16,9 @@ enum class NameFault {
   kAbsolute,       // a drive ("C:"), or a leading "\" or "/" (root, UNC and device paths)
   kClimbs,         // a component that climbs: "..", and the forms Windows trims to it
   kDevice,         // a component that names a device: "CON", "nul.txt", "COM1 ", "LPT9.log"
+  kBadCharacter,   // a character no Windows file name holds: < > " | ? *, a control character,
+                   // or ":" past a drive (it would name a stream of the file)
+  kTrailingDot,    // a component that ends in a dot or a space, which Windows drops from it
 };
 
 // Judges a name as the file functions use it (UTF-16, after the code-page conversion).
@@ -31,5 +34,10 @@ bool CodePageKeepsAscii(unsigned codePage);
 
 // What the fault means, to finish "the name ..." in a message.
 const char* DescribeNameFault(NameFault fault);
+
+// The name as Windows compares file names: every letter in its upper-case form (the simple
+// mapping of Latin, Greek, Cyrillic, Roman numerals, circled and full-width letters; other
+// characters stay). Two names whose folded forms are equal name one file on Windows.
+std::u16string FoldNameCase(std::u16string_view name);
 
 }  // namespace installer

@@ -2,6 +2,8 @@
 // from the code page, with devices, climbing components, drives and zero bytes refused.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,26 @@ TEST(PackageNames, JudgesTheNameAsTheFileFunctionsUseIt) {
       {u" CON", NameFault::kNone},
       {u"con_1.txt", NameFault::kNone},
       {u"COM\u00B4", NameFault::kNone},
+      // Characters no Windows file name holds, ":" past a drive among them (a stream).
+      {u"a?b.txt", NameFault::kBadCharacter},
+      {u"docs\\*.txt", NameFault::kBadCharacter},
+      {u"a<b", NameFault::kBadCharacter},
+      {u"a>b", NameFault::kBadCharacter},
+      {u"say \"hi\"", NameFault::kBadCharacter},
+      {u"a|b", NameFault::kBadCharacter},
+      {u"tab\there", NameFault::kBadCharacter},
+      {u"a\x1F", NameFault::kBadCharacter},
+      {u"a.txt:hidden", NameFault::kBadCharacter},
+      {u"sub\\a:b.txt", NameFault::kBadCharacter},
+      // Windows drops a component's final dots and spaces; "." (this folder) stays.
+      {u"trailing dot.", NameFault::kTrailingDot},
+      {u"trailing space ", NameFault::kTrailingDot},
+      {u"dir.\\x.txt", NameFault::kTrailingDot},
+      {u" ", NameFault::kTrailingDot},
+      {u".\\x.txt", NameFault::kNone},
+      {u".hidden", NameFault::kNone},
+      {u" leading space", NameFault::kNone},
+      {u"odd #%&'()+,;=@[]^`{}~!$ name.txt", NameFault::kNone},
   };
   for (const NameCase& c : cases) {
     EXPECT_EQ(JudgeUsedName(c.name), c.fault) << installer::Utf16ToUtf8(c.name);
@@ -76,8 +98,10 @@ TEST(PackageNames, AZeroByteMakesTheFieldMalformedWhereverItIs) {
 
 TEST(PackageNames, TheSecondByteOfACharacterIsNoSeparator) {
   // In code page 936 the bytes 81 5C are one character, 乗: the name is one folder "乗.." and
-  // a file in it, though its bytes read as ASCII would climb.
-  EXPECT_EQ(JudgeNameBytes("\x81\x5C..\\x.txt", 936), NameFault::kNone);
+  // a file in it, though its bytes read as ASCII would climb. (The folder's final dots are what
+  // is wrong with it: Windows would make it as "乗".)
+  EXPECT_EQ(JudgeNameBytes("\x81\x5C..\\x.txt", 936), NameFault::kTrailingDot);
+  EXPECT_EQ(JudgeNameBytes("\x81\x5C..x\\x.txt", 936), NameFault::kNone);
   EXPECT_EQ(JudgeNameBytes("\x81\x5C\\..\\x.txt", 936), NameFault::kClimbs);
   EXPECT_EQ(JudgeNameBytes("\x81", 936), NameFault::kNotInCodePage);  // a lead byte alone
 }
@@ -97,6 +121,45 @@ TEST(PackageNames, ACodePageThatTurnsBytesIntoPathSyntaxIsRefused) {
   EXPECT_EQ(JudgeNameBytes("\xE9\x7A\x61\xA2\x96\x94\x85\x61\x97\x81\xA3\x88", 500),
             NameFault::kAbsolute);
 }
+
+TEST(PackageNames, FoldsCaseAsWindowsComparesNames) {
+  EXPECT_EQ(installer::FoldNameCase(u"Readme.txt"), installer::FoldNameCase(u"README.TXT"));
+  EXPECT_EQ(installer::FoldNameCase(u"Orvik\\数据\\ａｂ.txt"), u"ORVIK\\数据\\ＡＢ.TXT");
+  EXPECT_EQ(installer::FoldNameCase(u"αβγ ёж ǎ ⅳ"), u"ΑΒΓ ЁЖ Ǎ Ⅳ");
+  EXPECT_NE(installer::FoldNameCase(u"a.txt"), installer::FoldNameCase(u"b.txt"));
+}
+
+#ifndef _WIN32
+// Every letter of code pages 936 and 1252 folds to the upper-case form the C library gives it.
+TEST(PackageNames, FoldsEveryLetterOfTheCodePages) {
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (std::towupper(L'\u00E9') != L'\u00C9') GTEST_SKIP() << "no C.UTF-8 locale";
+  for (unsigned codePage : {936u, 1252u}) {
+    std::vector<std::string> characters;
+    for (int b = 1; b < 0x100; ++b) characters.push_back(std::string(1, static_cast<char>(b)));
+    if (codePage == 936) {
+      for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+          characters.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+        }
+      }
+    }
+    int compared = 0;
+    for (const std::string& bytes : characters) {
+      std::string utf8;
+      if (!installer::CodePageToUtf8(bytes, codePage, &utf8)) continue;
+      std::u16string c = installer::Utf8ToUtf16(utf8);
+      if (c.size() != 1) continue;
+      auto upper = static_cast<char16_t>(std::towupper(static_cast<wint_t>(c[0])));
+      EXPECT_EQ(installer::FoldNameCase(c), std::u16string(1, upper))
+          << "U+" << std::hex << static_cast<int>(c[0]) << " in code page " << std::dec << codePage;
+      ++compared;
+    }
+    EXPECT_GT(compared, 200) << codePage;
+  }
+  std::setlocale(LC_CTYPE, "C");
+}
+#endif
 
 }  // namespace
 }  // namespace installer_test

@@ -64,9 +64,16 @@ file_record() {  # file_record NAME DATA [SIZE]
   le32 0; le32 1; le16 ${#1}; printf '%s' "$1"; le32 "${3:-${#2}}"; printf '%s' "$2"
 }
 
+# pe_program FILE: the headers of a Windows program (MZ, PE, i386, executable) and no code, 88
+# bytes.
+pe_program() {
+  { printf 'MZ%058d\x40\0\0\0PE\0\0\x4c\x01' 0 | tr 0 '\0'; printf '%014d' 0 | tr 0 '\0'
+    printf '\xe0\0\x02\x01'; } >"$1"
+}
+
 # --- a round trip ---
 mkdir -p src/Orvik/KORVANTA src/Orvik/数据 src/docs
-printf 'MZ main program' >src/Orvik/KORVANTA/KORVANTA.exe
+pe_program src/Orvik/KORVANTA/KORVANTA.exe
 printf 'read me' >src/Orvik/KORVANTA/readme.txt
 : >src/Orvik/KORVANTA/empty.log
 printf '物流' >src/Orvik/数据/物流说明.txt
@@ -79,7 +86,7 @@ check "create succeeds" run 0 create pkg.wkp --root src --main 'Orvik/KORVANTA/K
 check "list succeeds" run 0 list pkg.wkp
 first=$(head -n 1 <<<"$out")
 check "the main program comes first, as kind 5 making its folders" \
-  grep -qE '^8	5/0	Orvik\\KORVANTA\\KORVANTA\.exe	15	\(dirs\)' <<<"$first"
+  grep -qE '^8	5/0	Orvik\\KORVANTA\\KORVANTA\.exe	88	\(dirs\)' <<<"$first"
 check "a file of a folder already made is kind 1" has $'1/0\tOrvik\\KORVANTA\\readme.txt\t7'
 check "an empty file is kind 5" has $'5/0\tOrvik\\KORVANTA\\empty.log\t0\t(empty)'
 check "the first file of a new folder is kind 5 with dirs" has $'5/0\tdocs\\a.txt\t1\t(dirs)'
@@ -105,6 +112,33 @@ check "  and leaves no output" test ! -e bad.wkp
 check "a file outside the root" run 1 create bad.wkp --root src res.bin
 check "an unsafe INI file" run 1 create bad.wkp --root src --ini '..\x.ini' S K V src
 check "an empty resource" run 1 create bad.wkp --root src --resource t.exe T 1 src/Orvik/KORVANTA/empty.log src
+# Every problem is named, not only the first, and nothing is written.
+mkdir -p odd/sub && printf x >odd/CON.txt && printf x >odd/sub/aux.log && printf x >odd/ok.txt
+check "two refused names" run 1 create bad.wkp --root odd odd
+check "  are both named" has 'CON.txt: "CON.txt" names a device on Windows'
+check "  both" has 'sub/aux.log: "aux.log" names a device on Windows'
+check "  and counted" has 'nothing written: the installer would not install exactly this (2 problems above)'
+check "  and nothing is written" test ! -e bad.wkp
+
+# --- what create checks beyond names (make-setup's table has each case) ---
+check "create prints the longest installed path" run 0 create ok.wkp --root src src
+check "  in the installer's default folder" \
+  has 'longest installed path in D:\Program Files\: D:\Program Files\Orvik\KORVANTA\KORVANTA.exe (44 characters; Windows takes 259)'
+check "  or the one given" run 0 create ok.wkp --install-folder 'C:\Talvo' --root src src
+check "  with its separator" has 'longest installed path in C:\Talvo: C:\Talvo\Orvik\KORVANTA\KORVANTA.exe (36 characters'
+printf 'not a program' >notpe.exe
+check "a main program that is not a Windows program" run 1 create bad.wkp --root . --main notpe.exe notpe.exe
+check "  is named" has 'notpe.exe: the main program is not a Windows program (it does not start with "MZ")'
+check "  and taken with --allow-non-pe" run 0 create ok.wkp --root . --main notpe.exe --allow-non-pe notpe.exe
+# (Natively only: under Wine a Unix link shows as what it points at.)
+if [ "${#wkpack[@]}" -eq 1 ]; then
+  mkdir -p linked && printf 'target' >linked/file.txt && ln -s file.txt linked/link.txt
+  check "a link inside the payload" run 1 create bad.wkp --root linked linked
+  check "  is refused without --follow-links" has 'link.txt: is a symbolic link (to file.txt in the payload)'
+  check "  and packed as its target with it" run 0 create linked.wkp --follow-links --root linked linked
+  check "  under its own name" run 0 extract linked.wkp linked-out
+  check "  with the target's bytes" cmp -s linked-out/link.txt linked/file.txt
+fi
 
 # --- usage ---
 check "no command" run 2
@@ -176,6 +210,15 @@ check "verify refuses a name cut by a zero byte" verify_error cut cut.wkp 16 'na
 check "  and shows all of it" has 'ok.txt\x00..\..\x'
 check "extract does not write its first part" run 1 extract cut.wkp cut-dir
 check "  as ok.txt" test ! -e cut-dir/ok.txt
+# Characters Windows file names cannot hold, and a final dot, which Windows drops.
+{ header 1; file_record 'a|b.txt' abc; } >bad-character.wkp
+check "verify refuses a character Windows cannot hold" verify_error bad bad-character.wkp 16 'unsafe name'
+check "  saying so" has 'holds a character no Windows file name holds'
+{ header 1; file_record 'notes.' abc; } >final-dot.wkp
+check "verify refuses a name ending in a dot" verify_error dot final-dot.wkp 16 'unsafe name'
+check "  saying so" has 'ends in a dot or a space, which Windows drops'
+check "extract stops at it" run 1 extract final-dot.wkp dot-dir
+check "  making nothing" test ! -e dot-dir/notes -a ! -e dot-dir/notes.
 # A device name as a component.
 { header 1; file_record 'logs\CON.txt' abc; } >device.wkp
 check "verify refuses a device name" verify_error device device.wkp 16 'unsafe name'

@@ -7,87 +7,21 @@
 #include <set>
 
 #include "installer/package_format.h"
-#include "installer/package_names.h"
 #include "installer/system/host_text.h"
+#include "tools/wkpack/entry_checks.h"
+#include "tools/wkpack/install_layout.h"
+#include "tools/wkpack/payload_names.h"
+#include "tools/wkpack/payload_walk.h"
+#include "tools/wkpack/windows_program.h"
 
 namespace wkpack {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Utf8Of(const fs::path& p) {
-  std::u8string u = p.generic_u8string();
-  return std::string(u.begin(), u.end());
-}
-
 struct Fail {
   std::string what;
 };
-
-// Converts UTF-8 text of a name-like field to the code page; the result must fit the field.
-std::string ToCodePage(const std::string& utf8, unsigned codePage, const char* what) {
-  std::string out;
-  if (!installer::Utf8ToCodePage(utf8, codePage, &out)) {
-    throw Fail{std::string(what) + " \"" + utf8 + "\" cannot be written in code page " +
-               std::to_string(codePage)};
-  }
-  if (out.empty() || out.size() > static_cast<std::size_t>(installer::kMaxNameLength)) {
-    throw Fail{std::string(what) + " \"" + utf8 + "\" is " + std::to_string(out.size()) +
-               " bytes in code page " + std::to_string(codePage) + "; 1 to 259 fit"};
-  }
-  return out;
-}
-
-// A name the package writes must be one the installer writes: judged as the file functions
-// use it, after the conversion from the code page.
-void CheckName(const std::string& name, unsigned codePage, const char* what,
-               const std::string& display) {
-  installer::NameFault fault = installer::JudgeNameBytes(name, codePage);
-  if (fault != installer::NameFault::kNone) {
-    throw Fail{std::string(what) + " \"" + display + "\" " + installer::DescribeNameFault(fault) +
-               ": the installer writes only relative names inside its folder"};
-  }
-}
-
-// A package name from a relative path: each component converted on its own, so that no byte
-// of a two-byte character can be taken for a separator, then joined with "\".
-std::string PackageName(const fs::path& relative, unsigned codePage) {
-  std::string name;
-  for (const fs::path& part : relative) {
-    std::string utf8 = Utf8Of(part);
-    std::string converted;
-    if (!installer::Utf8ToCodePage(utf8, codePage, &converted)) {
-      throw Fail{"the name \"" + Utf8Of(relative) + "\" cannot be written in code page " +
-                 std::to_string(codePage)};
-    }
-    if (converted.find_first_of("\\/") != std::string::npos) {
-      throw Fail{"the name \"" + Utf8Of(relative) + "\" holds a character whose code page " +
-                 std::to_string(codePage) + " form contains a separator byte"};
-    }
-    if (!name.empty()) name += '\\';
-    name += converted;
-  }
-  if (name.size() > static_cast<std::size_t>(installer::kMaxNameLength)) {
-    throw Fail{"the name \"" + Utf8Of(relative) + "\" is " + std::to_string(name.size()) +
-               " bytes in code page " + std::to_string(codePage) + "; at most 259 fit"};
-  }
-  CheckName(name, codePage, "the name", Utf8Of(relative));
-  return name;
-}
-
-void Walk(const fs::path& folder, std::vector<fs::path>* files) {
-  std::vector<fs::path> entries;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) entries.push_back(e.path());
-  std::sort(entries.begin(), entries.end(),
-            [](const fs::path& a, const fs::path& b) { return Utf8Of(a) < Utf8Of(b); });
-  for (const fs::path& p : entries) {
-    if (fs::is_directory(p)) {
-      Walk(p, files);
-    } else if (fs::is_regular_file(p)) {
-      files->push_back(p);
-    }
-  }
-}
 
 void PutU16(std::string* out, std::uint16_t v) {
   *out += static_cast<char>(v & 0xFF);
@@ -145,148 +79,154 @@ class Output {
   std::vector<char> buffer_;
 };
 
-struct FileItem {
-  fs::path source;
-  std::string name;
-  std::string display;
-  std::uint64_t size;
-};
+// The payload's files named and checked, in package order (the main program first).
+std::vector<NamedFile> NameFiles(const CreateOptions& options, const fs::path& output,
+                                 const fs::path& part, CreateReport* report) {
+  const fs::path root = fs::absolute(options.root).lexically_normal();
+  PayloadWalk walk = WalkPayload(root, options.inputs, options.followLinks);
+  report->problems = std::move(walk.problems);
+  for (const fs::path& folder : walk.emptyFolders) {
+    report->warnings.push_back(Utf8Of(folder) +
+                               "/: an empty folder is not installed: a package holds files, and "
+                               "makes only the folders they lie in");
+  }
+  std::vector<NamedFile> files;
+  std::error_code ec;
+  for (PayloadFile& f : walk.files) {
+    if (fs::equivalent(f.source, output, ec) || fs::equivalent(f.source, part, ec)) continue;
+    NamedFile named;
+    std::string problem;
+    if (!PackageNameOf(f.relative, options.codePage, &named.name, &problem)) {
+      report->problems.push_back(problem);
+      continue;
+    }
+    named.display = Utf8Of(f.relative);
+    named.used = installer::Utf8ToUtf16(named.display);
+    std::replace(named.used.begin(), named.used.end(), u'/', u'\\');
+    named.size = fs::file_size(f.source, ec);
+    if (ec) {
+      report->problems.push_back(named.display + ": cannot be read (" + ec.message() + ")");
+      continue;
+    }
+    named.file = std::move(f);
+    files.push_back(std::move(named));
+  }
+  std::stable_sort(files.begin(), files.end(), [](const NamedFile& a, const NamedFile& b) {
+    return a.display < b.display;
+  });
+
+  if (!options.mainProgram.empty()) {
+    std::u16string wanted = installer::Utf8ToUtf16(options.mainProgram);
+    std::replace(wanted.begin(), wanted.end(), u'/', u'\\');
+    auto it = std::find_if(files.begin(), files.end(),
+                           [&](const NamedFile& f) { return f.used == wanted; });
+    if (it == files.end()) {
+      report->problems.push_back("the main program \"" + options.mainProgram +
+                                 "\" is not among the files");
+    } else {
+      std::rotate(files.begin(), it, it + 1);
+      std::string why = WhyNotWindowsImage(files[0].file.source, ImageNeed::kProgram);
+      if (!why.empty() && !options.allowNonPe) {
+        report->problems.push_back(
+            files[0].display + ": the main program is not a Windows program (" + why +
+            "): the installer's shortcuts and 立即运行 would start nothing; give " +
+            "--allow-non-pe to pack it all the same");
+      }
+    }
+  }
+  return files;
+}
+
+// Kind 1 makes no directories and takes no empty file: kind 5 stands in where needed.
+std::vector<PlannedRecord> PlanFiles(const std::vector<NamedFile>& files, bool mainFirst) {
+  std::vector<PlannedRecord> records;
+  std::set<std::string> made;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const NamedFile& f = files[i];
+    PlannedRecord r;
+    r.name = f.name;
+    r.displayName = f.display;
+    r.source = f.file.source;
+    r.size = f.size;
+    std::size_t cut = f.name.rfind('\\');
+    std::string folder = cut == std::string::npos ? "" : f.name.substr(0, cut);
+    bool folderThere = folder.empty() || made.count(folder);
+    if ((i == 0 && mainFirst) || !folderThere) {
+      r.kind = installer::PKG_FILE_DIRS;
+      r.createDirectories = true;
+      for (std::size_t s = f.name.find('\\'); s != std::string::npos;
+           s = f.name.find('\\', s + 1)) {
+        made.insert(f.name.substr(0, s));
+      }
+    } else {
+      r.kind = f.size == 0 ? installer::PKG_FILE_DIRS : installer::PKG_FILE;
+    }
+    std::uint64_t limit = r.kind == installer::PKG_FILE ? 0xFFFFFFFFull : 0x7FFFFFFFull;
+    if (f.size > limit) throw Fail{f.display + ": too large for a package record"};
+    records.push_back(std::move(r));
+  }
+  return records;
+}
 
 }  // namespace
 
-bool CreatePackage(const CreateOptions& options, std::string* error,
+bool CreatePackage(const CreateOptions& options, CreateReport* report,
                    const std::function<void(std::uint64_t, std::uint64_t)>& progress,
                    std::vector<PlannedRecord>* plan) {
   const fs::path part = fs::path(options.output).concat(".part");
   try {
     const unsigned cp = options.codePage;
-    const fs::path root = fs::absolute(options.root).lexically_normal();
-    std::error_code ec;
     const fs::path output = fs::absolute(options.output).lexically_normal();
-
-    // The files, each once, in a stable order.
-    std::vector<fs::path> sources;
-    for (const fs::path& input : options.inputs) {
-      fs::path p = fs::absolute(input).lexically_normal();
-      if (fs::is_directory(p)) {
-        Walk(p, &sources);
-      } else if (fs::is_regular_file(p)) {
-        sources.push_back(p);
-      } else {
-        throw Fail{Utf8Of(input) + " is neither a file nor a folder"};
-      }
-    }
-    std::vector<FileItem> files;
-    std::set<std::string> seen;
-    for (const fs::path& p : sources) {
-      if (fs::equivalent(p, output, ec) || fs::equivalent(p, part, ec)) continue;
-      fs::path relative = p.lexically_relative(root);
-      if (relative.empty() || *relative.begin() == "..") {
-        throw Fail{Utf8Of(p) + " is not inside the root " + Utf8Of(root)};
-      }
-      std::string name = PackageName(relative, cp);
-      if (!seen.insert(name).second) continue;
-      files.push_back({p, name, Utf8Of(relative), fs::file_size(p)});
-    }
-    std::stable_sort(files.begin(), files.end(), [](const FileItem& a, const FileItem& b) {
-      return a.display < b.display;
-    });
-
-    // The main program first.
-    if (!options.mainProgram.empty()) {
-      std::string wanted = options.mainProgram;
-      std::replace(wanted.begin(), wanted.end(), '/', '\\');
-      std::string name = ToCodePage(wanted, cp, "the main program");
-      auto it = std::find_if(files.begin(), files.end(),
-                             [&](const FileItem& f) { return f.name == name; });
-      if (it == files.end()) {
-        throw Fail{"the main program \"" + options.mainProgram + "\" is not among the files"};
-      }
-      std::rotate(files.begin(), it, it + 1);
-    }
-
-    // Kind 1 makes no directories and takes no empty file: kind 5 stands in where needed.
-    std::vector<PlannedRecord> records;
-    std::set<std::string> made;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      const FileItem& f = files[i];
-      PlannedRecord r;
-      r.name = f.name;
-      r.displayName = f.display;
-      r.source = f.source;
-      r.size = f.size;
-      std::size_t cut = f.name.rfind('\\');
-      std::string folder = cut == std::string::npos ? "" : f.name.substr(0, cut);
-      bool folderThere = folder.empty() || made.count(folder);
-      bool isMain = i == 0 && !options.mainProgram.empty();
-      if (isMain || !folderThere) {
-        r.kind = installer::PKG_FILE_DIRS;
-        r.createDirectories = true;
-        for (std::size_t s = f.name.find('\\'); s != std::string::npos;
-             s = f.name.find('\\', s + 1)) {
-          made.insert(f.name.substr(0, s));
-        }
-      } else {
-        r.kind = f.size == 0 ? installer::PKG_FILE_DIRS : installer::PKG_FILE;
-      }
-      std::uint64_t limit = r.kind == installer::PKG_FILE ? 0xFFFFFFFFull : 0x7FFFFFFFull;
-      if (f.size > limit) throw Fail{f.display + " is too large for a package record"};
-      records.push_back(std::move(r));
-    }
+    std::vector<NamedFile> files = NameFiles(options, output, part, report);
+    const PayloadIndex payload(files);
 
     // Resource entries, one record per target, after the files they may update.
-    std::map<std::string, std::vector<const ResourceEntry*>> byTarget;
+    std::map<std::string, std::vector<ResourceBytes>> byTarget;
     std::vector<std::string> targets;
     for (const ResourceEntry& e : options.resources) {
-      std::string t = e.target;
-      std::replace(t.begin(), t.end(), '/', '\\');
-      std::string target = ToCodePage(t, cp, "the resource target");
-      CheckName(target, cp, "the resource target", e.target);
-      if (e.id == 0 || e.id > 0xFFFF) {
-        throw Fail{"the resource id " + std::to_string(e.id) + " is outside 1 to 65535"};
-      }
-      std::uint64_t size = fs::file_size(e.dataFile, ec);
-      if (ec || size == 0 || size >= 0xFFFFFFFFull) {
-        throw Fail{"the resource data " + Utf8Of(e.dataFile) +
-                   (ec ? " cannot be read" : " must hold 1 byte to 4 GiB")};
-      }
-      if (!byTarget.count(target)) targets.push_back(target);
-      byTarget[target].push_back(&e);
+      ResourceBytes bytes;
+      if (!PrepareResource(e, cp, payload, options.allowNonPe, &bytes, &report->problems)) continue;
+      if (!byTarget.count(bytes.target)) targets.push_back(bytes.target);
+      byTarget[bytes.target].push_back(std::move(bytes));
     }
+    // INI entries, one record per file.
+    std::map<std::string, std::vector<IniBytes>> byFile;
+    std::vector<std::string> iniFiles;
+    std::vector<OtherPath> iniPaths;
+    for (const IniEntry& e : options.iniEntries) {
+      IniBytes bytes;
+      if (!PrepareIni(e, cp, payload, &bytes, &report->problems)) continue;
+      if (!byFile.count(bytes.file)) {
+        iniFiles.push_back(bytes.file);
+        iniPaths.push_back({"--ini \"" + e.file + "\"", bytes.used});
+      }
+      byFile[bytes.file].push_back(std::move(bytes));
+    }
+
+    LayoutReport layout =
+        CheckLayout(files, iniPaths, installer::Utf8ToUtf16(options.installFolder));
+    report->problems.insert(report->problems.end(), layout.problems.begin(),
+                            layout.problems.end());
+    report->warnings.insert(report->warnings.end(), layout.warnings.begin(),
+                            layout.warnings.end());
+    report->longestPath = installer::Utf16ToUtf8(layout.longestPath);
+    report->longestLength = layout.longestPath.size();
+    if (!report->problems.empty()) return false;
+
+    std::vector<PlannedRecord> records = PlanFiles(files, !options.mainProgram.empty());
     for (const std::string& target : targets) {
       PlannedRecord r;
       r.kind = installer::PKG_UPDATE;
       r.subKind = installer::PKG_UPDATE_RESOURCES;
       r.name = target;
-      r.displayName = byTarget[target].front()->target;
-      for (const ResourceEntry* e : byTarget[target]) r.size += fs::file_size(e->dataFile);
+      for (const ResourceBytes& e : byTarget[target]) r.size += e.size;
       records.push_back(std::move(r));
-    }
-
-    // INI entries, one record per file.
-    std::map<std::string, std::vector<const IniEntry*>> byFile;
-    std::vector<std::string> iniFiles;
-    for (const IniEntry& e : options.iniEntries) {
-      std::string f = e.file;
-      std::replace(f.begin(), f.end(), '/', '\\');
-      std::string file = ToCodePage(f, cp, "the INI file");
-      CheckName(file, cp, "the INI file", e.file);
-      ToCodePage(e.section, cp, "the INI section");
-      ToCodePage(e.key, cp, "the INI key");
-      std::string value;
-      if (!installer::Utf8ToCodePage(e.value, cp, &value) || value.empty()) {
-        throw Fail{"the INI value \"" + e.value + "\" is empty or cannot be written in code page " +
-                   std::to_string(cp)};
-      }
-      if (!byFile.count(file)) iniFiles.push_back(file);
-      byFile[file].push_back(&e);
     }
     for (const std::string& file : iniFiles) {
       PlannedRecord r;
       r.kind = installer::PKG_UPDATE;
       r.subKind = installer::PKG_UPDATE_INI;
       r.name = file;
-      r.displayName = byFile[file].front()->file;
       records.push_back(std::move(r));
     }
 
@@ -314,25 +254,22 @@ bool CreatePackage(const CreateOptions& options, std::string* error,
         const auto& entries = byTarget[r.name];
         PutU32(&head, static_cast<std::uint32_t>(entries.size()));
         out.Put(head);
-        for (const ResourceEntry* e : entries) {
+        for (const ResourceBytes& e : entries) {
           std::string entry;
-          PutU32(&entry, e->id);
-          PutName(&entry, ToCodePage(e->type, cp, "the resource type"));
-          std::uint64_t size = fs::file_size(e->dataFile);
-          PutU32(&entry, static_cast<std::uint32_t>(size));
+          PutU32(&entry, e.id);
+          PutName(&entry, e.type);
+          PutU32(&entry, static_cast<std::uint32_t>(e.size));
           out.Put(entry);
-          out.Copy(e->dataFile, size);
+          out.Copy(e.dataFile, e.size);
         }
       } else {
         const auto& entries = byFile[r.name];
         PutU32(&head, static_cast<std::uint32_t>(entries.size()));
-        for (const IniEntry* e : entries) {
-          PutName(&head, ToCodePage(e->section, cp, "the INI section"));
-          PutName(&head, ToCodePage(e->key, cp, "the INI key"));
-          std::string value;
-          installer::Utf8ToCodePage(e->value, cp, &value);
-          PutU32(&head, static_cast<std::uint32_t>(value.size()));
-          head += value;
+        for (const IniBytes& e : entries) {
+          PutName(&head, e.section);
+          PutName(&head, e.key);
+          PutU32(&head, static_cast<std::uint32_t>(e.value.size()));
+          head += e.value;
         }
         out.Put(head);
       }
@@ -342,9 +279,9 @@ bool CreatePackage(const CreateOptions& options, std::string* error,
     if (plan) *plan = std::move(records);
     return true;
   } catch (const Fail& f) {
-    *error = f.what;
+    report->problems.push_back(f.what);
   } catch (const fs::filesystem_error& e) {
-    *error = e.what();
+    report->problems.push_back(e.what());
   }
   std::error_code ec;
   fs::remove(part, ec);

@@ -11,6 +11,7 @@
 #include "installer/system/installer_system.h"
 #include "installer/system/system_path.h"
 #include "installer/unpacker.h"
+#include "tools/wkpack/install_layout.h"
 #include "tools/wkpack/package_scan.h"
 #include "tools/wkpack/package_writer.h"
 #include "tools/wkpack/progress.h"
@@ -39,15 +40,30 @@ const char kUsageText[] =
 const char kCreateHelp[] =
     "usage: wkpack create OUT.wkp [options] PATH...\n"
     "Makes a package of the files given; folders are walked in sorted order.\n"
-    "  --root DIR            names are relative to DIR (default: the current folder)\n"
+    "  --root DIR            names are relative to DIR, the payload (default: the current\n"
+    "                        folder)\n"
     "  --main NAME           the main program, e.g. Orvik\\KORVANTA\\KORVANTA.exe: its record\n"
-    "                        comes first and makes its directories\n"
+    "                        comes first and makes its directories; it must be a Windows\n"
+    "                        program (PE)\n"
+    "  --allow-non-pe        take a main program and resource targets that are not Windows\n"
+    "                        programs (a package for the native stand-in, say)\n"
+    "  --follow-links        pack what a symbolic link inside DIR points at, under the link's\n"
+    "                        name (links are refused otherwise; links out of DIR always)\n"
     "  --codepage N          the installer's ANSI code page for names (default 936)\n"
+    "  --install-folder DIR  the folder installed paths are measured in (default the\n"
+    "                        installer's, D:\\Program Files\\)\n"
     "  --ini FILE SECTION KEY VALUE\n"
-    "                        write an INI entry (FILE relative to the installation folder;\n"
-    "                        a name without a folder part goes to the Windows directory)\n"
+    "                        write an INI entry; FILE is in a folder of the payload, named\n"
+    "                        relative to the installation folder (.\\x.ini for the folder\n"
+    "                        itself)\n"
     "  --resource TARGET TYPE ID DATAFILE\n"
-    "                        write DATAFILE as resource TYPE/ID (language 2052) into TARGET\n"
+    "                        write DATAFILE as resource TYPE/ID (language 2052) into TARGET, a\n"
+    "                        Windows program of the payload; the installer writes the bytes\n"
+    "                        with a terminating zero byte\n"
+    "Nothing is written when the installer would not install exactly the payload: names Windows\n"
+    "cannot hold or takes for one file (case), the name tmppack.wkp, paths too long for the\n"
+    "install folder, links and special files, INI text that changes the file's lines. Empty\n"
+    "folders are not packed (a warning names them).\n"
     "Files whose folder an earlier record made are kind-1 records; the first file of a new\n"
     "folder, and every empty file, is a kind-5 record.\n";
 
@@ -134,6 +150,13 @@ int Create(std::vector<std::string> args) {
     } else if (a == "--main") {
       if (!need(1)) return CommandUsage("--main needs a name", kCreateHelp);
       options.mainProgram = args[++i];
+    } else if (a == "--allow-non-pe") {
+      options.allowNonPe = true;
+    } else if (a == "--follow-links") {
+      options.followLinks = true;
+    } else if (a == "--install-folder") {
+      if (!need(1)) return CommandUsage("--install-folder needs a folder", kCreateHelp);
+      options.installFolder = args[++i];
     } else if (a == "--ini") {
       if (!need(4)) return CommandUsage("--ini needs FILE SECTION KEY VALUE", kCreateHelp);
       options.iniEntries.push_back({args[i + 1], args[i + 2], args[i + 3], args[i + 4]});
@@ -158,16 +181,33 @@ int Create(std::vector<std::string> args) {
   for (std::size_t i = 1; i < positional.size(); ++i) options.inputs.push_back(PathOf(positional[i]));
 
   Progress progress("create");
-  std::string error;
+  CreateReport report;
   std::vector<PlannedRecord> plan;
-  if (!CreatePackage(options, &error,
-                     [&](std::uint64_t done, std::uint64_t total) { progress.Update(done, total); },
-                     &plan)) {
-    progress.Finish();
-    std::fprintf(stderr, "wkpack: create: %s\n", error.c_str());
+  bool made = CreatePackage(
+      options, &report,
+      [&](std::uint64_t done, std::uint64_t total) { progress.Update(done, total); }, &plan);
+  progress.Finish();
+  for (const std::string& w : report.warnings) {
+    std::fprintf(stderr, "wkpack: create: warning: %s\n", w.c_str());
+  }
+  if (!made) {
+    constexpr std::size_t kShown = 50;
+    for (std::size_t i = 0; i < report.problems.size() && i < kShown; ++i) {
+      std::fprintf(stderr, "wkpack: create: %s\n", report.problems[i].c_str());
+    }
+    if (report.problems.size() > kShown) {
+      std::fprintf(stderr, "wkpack: create: ... and %zu more\n", report.problems.size() - kShown);
+    }
+    std::fprintf(stderr, "wkpack: create: nothing written: the installer would not install "
+                         "exactly this (%zu %s above)\n",
+                 report.problems.size(), report.problems.size() == 1 ? "problem" : "problems");
     return kFailed;
   }
-  progress.Finish();
+  if (!report.longestPath.empty()) {
+    std::printf("longest installed path in %s: %s (%zu characters; Windows takes %zu)\n",
+                options.installFolder.c_str(), report.longestPath.c_str(), report.longestLength,
+                kMaxFilePath);
+  }
   std::uint64_t bytes = 0;
   for (const PlannedRecord& r : plan) bytes += r.size;
   std::printf("%s: %zu records, %llu data bytes\n", positional[0].c_str(), plan.size(),
