@@ -29,9 +29,11 @@ if(WIN32)
   add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
                       $<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>)
 else()
+  # What the headless backend links: cairo draws, fontconfig finds font files, FreeType draws
+  # the text, gdk-pixbuf (on GLib) decodes and saves pictures.
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(KESTO_CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo pango pangoft2 fontconfig
-                    freetype2 gdk-pixbuf-2.0)
+  pkg_check_modules(KESTO_CAIRO REQUIRED IMPORTED_TARGET cairo fontconfig freetype2 gdk-pixbuf-2.0
+                    glib-2.0)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/KestoSmallExecutable.cmake)

@@ -16,16 +16,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/reference/controls_reference.h"
 #include "bench/support/fastest_time.h"
 #include "examples/controls_gallery/controls_gallery_scene.h"
 #include "kesto/kesto.h"
-#include "kesto/platform/headless/reference/controls_reference.h"
 #include "kesto/platform/windowing.h"
 
 namespace {
 
 namespace pf = kesto::platform;
-namespace ref = kesto::platform::headless::reference;
+namespace ref = kesto::bench;
 
 double toolkitNs = 0, referenceNs = 0, keptNs = 0;
 

@@ -12,10 +12,10 @@
 #include <new>
 #include <vector>
 
+#include "bench/reference/paint_reference.h"
 #include "kesto/core/registry.h"
 #include "kesto/kesto.h"
-#include "kesto/platform/headless/display.h"
-#include "kesto/platform/headless/reference/paint_reference.h"
+#include "kesto/platform/headless/display/display.h"
 #include "kesto/platform/windowing.h"
 
 // ---- Every heap allocation of the process is counted ----
@@ -101,7 +101,7 @@ void RepaintWithCairo(benchmark::State& state) {
   const std::vector<KRECT> rects = Grid();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kesto::platform::headless::reference::RawCairoRepaint(
+    benchmark::DoNotOptimize(kesto::bench::RawCairoRepaint(
         kWidth, kHeight, rects.data(), static_cast<int>(rects.size()), 0xFFC5E1B1, 0xFFC5E1B1,
         0xFA828282));
   }
@@ -120,7 +120,7 @@ void MouseMove(benchmark::State& state) {
   const KHWND hwnd = _GetHWND(w);
   const KLPARAM points[2] = {(5 << 16) | 5, (590 << 16) | 790};  // the first and the last
   // The cursor rests over the window, as it does while a user moves the mouse in it.
-  pf::headless::display().injectMouseMove(pf::headless::display().clientToScreen(hwnd, 5, 5));
+  pf::headless::display().mouseMove(pf::headless::display().clientToScreen(hwnd, 5, 5));
   pf::headless::display().runUntilIdle();
   pf::windowing().sendMessage(hwnd, WM_MOUSEMOVE, 0, points[0]);
   long before = 0, moves = 0;

@@ -25,10 +25,10 @@
 
 #include "bench/support/fastest_time.h"
 #include "kesto/kesto.h"
-#include "kesto/platform/headless/font_faces.h"
-#include "kesto/platform/headless/gdi_font.h"
-#include "kesto/platform/headless/string_layout.h"
-#include "kesto/platform/headless/text_format.h"
+#include "kesto/platform/headless/text/font_faces.h"
+#include "kesto/platform/headless/text/gdi_font.h"
+#include "kesto/platform/headless/text/string_layout.h"
+#include "kesto/platform/headless/text/text_format.h"
 #include "kesto/platform/rendering.h"
 #include "kesto/platform/windowing.h"
 
@@ -161,7 +161,7 @@ void DrawTextBackend(benchmark::State& state) {
 hl::FontRequest CaptionFont() {
   hl::FontRequest request;
   request.family = hl::kSongFamily;
-  request.height = -hl::gdiplusEmPixels(9);
+  request.height = -hl::GdiplusEmPixels(9);
   request.widthOfAverage = 1;
   return request;
 }
@@ -191,18 +191,18 @@ void CaptionFontBuild(benchmark::State& state) {
 
 void CaptionLayoutWarmFont(benchmark::State& state) {
   const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::build(CaptionFont());
-  const hl::StringBox box = hl::boxOf(CaptionString());
-  hl::layoutString(kCaption, 4, box, *font);  // the advances
+  const hl::StringBox box = hl::BoxOf(CaptionString());
+  hl::LayoutString(kCaption, 4, box, *font);  // the advances
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(hl::layoutString(kCaption, 4, box, *font));
+  for (auto _ : state) benchmark::DoNotOptimize(hl::LayoutString(kCaption, 4, box, *font));
   kesto::bench::KeepFastest(figures.captionLayout, start, state);
 }
 
 void LineFormat(benchmark::State& state) {
   const std::unique_ptr<hl::GdiFont> font = hl::GdiFont::build(CellFont());
-  hl::formatText(kLine, -1, kLineBox, 0x824, *font);  // the advances, as after the first call
+  hl::FormatText(kLine, -1, kLineBox, 0x824, *font);  // the advances, as after the first call
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(hl::formatText(kLine, -1, kLineBox, 0x824, *font));
+  for (auto _ : state) benchmark::DoNotOptimize(hl::FormatText(kLine, -1, kLineBox, 0x824, *font));
   kesto::bench::KeepFastest(figures.lineFormat, start, state);
 }
 

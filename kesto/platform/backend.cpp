@@ -9,13 +9,13 @@ Rendering* renderingOverride = nullptr;
 Imaging* imagingOverride = nullptr;
 }  // namespace
 
-Windowing& windowing() { return windowingOverride ? *windowingOverride : defaultWindowing(); }
+Windowing& windowing() { return windowingOverride ? *windowingOverride : DefaultWindowing(); }
 void setWindowing(Windowing* replacement) { windowingOverride = replacement; }
 
-Rendering& rendering() { return renderingOverride ? *renderingOverride : defaultRendering(); }
+Rendering& rendering() { return renderingOverride ? *renderingOverride : DefaultRendering(); }
 void setRendering(Rendering* replacement) { renderingOverride = replacement; }
 
-Imaging& imaging() { return imagingOverride ? *imagingOverride : defaultImaging(); }
+Imaging& imaging() { return imagingOverride ? *imagingOverride : DefaultImaging(); }
 void setImaging(Imaging* replacement) { imagingOverride = replacement; }
 
 }  // namespace kesto::platform

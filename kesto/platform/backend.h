@@ -7,8 +7,8 @@
 
 namespace kesto::platform {
 
-Windowing& defaultWindowing();
-Rendering& defaultRendering();
-Imaging& defaultImaging();
+Windowing& DefaultWindowing();
+Rendering& DefaultRendering();
+Imaging& DefaultImaging();
 
 }  // namespace kesto::platform

@@ -15,7 +15,7 @@ namespace kesto::platform {
 using WindowHandle = KHWND;
 using LResult = std::intptr_t;
 using KString = std::basic_string<KCHAR>;
-// An icon handle (HICON on Windows); 0 is none.
+// An icon HandleOf (HICON on Windows); 0 is none.
 using IconHandle = std::uintptr_t;
 
 // The toolkit's window procedure. WM_CREATE arrives with lParam = the creation value given to
@@ -160,6 +160,15 @@ class Windowing {
   virtual WindowHandle setFocus(WindowHandle window) = 0;  // returns the previous focus
   virtual void setCursor(int standardCursor) = 0;
 
+  // ---- Mouse capture ----
+  // SetCapture: the window receives the mouse input wherever the cursor is (client coordinates
+  // of that window, negative beyond its left or top edge) until it releases the capture or
+  // another window takes it. The window losing it gets WM_CAPTURECHANGED (kWmCaptureChanged)
+  // with the window gaining it, 0 for none, in lParam. Returns the window that had the capture.
+  virtual WindowHandle setCapture(WindowHandle window) = 0;
+  virtual bool releaseCapture() = 0;
+  virtual WindowHandle capture() = 0;  // GetCapture: 0 when no window has it
+
   // ---- System icons and sounds ----
   // LoadIconW(NULL, id) for a system icon (kIcon*); 0 when there is no such icon. System icons
   // are shared: they stay valid for the whole process and are never destroyed.
@@ -171,6 +180,9 @@ class Windowing {
   virtual bool setClipboardText(const KString& text) = 0;
   virtual bool clipboardText(KString& text) = 0;
 };
+
+// WM_CAPTURECHANGED: sent to the window that loses the mouse capture.
+inline constexpr unsigned kWmCaptureChanged = 0x0215;
 
 // The backend of this build: win32 on Windows, headless elsewhere. Tests may install another
 // (for example one that wraps the real backend with a virtual clock); nullptr restores the default.

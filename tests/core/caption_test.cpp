@@ -5,7 +5,7 @@
 #include "tests/support/ui_fixture.h"
 
 #if !defined(_WIN32)
-#include "kesto/platform/headless/display.h"
+#include "kesto/platform/headless/display/display.h"
 #endif
 
 namespace kesto::tests {

@@ -21,35 +21,35 @@ using namespace kesto::platform;
 constexpr int kWidth = 16, kHeight = 14;
 constexpr KCOLOR kBackground = 0xFF000000;
 
-Rendering& r() { return rendering(); }
+Rendering& R() { return rendering(); }
 
 class RenderingContract : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(r().startup()); }
-  static void TearDownTestSuite() { r().shutdown(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(R().startup()); }
+  static void TearDownTestSuite() { R().shutdown(); }
 
   void SetUp() override {
-    surface = r().createSurface(kWidth, kHeight);
+    surface = R().createSurface(kWidth, kHeight);
     ASSERT_NE(surface, nullptr);
     fillAll(kBackground);
   }
-  void TearDown() override { r().deleteSurface(surface); }
+  void TearDown() override { R().deleteSurface(surface); }
 
   void fillAll(KCOLOR color) {
-    draw([&](Canvas c) { r().fillRectangle(c, Brush::solid(color), 0, 0, kWidth, kHeight); });
+    draw([&](Canvas c) { R().fillRectangle(c, Brush::solid(color), 0, 0, kWidth, kHeight); });
   }
 
   // Draws on a new canvas of the surface, with `transform` as its world transform when given.
   void draw(const std::function<void(Canvas)>& paint, Matrix transform = nullptr) {
-    Canvas canvas = r().canvasOnSurface(surface);
+    Canvas canvas = R().canvasOnSurface(surface);
     ASSERT_NE(canvas, nullptr);
-    if (transform) r().setWorldTransform(canvas, transform);
+    if (transform) R().setWorldTransform(canvas, transform);
     paint(canvas);
-    r().deleteCanvas(canvas);
+    R().deleteCanvas(canvas);
   }
 
   // The colour without the alpha byte, which a DIB section does not define.
-  KCOLOR rgb(int x, int y) { return r().surfacePixel(surface, x, y) & 0xFFFFFF; }
+  KCOLOR rgb(int x, int y) { return R().surfacePixel(surface, x, y) & 0xFFFFFF; }
 
   std::string picture(int width, int height) {
     std::string rows;
@@ -71,26 +71,26 @@ struct Scene {
   const char* picture;  // starts with a newline, one line per row
 };
 
-Brush white() { return Brush::solid(0xFFFFFFFF); }
-Pen pen(float width, int cap = kCapFlat) { return Pen{white(), width, cap, cap}; }
+Brush White() { return Brush::solid(0xFFFFFFFF); }
+Pen WhitePen(float width, int cap = kCapFlat) { return Pen{White(), width, cap, cap}; }
 
-void fillPolygon(Canvas c, std::vector<KPOINT> points) {
-  Region region = r().createPolygonRegion(points.data(), static_cast<int>(points.size()));
-  r().fillRegion(c, white(), region);
-  r().deleteRegion(region);
+void FillPolygon(Canvas c, std::vector<KPOINT> points) {
+  Region region = R().createPolygonRegion(points.data(), static_cast<int>(points.size()));
+  R().fillRegion(c, White(), region);
+  R().deleteRegion(region);
 }
 
 TEST_F(RenderingContract, ShapesTouchExactlyTheirPixels) {
   const Scene scenes[] = {
       {"rectangle: right and bottom exclusive",
-       [](Canvas c) { r().fillRectangle(c, white(), 2, 1, 4, 3); }, R"(
+       [](Canvas c) { R().fillRectangle(c, White(), 2, 1, 4, 3); }, R"(
 ............
 ..####......
 ..####......
 ..####......
 ............)"},
       {"triangle region: even-odd, pixels by their integer point",
-       [](Canvas c) { fillPolygon(c, {{1, 1}, {10, 1}, {1, 10}}); }, R"(
+       [](Canvas c) { FillPolygon(c, {{1, 1}, {10, 1}, {1, 10}}); }, R"(
 ............
 .#########..
 .########...
@@ -103,7 +103,7 @@ TEST_F(RenderingContract, ShapesTouchExactlyTheirPixels) {
 .#..........
 ............)"},
       {"self-crossing polygon leaves the doubly covered part out",
-       [](Canvas c) { fillPolygon(c, {{0, 0}, {8, 0}, {8, 8}, {2, 2}, {6, 2}, {0, 8}}); }, R"(
+       [](Canvas c) { FillPolygon(c, {{0, 0}, {8, 0}, {8, 8}, {2, 2}, {6, 2}, {0, 8}}); }, R"(
 ########..
 ########..
 ##....##..
@@ -115,9 +115,9 @@ TEST_F(RenderingContract, ShapesTouchExactlyTheirPixels) {
 ..........)"},
       {"width-1 lines touch both end points",
        [](Canvas c) {
-         r().drawLine(c, pen(1), 0, 0, 9, 0);
-         r().drawLine(c, pen(1), 12, 1, 12, 8);
-         r().drawLine(c, pen(1), 1, 3, 6, 6);
+         R().drawLine(c, WhitePen(1), 0, 0, 9, 0);
+         R().drawLine(c, WhitePen(1), 12, 1, 12, 8);
+         R().drawLine(c, WhitePen(1), 1, 3, 6, 6);
        },
        R"(
 ##########....
@@ -132,9 +132,9 @@ TEST_F(RenderingContract, ShapesTouchExactlyTheirPixels) {
 ..............)"},
       {"width-1 lines drawn backwards cover the same pixels",
        [](Canvas c) {
-         r().drawLine(c, pen(1), 9, 2, 2, 2);
-         r().drawLine(c, pen(1), 5, 8, 5, 4);
-         r().drawLine(c, pen(1), 6, 6, 1, 3);
+         R().drawLine(c, WhitePen(1), 9, 2, 2, 2);
+         R().drawLine(c, WhitePen(1), 5, 8, 5, 4);
+         R().drawLine(c, WhitePen(1), 6, 6, 1, 3);
        },
        R"(
 ..........
@@ -148,14 +148,14 @@ TEST_F(RenderingContract, ShapesTouchExactlyTheirPixels) {
 .....#....
 ..........)"},
       {"width-2 flat line: a band of two rows between the end points",
-       [](Canvas c) { r().drawLine(c, pen(2), 2, 3, 10, 3); }, R"(
+       [](Canvas c) { R().drawLine(c, WhitePen(2), 2, 3, 10, 3); }, R"(
 ............
 ............
 ..########..
 ..########..
 ............)"},
       {"width-4 line with triangle caps",
-       [](Canvas c) { r().drawLine(c, pen(4, kCapTriangle), 3, 4, 10, 4); }, R"(
+       [](Canvas c) { R().drawLine(c, WhitePen(4, kCapTriangle), 3, 4, 10, 4); }, R"(
 .............
 .............
 ...#######...
@@ -183,15 +183,15 @@ TEST_F(RenderingContract, FillRegionPaintsExactlyTheRegion) {
   };
   const KPOINT triangle[] = {{2, 1}, {13, 6}, {1, 12}};
   const Case cases[] = {
-      {"rectangle", [] { return r().createRectRegion(3, 2, 9, 12); }},
-      {"round rectangle", [] { return r().createRoundRectRegion(1, 1, 15, 12, 5, 5); }},
-      {"triangle", [&] { return r().createPolygonRegion(triangle, 3); }},
+      {"rectangle", [] { return R().createRectRegion(3, 2, 9, 12); }},
+      {"round rectangle", [] { return R().createRoundRectRegion(1, 1, 15, 12, 5, 5); }},
+      {"triangle", [&] { return R().createPolygonRegion(triangle, 3); }},
       {"ring of two round rectangles",
        [] {
-         Region outer = r().createRoundRectRegion(0, 0, 13, 12, 5, 5);
-         Region inner = r().createRoundRectRegion(1, 1, 12, 11, 5, 5);
-         r().combineRegion(outer, outer, inner, kRegionXor);
-         r().deleteRegion(inner);
+         Region outer = R().createRoundRectRegion(0, 0, 13, 12, 5, 5);
+         Region inner = R().createRoundRectRegion(1, 1, 12, 11, 5, 5);
+         R().combineRegion(outer, outer, inner, kRegionXor);
+         R().deleteRegion(inner);
          return outer;
        }},
   };
@@ -200,13 +200,13 @@ TEST_F(RenderingContract, FillRegionPaintsExactlyTheRegion) {
     fillAll(kBackground);
     Region region = c.make();
     ASSERT_NE(region, nullptr);
-    draw([&](Canvas canvas) { r().fillRegion(canvas, white(), region); });
+    draw([&](Canvas canvas) { R().fillRegion(canvas, White(), region); });
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
-        EXPECT_EQ(rgb(x, y) != 0, r().regionContains(region, x, y)) << "at " << x << "," << y;
+        EXPECT_EQ(rgb(x, y) != 0, R().regionContains(region, x, y)) << "at " << x << "," << y;
       }
     }
-    r().deleteRegion(region);
+    R().deleteRegion(region);
   }
 }
 
@@ -214,30 +214,30 @@ TEST_F(RenderingContract, FillRegionPaintsExactlyTheRegion) {
 
 TEST_F(RenderingContract, RoundRectRegionLosesItsLastRowAndColumn) {
   // The installer's dialog region: 0..501 x 0..411 covers the 500 x 410 window exactly.
-  Region window = r().createRoundRectRegion(0, 0, 501, 411, 5, 5);
-  EXPECT_TRUE(r().regionContains(window, 499, 205));
-  EXPECT_FALSE(r().regionContains(window, 500, 205));
-  EXPECT_TRUE(r().regionContains(window, 250, 409));
-  EXPECT_FALSE(r().regionContains(window, 250, 410));
-  EXPECT_TRUE(r().regionContains(window, 0, 205));
-  EXPECT_TRUE(r().regionContains(window, 250, 0));
-  EXPECT_FALSE(r().regionContains(window, 0, 0));  // the corner is rounded off
-  EXPECT_TRUE(r().regionContains(window, 2, 2));
-  r().deleteRegion(window);
+  Region window = R().createRoundRectRegion(0, 0, 501, 411, 5, 5);
+  EXPECT_TRUE(R().regionContains(window, 499, 205));
+  EXPECT_FALSE(R().regionContains(window, 500, 205));
+  EXPECT_TRUE(R().regionContains(window, 250, 409));
+  EXPECT_FALSE(R().regionContains(window, 250, 410));
+  EXPECT_TRUE(R().regionContains(window, 0, 205));
+  EXPECT_TRUE(R().regionContains(window, 250, 0));
+  EXPECT_FALSE(R().regionContains(window, 0, 0));  // the corner is rounded off
+  EXPECT_TRUE(R().regionContains(window, 2, 2));
+  R().deleteRegion(window);
 
   // A one-pixel ring: outer 0..11, inner 1..10.
-  Region ring = r().createRoundRectRegion(0, 0, 11, 11, 5, 5);
-  Region inner = r().createRoundRectRegion(1, 1, 10, 10, 5, 5);
-  r().combineRegion(ring, ring, inner, kRegionXor);
+  Region ring = R().createRoundRectRegion(0, 0, 11, 11, 5, 5);
+  Region inner = R().createRoundRectRegion(1, 1, 10, 10, 5, 5);
+  R().combineRegion(ring, ring, inner, kRegionXor);
   for (KPOINT p : {KPOINT{5, 0}, KPOINT{0, 5}, KPOINT{9, 5}, KPOINT{5, 9}}) {
-    EXPECT_TRUE(r().regionContains(ring, p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_TRUE(R().regionContains(ring, p.x, p.y)) << p.x << "," << p.y;
   }
   for (KPOINT p : {KPOINT{5, 1}, KPOINT{1, 5}, KPOINT{8, 5}, KPOINT{5, 8}, KPOINT{5, 5},
                    KPOINT{10, 5}, KPOINT{0, 0}}) {
-    EXPECT_FALSE(r().regionContains(ring, p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_FALSE(R().regionContains(ring, p.x, p.y)) << p.x << "," << p.y;
   }
-  r().deleteRegion(inner);
-  r().deleteRegion(ring);
+  R().deleteRegion(inner);
+  R().deleteRegion(ring);
 }
 
 TEST_F(RenderingContract, CombineRegionModes) {
@@ -256,20 +256,20 @@ TEST_F(RenderingContract, CombineRegionModes) {
   for (const Case& c : cases) {
     for (Target target : {kNew, kIntoA, kIntoB}) {
       SCOPED_TRACE(::testing::Message() << "mode " << c.mode << ", target " << target);
-      Region a = r().createRectRegion(0, 0, 4, 4);
-      Region b = r().createRectRegion(6, 6, 2, 2);  // corners in any order
-      Region fresh = r().createRectRegion(0, 0, 0, 0);
+      Region a = R().createRectRegion(0, 0, 4, 4);
+      Region b = R().createRectRegion(6, 6, 2, 2);  // corners in any order
+      Region fresh = R().createRectRegion(0, 0, 0, 0);
       Region destination = target == kNew ? fresh : target == kIntoA ? a : b;
-      r().combineRegion(destination, a, b, c.mode);
+      R().combineRegion(destination, a, b, c.mode);
       std::string rows;
       for (int y = 0; y < 6; ++y) {
         if (y) rows += '|';
-        for (int x = 0; x < 6; ++x) rows += r().regionContains(destination, x, y) ? '#' : '.';
+        for (int x = 0; x < 6; ++x) rows += R().regionContains(destination, x, y) ? '#' : '.';
       }
       EXPECT_EQ(rows, c.picture);
-      r().deleteRegion(a);
-      r().deleteRegion(b);
-      r().deleteRegion(fresh);
+      R().deleteRegion(a);
+      R().deleteRegion(b);
+      R().deleteRegion(fresh);
     }
   }
 }
@@ -289,22 +289,22 @@ TEST_F(RenderingContract, TranslucentFillsBlendOverTheBackground) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << std::hex << c.fill << " over " << c.below);
     fillAll(c.below);
-    draw([&](Canvas canvas) { r().fillRectangle(canvas, Brush::solid(c.fill), 1, 1, 3, 2); });
+    draw([&](Canvas canvas) { R().fillRectangle(canvas, Brush::solid(c.fill), 1, 1, 3, 2); });
     EXPECT_TRUE(Near(rgb(2, 2), c.expected, 2));
     EXPECT_EQ(rgb(0, 0), c.below & 0xFFFFFF);
   }
   // Two half-transparent layers: 1 - 0.5 * 0.5 of the white shows.
   fillAll(0xFF000000);
   draw([&](Canvas canvas) {
-    r().fillRectangle(canvas, Brush::solid(0x80FFFFFF), 0, 0, 4, 4);
-    r().fillRectangle(canvas, Brush::solid(0x80FFFFFF), 2, 2, 4, 4);
+    R().fillRectangle(canvas, Brush::solid(0x80FFFFFF), 0, 0, 4, 4);
+    R().fillRectangle(canvas, Brush::solid(0x80FFFFFF), 2, 2, 4, 4);
   });
   EXPECT_TRUE(Near(rgb(3, 3), 0xBFBFBF, 2));
   EXPECT_TRUE(Near(rgb(1, 1), 0x808080, 2));
 }
 
 TEST_F(RenderingContract, TranslucentLineBlendsEachPixelOnce) {
-  draw([&](Canvas c) { r().drawLine(c, Pen{Brush::solid(0x80FFFFFF), 1}, 1, 1, 7, 4); });
+  draw([&](Canvas c) { R().drawLine(c, Pen{Brush::solid(0x80FFFFFF), 1}, 1, 1, 7, 4); });
   int touched = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
@@ -320,7 +320,7 @@ TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
   // Horizontal over 0..10, filled over 0..12: colour 1 at the left, rising towards colour 2,
   // and the columns past the right edge start again.
   draw([&](Canvas c) {
-    r().fillRectangle(c, Brush::linear({0, 0, 10, 1}, 0xFF000000, 0xFFFFFFFF, kGradientHorizontal),
+    R().fillRectangle(c, Brush::linear({0, 0, 10, 1}, 0xFF000000, 0xFFFFFFFF, kGradientHorizontal),
                       0, 0, 12, 1);
   });
   EXPECT_EQ(rgb(0, 0), 0x000000u);
@@ -334,7 +334,7 @@ TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
   // a round gradient whose region reaches one pixel further than its brush.
   fillAll(kBackground);
   draw([&](Canvas c) {
-    r().fillRectangle(c, Brush::linear({2, 0, 3, 10}, 0xFF102030, 0xFFF0E0D0, kGradientVertical),
+    R().fillRectangle(c, Brush::linear({2, 0, 3, 10}, 0xFF102030, 0xFFF0E0D0, kGradientVertical),
                       2, 0, 1, 12);
   });
   EXPECT_EQ(rgb(2, 0), 0x102030u);
@@ -345,7 +345,7 @@ TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
   // A gradient that starts further down starts there, and tiles from its own bottom edge.
   fillAll(kBackground);
   draw([&](Canvas c) {
-    r().fillRectangle(c, Brush::linear({5, 3, 6, 8}, 0xFF102030, 0xFFF0E0D0, kGradientVertical),
+    R().fillRectangle(c, Brush::linear({5, 3, 6, 8}, 0xFF102030, 0xFFF0E0D0, kGradientVertical),
                       5, 3, 1, 6);
   });
   EXPECT_EQ(rgb(5, 3), 0x102030u);
@@ -364,7 +364,7 @@ TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
     SCOPED_TRACE(::testing::Message() << "mode " << d.mode);
     fillAll(kBackground);
     draw([&](Canvas c) {
-      r().fillRectangle(c, Brush::linear({0, 0, 10, 10}, 0xFF000000, 0xFFFFFFFF, d.mode), 0, 0,
+      R().fillRectangle(c, Brush::linear({0, 0, 10, 10}, 0xFF000000, 0xFFFFFFFF, d.mode), 0, 0,
                         10, 10);
     });
     EXPECT_TRUE(Near(rgb(0, 0), d.topLeft, 4));
@@ -376,7 +376,7 @@ TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
   // A translucent start colour blends over what lies below.
   fillAll(0xFFFFFFFF);
   draw([&](Canvas c) {
-    r().fillRectangle(c, Brush::linear({0, 0, 4, 20}, 0xFCE53335, 0x00FF5835, kGradientVertical),
+    R().fillRectangle(c, Brush::linear({0, 0, 4, 20}, 0xFCE53335, 0x00FF5835, kGradientVertical),
                       0, 0, 4, 12);
   });
   EXPECT_TRUE(Near(rgb(1, 0), 0xE53537, 2));
@@ -385,7 +385,7 @@ TEST_F(RenderingContract, GradientsRunFromColour1AndTileOutsideTheirRectangle) {
   // two colours are mixed premultiplied.
   fillAll(kBackground);
   draw([&](Canvas c) {
-    r().fillRectangle(c, Brush::linear({0, 0, 10, 1}, 0xFFFF0000, 0x000000FF, kGradientHorizontal),
+    R().fillRectangle(c, Brush::linear({0, 0, 10, 1}, 0xFFFF0000, 0x000000FF, kGradientHorizontal),
                       0, 0, 10, 1);
   });
   EXPECT_TRUE(Near(rgb(5, 0), 0x800000, 3));
@@ -396,7 +396,7 @@ TEST_F(RenderingContract, GradientPenPaintsItsBrushAlongTheLine) {
   // A separator: one pixel wide, from white at the top to black, over rows 0..9.
   const Pen separator{Brush::linear({4, 0, 5, 10}, 0xFFFFFFFF, 0xFF000000, kGradientVertical), 1};
   fillAll(0xFF0000FF);
-  draw([&](Canvas c) { r().drawLine(c, separator, 5, 0, 5, 9); });
+  draw([&](Canvas c) { R().drawLine(c, separator, 5, 0, 5, 9); });
   EXPECT_EQ(rgb(5, 0), 0xFFFFFFu);
   EXPECT_TRUE(Near(rgb(5, 5), 0x808080, 3));
   EXPECT_TRUE(Near(rgb(5, 9), 0x1A1A1A, 3));
@@ -416,8 +416,8 @@ TEST_F(RenderingContract, ClipRectReplacesAndIntersects) {
   const Case cases[] = {
       {"set replaces the previous clip",
        [&] {
-         r().setClipRect(surface, {0, 0, 3, 3});
-         r().setClipRect(surface, {5, 1, 8, 3});
+         R().setClipRect(surface, {0, 0, 3, 3});
+         R().setClipRect(surface, {5, 1, 8, 3});
        },
        R"(
 ..........
@@ -426,8 +426,8 @@ TEST_F(RenderingContract, ClipRectReplacesAndIntersects) {
 ..........)"},
       {"intersect keeps the overlap",
        [&] {
-         r().setClipRect(surface, {2, 0, 8, 4});
-         r().intersectClipRect(surface, {4, 1, 12, 6});
+         R().setClipRect(surface, {2, 0, 8, 4});
+         R().intersectClipRect(surface, {4, 1, 12, 6});
        },
        R"(
 ..........
@@ -436,7 +436,7 @@ TEST_F(RenderingContract, ClipRectReplacesAndIntersects) {
 ....####..
 ..........)"},
       {"intersect without a clip cuts the whole surface",
-       [&] { r().intersectClipRect(surface, {7, 2, 40, 40}); }, R"(
+       [&] { R().intersectClipRect(surface, {7, 2, 40, 40}); }, R"(
 ..........
 ..........
 .......###
@@ -444,8 +444,8 @@ TEST_F(RenderingContract, ClipRectReplacesAndIntersects) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    r().deleteSurface(surface);
-    surface = r().createSurface(kWidth, kHeight);
+    R().deleteSurface(surface);
+    surface = R().createSurface(kWidth, kHeight);
     fillAll(kBackground);
     c.clip();
     fillAll(0xFFFFFFFF);
@@ -467,11 +467,11 @@ TEST_F(RenderingContract, PrependedStepsApplyToPointsFirst) {
   const Case cases[] = {
       {"rotation by 90 degrees about (5, 5): clockwise on screen",
        [](Matrix m) {
-         r().translateMatrixPrepend(m, 5, 5);
-         r().rotateMatrixPrepend(m, 90);
-         r().translateMatrixPrepend(m, -5, -5);
+         R().translateMatrixPrepend(m, 5, 5);
+         R().rotateMatrixPrepend(m, 90);
+         R().translateMatrixPrepend(m, -5, -5);
        },
-       [](Canvas c) { r().fillRectangle(c, white(), 5, 5, 4, 2); },
+       [](Canvas c) { R().fillRectangle(c, White(), 5, 5, 4, 2); },
        R"(
 ..........
 ..........
@@ -485,10 +485,10 @@ TEST_F(RenderingContract, PrependedStepsApplyToPointsFirst) {
 ..........)"},
       {"translate then rotate: the rotation acts first",
        [](Matrix m) {
-         r().translateMatrixPrepend(m, 5, 0);
-         r().rotateMatrixPrepend(m, 90);
+         R().translateMatrixPrepend(m, 5, 0);
+         R().rotateMatrixPrepend(m, 90);
        },
-       [](Canvas c) { r().fillRectangle(c, white(), 1, 1, 3, 2); },
+       [](Canvas c) { R().fillRectangle(c, White(), 1, 1, 3, 2); },
        R"(
 ..........
 ..##......
@@ -496,11 +496,11 @@ TEST_F(RenderingContract, PrependedStepsApplyToPointsFirst) {
 ..##......
 ..........)"},
       {"matrix elements move a region",
-       [](Matrix m) { r().setMatrixElements(m, 1, 0, 0, 1, 3, 4); },
+       [](Matrix m) { R().setMatrixElements(m, 1, 0, 0, 1, 3, 4); },
        [](Canvas c) {
-         Region region = r().createRectRegion(1, 1, 5, 3);
-         r().fillRegion(c, white(), region);
-         r().deleteRegion(region);
+         Region region = R().createRectRegion(1, 1, 5, 3);
+         R().fillRegion(c, White(), region);
+         R().deleteRegion(region);
        },
        R"(
 ..........
@@ -512,8 +512,8 @@ TEST_F(RenderingContract, PrependedStepsApplyToPointsFirst) {
 ....####..
 ..........)"},
       {"row-vector elements: x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy",
-       [](Matrix m) { r().setMatrixElements(m, 0, 1, -1, 0, 10, 0); },
-       [](Canvas c) { r().fillRectangle(c, white(), 5, 5, 4, 2); },
+       [](Matrix m) { R().setMatrixElements(m, 0, 1, -1, 0, 10, 0); },
+       [](Canvas c) { R().fillRectangle(c, White(), 5, 5, 4, 2); },
        R"(
 ..........
 ..........
@@ -529,10 +529,10 @@ TEST_F(RenderingContract, PrependedStepsApplyToPointsFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fillAll(kBackground);
-    Matrix m = r().createMatrix();
+    Matrix m = R().createMatrix();
     c.build(m);
     draw(c.paint, m);
-    r().deleteMatrix(m);
+    R().deleteMatrix(m);
     const std::string expected = c.picture;
     const int height = static_cast<int>(std::count(expected.begin(), expected.end(), '\n'));
     EXPECT_EQ(picture(10, height), expected);
@@ -542,68 +542,68 @@ TEST_F(RenderingContract, PrependedStepsApplyToPointsFirst) {
 // ---- Bitmaps ----
 
 TEST_F(RenderingContract, BitmapPixelsRoundTripAndDrawOneToOne) {
-  Bitmap bitmap = r().createBitmap(3, 3);
+  Bitmap bitmap = R().createBitmap(3, 3);
   ASSERT_NE(bitmap, nullptr);
-  EXPECT_EQ(r().bitmapPixel(bitmap, 1, 1), 0u);  // starts transparent
-  r().setBitmapPixel(bitmap, 0, 0, 0x80123456);
-  r().setBitmapPixel(bitmap, 1, 0, 0xFFFF0000);
-  r().setBitmapPixel(bitmap, 2, 2, 0xFF0000FF);
-  EXPECT_EQ(r().bitmapPixel(bitmap, 1, 0), 0xFFFF0000u);
-  EXPECT_EQ(r().bitmapPixel(bitmap, 2, 2), 0xFF0000FFu);
-  EXPECT_TRUE(Near(r().bitmapPixel(bitmap, 0, 0), 0x80123456, 1));  // not premultiplied
+  EXPECT_EQ(R().bitmapPixel(bitmap, 1, 1), 0u);  // starts transparent
+  R().setBitmapPixel(bitmap, 0, 0, 0x80123456);
+  R().setBitmapPixel(bitmap, 1, 0, 0xFFFF0000);
+  R().setBitmapPixel(bitmap, 2, 2, 0xFF0000FF);
+  EXPECT_EQ(R().bitmapPixel(bitmap, 1, 0), 0xFFFF0000u);
+  EXPECT_EQ(R().bitmapPixel(bitmap, 2, 2), 0xFF0000FFu);
+  EXPECT_TRUE(Near(R().bitmapPixel(bitmap, 0, 0), 0x80123456, 1));  // not premultiplied
 
   fillAll(0xFFFFFFFF);
-  draw([&](Canvas c) { r().drawBitmap(c, bitmap, 2, 2, 3, 3); });
+  draw([&](Canvas c) { R().drawBitmap(c, bitmap, 2, 2, 3, 3); });
   EXPECT_TRUE(Near(rgb(2, 2), 0x8899AA, 2));
   EXPECT_EQ(rgb(3, 2), 0xFF0000u);
   EXPECT_EQ(rgb(4, 4), 0x0000FFu);
   EXPECT_EQ(rgb(3, 3), 0xFFFFFFu);  // transparent: the background shows
   EXPECT_EQ(rgb(1, 2), 0xFFFFFFu);
   EXPECT_EQ(rgb(5, 4), 0xFFFFFFu);
-  r().deleteBitmap(bitmap);
+  R().deleteBitmap(bitmap);
 
   // A one-pixel bitmap puts exactly one pixel down.
-  Bitmap dot = r().createBitmap(1, 1);
-  r().setBitmapPixel(dot, 0, 0, 0xFFFF0000);
+  Bitmap dot = R().createBitmap(1, 1);
+  R().setBitmapPixel(dot, 0, 0, 0xFFFF0000);
   fillAll(0xFFFFFFFF);
-  draw([&](Canvas c) { r().drawBitmap(c, dot, 4, 4, 1, 1); });
+  draw([&](Canvas c) { R().drawBitmap(c, dot, 4, 4, 1, 1); });
   for (int y = 3; y <= 5; ++y) {
     for (int x = 3; x <= 5; ++x) {
       EXPECT_EQ(rgb(x, y), x == 4 && y == 4 ? 0xFF0000u : 0xFFFFFFu) << x << "," << y;
     }
   }
-  r().deleteBitmap(dot);
+  R().deleteBitmap(dot);
 }
 
 TEST_F(RenderingContract, CanvasOnBitmapBlendsIntoItsAlpha) {
-  Bitmap bitmap = r().createBitmap(4, 4);
-  Canvas canvas = r().canvasOnBitmap(bitmap);
+  Bitmap bitmap = R().createBitmap(4, 4);
+  Canvas canvas = R().canvasOnBitmap(bitmap);
   ASSERT_NE(canvas, nullptr);
-  r().fillRectangle(canvas, Brush::solid(0x80FF0000), 1, 1, 2, 2);
-  r().fillRectangle(canvas, Brush::solid(0x80FF0000), 2, 2, 2, 2);
-  r().deleteCanvas(canvas);
-  EXPECT_EQ(r().bitmapPixel(bitmap, 0, 0), 0u);
-  EXPECT_TRUE(Near(r().bitmapPixel(bitmap, 1, 1), 0x80FF0000, 1));
-  EXPECT_TRUE(Near(r().bitmapPixel(bitmap, 2, 2), 0xBFFF0000, 2));
-  r().deleteBitmap(bitmap);
+  R().fillRectangle(canvas, Brush::solid(0x80FF0000), 1, 1, 2, 2);
+  R().fillRectangle(canvas, Brush::solid(0x80FF0000), 2, 2, 2, 2);
+  R().deleteCanvas(canvas);
+  EXPECT_EQ(R().bitmapPixel(bitmap, 0, 0), 0u);
+  EXPECT_TRUE(Near(R().bitmapPixel(bitmap, 1, 1), 0x80FF0000, 1));
+  EXPECT_TRUE(Near(R().bitmapPixel(bitmap, 2, 2), 0xBFFF0000, 2));
+  R().deleteBitmap(bitmap);
 }
 
 // ---- Objects ----
 
 TEST_F(RenderingContract, CreationRefusesEmptySizes) {
   for (auto [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{-1, 5}, std::pair{5, -3}}) {
-    EXPECT_EQ(r().createSurface(w, h), nullptr) << w << "x" << h;
-    EXPECT_EQ(r().createBitmap(w, h), nullptr) << w << "x" << h;
+    EXPECT_EQ(R().createSurface(w, h), nullptr) << w << "x" << h;
+    EXPECT_EQ(R().createBitmap(w, h), nullptr) << w << "x" << h;
   }
 }
 
 TEST_F(RenderingContract, EachSurfaceHasItsOwnDeviceContext) {
-  Surface other = r().createSurface(2, 2);
-  EXPECT_NE(r().surfaceDC(surface), 0u);
-  EXPECT_NE(r().surfaceDC(other), 0u);
-  EXPECT_NE(r().surfaceDC(surface), r().surfaceDC(other));
-  EXPECT_EQ(r().surfaceDC(surface), r().surfaceDC(surface));
-  r().deleteSurface(other);
+  Surface other = R().createSurface(2, 2);
+  EXPECT_NE(R().surfaceDC(surface), 0u);
+  EXPECT_NE(R().surfaceDC(other), 0u);
+  EXPECT_NE(R().surfaceDC(surface), R().surfaceDC(other));
+  EXPECT_EQ(R().surfaceDC(surface), R().surfaceDC(surface));
+  R().deleteSurface(other);
 }
 
 TEST_F(RenderingContract, WideCharactersAreWiderThanNarrowOnes) {
@@ -611,25 +611,25 @@ TEST_F(RenderingContract, WideCharactersAreWiderThanNarrowOnes) {
   logical.height = 15;
   const KCHAR song[] = {0x5B8B, 0x4F53, 0};
   std::copy(std::begin(song), std::end(song), logical.face);
-  Font font = r().createFont(logical);
+  Font font = R().createFont(logical);
   ASSERT_NE(font, nullptr);
-  const int narrow = r().charWidth(font, u'A');
-  const int wide = r().charWidth(font, 0x4E2D);
+  const int narrow = R().charWidth(font, u'A');
+  const int wide = R().charWidth(font, 0x4E2D);
   EXPECT_GT(narrow, 0);
   EXPECT_GT(wide, narrow);
   EXPECT_LE(wide, 16);
-  r().deleteFont(font);
+  R().deleteFont(font);
 }
 
 // ---- Icons: DrawIcon on the surface's device context ----
 
 TEST_F(RenderingContract, AnIconCoversItsSquareInsideTheClip) {
-  Surface big = r().createSurface(44, 44);
+  Surface big = R().createSurface(44, 44);
   ASSERT_NE(big, nullptr);
   auto clear = [&] {
-    Canvas c = r().canvasOnSurface(big);
-    r().fillRectangle(c, Brush::solid(kBackground), 0, 0, 44, 44);
-    r().deleteCanvas(c);
+    Canvas c = R().canvasOnSurface(big);
+    R().fillRectangle(c, Brush::solid(kBackground), 0, 0, 44, 44);
+    R().deleteCanvas(c);
   };
   // Changed pixels: how many, and whether any lies outside the columns [left, right) and the
   // rows [top, bottom).
@@ -638,7 +638,7 @@ TEST_F(RenderingContract, AnIconCoversItsSquareInsideTheClip) {
     outside = false;
     for (int y = 0; y < 44; ++y)
       for (int x = 0; x < 44; ++x)
-        if ((r().surfacePixel(big, x, y) & 0xFFFFFF) != (kBackground & 0xFFFFFF)) {
+        if ((R().surfacePixel(big, x, y) & 0xFFFFFF) != (kBackground & 0xFFFFFF)) {
           ++count;
           outside = outside || x < left || x >= right || y < top || y >= bottom;
         }
@@ -649,21 +649,21 @@ TEST_F(RenderingContract, AnIconCoversItsSquareInsideTheClip) {
   bool outside = false;
 
   clear();
-  r().drawIcon(big, 6, 5, icon);
+  R().drawIcon(big, 6, 5, icon);
   EXPECT_GT(changes(6, 5, 38, 37, outside), 300);  // the 32 x 32 square, most of it painted
   EXPECT_FALSE(outside);
-  EXPECT_NE(r().surfacePixel(big, 22, 21) & 0xFFFFFF, kBackground & 0xFFFFFF);  // its centre
+  EXPECT_NE(R().surfacePixel(big, 22, 21) & 0xFFFFFF, kBackground & 0xFFFFFF);  // its centre
 
   clear();
-  r().setClipRect(big, KRECT{0, 0, 22, 44});
-  r().drawIcon(big, 6, 5, icon);
+  R().setClipRect(big, KRECT{0, 0, 22, 44});
+  R().drawIcon(big, 6, 5, icon);
   EXPECT_GT(changes(6, 5, 22, 37, outside), 100);
   EXPECT_FALSE(outside);
 
   clear();
-  r().drawIcon(big, 6, 5, 0);
+  R().drawIcon(big, 6, 5, 0);
   EXPECT_EQ(changes(0, 0, 44, 44, outside), 0);
-  r().deleteSurface(big);
+  R().deleteSurface(big);
 }
 
 }  // namespace
@@ -673,19 +673,19 @@ TEST_F(RenderingContract, AnIconCoversItsSquareInsideTheClip) {
 class TextContract : public ::testing::Test {
  protected:
   static constexpr int kW = 120, kH = 40;
-  static void SetUpTestSuite() { ASSERT_TRUE(r().startup()); }
-  static void TearDownTestSuite() { r().shutdown(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(R().startup()); }
+  static void TearDownTestSuite() { R().shutdown(); }
   void SetUp() override {
-    surface = r().createSurface(kW, kH);
+    surface = R().createSurface(kW, kH);
     ASSERT_NE(surface, nullptr);
     clear();
   }
   void clear() {
-    Canvas c = r().canvasOnSurface(surface);
-    r().fillRectangle(c, Brush::solid(0xFF000000), 0, 0, kW, kH);
-    r().deleteCanvas(c);
+    Canvas c = R().canvasOnSurface(surface);
+    R().fillRectangle(c, Brush::solid(0xFF000000), 0, 0, kW, kH);
+    R().deleteCanvas(c);
   }
-  void TearDown() override { r().deleteSurface(surface); }
+  void TearDown() override { R().deleteSurface(surface); }
 
   struct Box {
     int left = kW, top = kH, right = -1, bottom = -1;
@@ -696,7 +696,7 @@ class TextContract : public ::testing::Test {
     Box b;
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x)
-        if (((r().surfacePixel(surface, x, y) >> 8) & 0xFF) > 0x80) {
+        if (((R().surfacePixel(surface, x, y) >> 8) & 0xFF) > 0x80) {
           b.left = std::min(b.left, x);
           b.right = std::max(b.right, x);
           b.top = std::min(b.top, y);
@@ -705,9 +705,9 @@ class TextContract : public ::testing::Test {
     return b;
   }
   bool string(StringDraw s) {
-    Canvas c = r().canvasOnSurface(surface);
+    Canvas c = R().canvasOnSurface(surface);
     const bool drawn = textRendering().drawString(c, s);
-    r().deleteCanvas(c);
+    R().deleteCanvas(c);
     return drawn;
   }
   Surface surface = nullptr;
@@ -779,7 +779,7 @@ TEST_F(TextContract, AnUnknownFaceFallsBackAndTheClipHolds) {
   }
 
   clear();
-  r().setClipRect(surface, KRECT{0, 0, 10, kH});
+  R().setClipRect(surface, KRECT{0, 0, 10, kH});
   ASSERT_TRUE(string(Song12(0, 0, 0, 0)));
   const Box b = ink();
   ASSERT_FALSE(b.empty());
@@ -829,9 +829,9 @@ TEST_F(TextContract, DrawTextMeasuresLinesAndCentresASingleLine) {
   logical.height = -16;
   logical.face[0] = kSongFace[0];
   logical.face[1] = kSongFace[1];
-  Font font = r().createFont(logical);
-  r().selectFont(surface, font);
-  r().setTextColor(surface, 0x00FFFFFF);
+  Font font = R().createFont(logical);
+  R().selectFont(surface, font);
+  R().setTextColor(surface, 0x00FFFFFF);
   const KCHAR two[] = {'A', 'b', '\n', 'c', 0};
   KRECT calc{5, 5, 100, 30};
   const int oneLine = textRendering().drawText(surface, kAbc, -1, calc, kDtCalcRect);
@@ -849,6 +849,6 @@ TEST_F(TextContract, DrawTextMeasuresLinesAndCentresASingleLine) {
   ASSERT_FALSE(b.empty());
   EXPECT_NEAR((b.left + b.right) / 2.0, kW / 2.0, 2);
   EXPECT_NEAR((b.top + b.bottom) / 2.0, kH / 2.0, 3);
-  r().selectFont(surface, nullptr);
-  r().deleteFont(font);
+  R().selectFont(surface, nullptr);
+  R().deleteFont(font);
 }

@@ -1,8 +1,9 @@
 // What the toolkit relies on in the window system, on either backend: creation messages and the
 // WM_CREATE veto, synchronous re-entrant send, ordered post, timers on the driver's clock, loops
-// that wait by moving the clock, destruction of owned windows, the move and size loops, and the
-// maximized state. (Win32 itself repeats WM_DESTROY for a window destroyed again inside its own
-// destruction; the headless display does not, which its own tests check.)
+// that wait by moving the clock, a clock that stops at its end, destruction of owned windows, the
+// move and size loops, the mouse capture, and the maximized state. (Win32 itself repeats
+// WM_DESTROY for a window destroyed again inside its own destruction; the headless display does
+// not, which its own tests check.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +156,25 @@ TEST_F(WindowingContractTest, AScriptedActionRunsInsideTheLoopThatWaits) {
   EXPECT_EQ(driver().now(), when);
 }
 
+TEST_F(WindowingContractTest, TheClockStopsAtItsLastMillisecondRatherThanWrapAround) {
+  const WindowHandle window = Create(0, 0, 100, 100);
+  constexpr std::uint32_t kLast = 0xFFFFFFFFu;
+  driver().advance(kLast - 1000 - driver().now());
+  std::vector<std::uint32_t> ticks;
+  handler() = [&](WindowHandle, unsigned message, KWPARAM, KLPARAM) -> Answer {
+    if (message == WM_TIMER) ticks.push_back(w().tickCount());
+    return std::nullopt;
+  };
+  bool ran = false;
+  driver().at(kLast - 10, [&] { ran = true; });
+  ASSERT_TRUE(w().setTimer(window, 1, 400));
+  driver().advance(5000);  // past the clock's end
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(driver().now(), kLast);
+  // The ticks due before the end came; the next one would be after it, and there is no after.
+  EXPECT_EQ(ticks, (std::vector<std::uint32_t>{kLast - 600, kLast - 200}));
+}
+
 TEST_F(WindowingContractTest, DestroyingAnOwnerDestroysTheWindowsItOwnsFirst) {
   const WindowHandle owner = Create(0, 0, 300, 300);
   const WindowHandle owned = Create(10, 10, 100, 100, owner);
@@ -263,6 +283,59 @@ TEST_F(MoveSizeLoopTest, TheSizeLoopMovesTheDraggedEdgesAndStopsAtTheMinimumSize
     EXPECT_EQ(LowWord(size->lParam), c.expected.right - c.expected.left);
     EXPECT_EQ(HighWord(size->lParam), c.expected.bottom - c.expected.top);
   }
+}
+
+TEST_F(WindowingContractTest, TheCapturingWindowGetsTheMouseWhereverTheCursorIs) {
+  const WindowHandle first = Shown(100, 100, 200, 150);
+  const WindowHandle second = Shown(400, 100, 200, 150);
+  w().setForegroundWindow(first);
+  driver().runUntilIdle();
+  EXPECT_EQ(w().capture(), 0u);
+  EXPECT_EQ(w().setCapture(first), 0u);
+  EXPECT_EQ(w().capture(), first);
+  seen().clear();
+  // Over the other window and over no window at all, in the capturing window's coordinates.
+  driver().mouseMove(second, 10, 20);
+  driver().mouseDown(second, 10, 20);
+  driver().mouseMove(first, -50, -30);
+  driver().mouseUp(first, -50, -30);
+  driver().runUntilIdle();
+  const auto mouse = Trace({WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP});
+  EXPECT_EQ(mouse, (std::vector<std::pair<WindowHandle, unsigned>>{{first, WM_MOUSEMOVE},
+                                                                   {first, WM_LBUTTONDOWN},
+                                                                   {first, WM_MOUSEMOVE},
+                                                                   {first, WM_LBUTTONUP}}));
+  const auto press = Last(first, WM_LBUTTONDOWN);
+  ASSERT_TRUE(press.has_value());
+  EXPECT_EQ(LowWord(press->lParam), 310);
+  EXPECT_EQ(HighWord(press->lParam), 20);
+  const auto release = Last(first, WM_LBUTTONUP);
+  ASSERT_TRUE(release.has_value());
+  EXPECT_EQ(LowWord(release->lParam), -50);
+  EXPECT_EQ(HighWord(release->lParam), -30);
+  EXPECT_EQ(w().focus(), first);  // a press under the capture activates nothing
+
+  // Another window takes it: the first is told which.
+  EXPECT_EQ(w().setCapture(second), first);
+  auto changed = Last(first, kWmCaptureChanged);
+  ASSERT_TRUE(changed.has_value());
+  EXPECT_EQ(static_cast<WindowHandle>(changed->lParam), second);
+  // Released: the second is told, nobody has it, and the mouse goes by the cursor again.
+  EXPECT_TRUE(w().releaseCapture());
+  changed = Last(second, kWmCaptureChanged);
+  ASSERT_TRUE(changed.has_value());
+  EXPECT_EQ(changed->lParam, 0);
+  EXPECT_EQ(w().capture(), 0u);
+  seen().clear();
+  driver().mouseMove(second, 30, 30);
+  driver().runUntilIdle();
+  EXPECT_EQ(Trace({WM_MOUSEMOVE}),
+            (std::vector<std::pair<WindowHandle, unsigned>>{{second, WM_MOUSEMOVE}}));
+
+  // A destroyed window's capture goes with it.
+  w().setCapture(second);
+  w().destroyWindow(second);
+  EXPECT_EQ(w().capture(), 0u);
 }
 
 TEST_F(WindowingContractTest, MaximizeAndShowNormalPutTheWindowBack) {

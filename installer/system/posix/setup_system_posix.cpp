@@ -10,7 +10,7 @@ namespace installer {
 bool ModulePackageBytes(std::vector<std::uint8_t>* bytes) {
   const unsigned char* data = nullptr;
   std::size_t size = 0;
-  if (!kesto::platform::headless::findModuleResource(
+  if (!kesto::platform::headless::FindModuleResource(
           kesto::platform::windowing().executableModule(), KESTO_RESOURCE_ID(101), KTEXT("PACK"), data, size)) {
     return false;
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kesto/platform/headless/display.h"
+#include "kesto/platform/headless/display/display.h"
 
 namespace kesto::platform::headless {
 
@@ -16,7 +16,7 @@ struct Table {
   std::size_t count;
 };
 
-std::vector<Table>& tables() {
+std::vector<Table>& Tables() {
   static std::vector<Table> all;  // filled before main, by the programs' static tables
   return all;
 }
@@ -66,15 +66,15 @@ bool Matches(const Key& key, const char* text, std::uint16_t id) {
 }  // namespace
 
 ModuleResourceTable::ModuleResourceTable(const ModuleResource* entries, std::size_t count) {
-  tables().push_back(Table{entries, count});
+  Tables().push_back(Table{entries, count});
 }
 
-bool findModuleResource(KMODULE module, const KCHAR* name, const KCHAR* type,
+bool FindModuleResource(KMODULE module, const KCHAR* name, const KCHAR* type,
                         const unsigned char*& data, std::size_t& size) {
   if (module != display().executableModule()) return false;
   Key nameKey, typeKey;
   if (!MakeKey(name, nameKey) || !MakeKey(type, typeKey)) return false;
-  for (const Table& table : tables()) {
+  for (const Table& table : Tables()) {
     for (std::size_t i = 0; i < table.count; ++i) {
       const ModuleResource& r = table.entries[i];
       if (Matches(nameKey, r.name, r.nameId) && Matches(typeKey, r.type, r.typeId)) {

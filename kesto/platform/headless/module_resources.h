@@ -32,7 +32,7 @@ class ModuleResourceTable {
 // FindResourceW finds them: a value below 0x10000 is an integer identifier, "#123" is the
 // identifier 123, any other string is compared without regard to ASCII letter case. False when
 // there is no such resource (or the module is not the executable's).
-bool findModuleResource(KMODULE module, const KCHAR* name, const KCHAR* type,
+bool FindModuleResource(KMODULE module, const KCHAR* name, const KCHAR* type,
                         const unsigned char*& data, std::size_t& size);
 
 }  // namespace kesto::platform::headless

@@ -10,14 +10,8 @@ constexpr int kHitClient = 1;
 
 }  // namespace
 
-InputRouter::InputRouter(VirtualClock& clock, InputPort& port, std::uint32_t idleBudgetMs,
-                         const char* owner, const char* windows)
-    : port_(port), loopClock_(clock, idleBudgetMs), tracking_(clock), owner_(owner),
-      windows_(windows) {}
-
 void InputRouter::reset(KPOINT cursor) {
   input_.clear();
-  loopClock_.reset();
   tracking_.reset();
   keys_.clear();
   cursor_ = cursor;
@@ -27,49 +21,15 @@ bool InputRouter::take(ScriptedInput& input) {
   if (input_.empty()) return false;
   input = input_.front();
   input_.pop_front();
-  loopClock_.noteActivity();
   return true;
-}
-
-LoopClock::Step InputRouter::stepClock(std::uint32_t limit, bool wait) {
-  LoopClock::Step step = loopClock_.step(limit, wait);
-  if (step.kind == LoopClock::Step::Kind::Hover) hoverDue();
-  if (step.kind == LoopClock::Step::Kind::Failed)
-    port_.idleFailed(loopClock_.failure(step.why, owner_, windows_));
-  return step;
 }
 
 bool InputRouter::toMessage(const ScriptedInput& input, Message& message) {
   switch (input.kind) {
     case ScriptedInput::Kind::Move:
     case ScriptedInput::Kind::Button:
-    case ScriptedInput::Kind::Wheel: {
-      const bool moved = !samePoint(cursor_, input.screen);
-      if (moved && input.kind != ScriptedInput::Kind::Move) {
-        // A real mouse moves before it presses: the move comes first, the press stays queued.
-        input_.push_front(input);
-        return toMessage(ScriptedInput::move(input.screen), message);
-      }
-      cursor_ = input.screen;
-      const unsigned mouseMessage = noteMouseInput(input, keys_);
-      checkTracking();
-      const WindowHandle target = port_.windowAt(cursor_);
-      // Nothing under the cursor, or a disabled window, which swallows the input.
-      if (!target || !port_.isEnabled(target)) return false;
-      if (moved) tracking_.cursorMoved(target);
-      if (input.kind == ScriptedInput::Kind::Button && input.down && !port_.isForeground(target)) {
-        port_.activateByClick(target);
-        if (!port_.isLive(target)) return false;
-      }
-      if (input.kind != ScriptedInput::Kind::Wheel) {
-        port_.send(target, kWmSetCursor, target,
-                   static_cast<KLPARAM>(kHitClient | mouseMessage << 16));
-        if (!port_.isLive(target)) return false;
-      }
-      message = keys_.mouseMessage(target, mouseMessage, cursor_, port_.clientOrigin(target),
-                                   input.delta);
-      return true;
-    }
+    case ScriptedInput::Kind::Wheel:
+      return routeMouse(input, message);
     case ScriptedInput::Kind::Key: {
       const KeyMessage key =
           keys_.keyStroke(input.virtualKey, input.down, port_.scanCode(input.virtualKey));
@@ -86,6 +46,38 @@ bool InputRouter::toMessage(const ScriptedInput& input, Message& message) {
     }
   }
   return false;
+}
+
+bool InputRouter::routeMouse(const ScriptedInput& input, Message& message) {
+  const bool moved = !SamePoint(cursor_, input.screen);
+  if (moved && input.kind != ScriptedInput::Kind::Move) {
+    // A real mouse moves before it presses: the move comes first, the press stays queued.
+    input_.push_front(input);
+    return routeMouse(ScriptedInput::move(input.screen), message);
+  }
+  cursor_ = input.screen;
+  const unsigned number = NoteMouseInput(input, keys_);
+  checkTracking();
+  // With the capture, the input is the capturing window's wherever the cursor is; it is not
+  // asked for the cursor shape and a press activates nothing.
+  const WindowHandle captured = port_.captureWindow();
+  const WindowHandle target = captured ? captured : port_.windowAt(cursor_);
+  // Nothing under the cursor, or a disabled window, which swallows the input.
+  if (!target || !port_.isEnabled(target)) return false;
+  if (moved) tracking_.cursorMoved(target);
+  if (!captured && input.kind == ScriptedInput::Kind::Button && input.down &&
+      !port_.isForeground(target)) {
+    port_.activateByClick(target);
+    if (!port_.isLive(target)) return false;
+  }
+  if (!captured && input.kind != ScriptedInput::Kind::Wheel) {
+    port_.send(target, kWmSetCursor, target,
+               static_cast<KLPARAM>(kHitClient | number << 16));
+    if (!port_.isLive(target)) return false;
+  }
+  message = keys_.mouseMessage(target, number, cursor_, port_.clientOrigin(target),
+                               input.delta);
+  return true;
 }
 
 bool InputRouter::trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) {
@@ -110,7 +102,7 @@ void InputRouter::hoverDue() {
   if (!target) return;
   const KPOINT origin = port_.clientOrigin(target);
   port_.post(target, WM_MOUSEHOVER, keys_.mouseKeyFlags(),
-             packPoint(cursor_.x - origin.x, cursor_.y - origin.y));
+             PackPoint(cursor_.x - origin.x, cursor_.y - origin.y));
 }
 
 }  // namespace kesto::platform

@@ -18,16 +18,16 @@ constexpr int kButtonKey[3] = {kVkLButton, kVkRButton, kVkMButton};
 
 }  // namespace
 
-KLPARAM packPoint(int x, int y) {
+KLPARAM PackPoint(int x, int y) {
   return static_cast<KLPARAM>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) |
                               static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16);
 }
 
-bool samePoint(KPOINT a, KPOINT b) { return a.x == b.x && a.y == b.y; }
+bool SamePoint(KPOINT a, KPOINT b) { return a.x == b.x && a.y == b.y; }
 
-int buttonKey(int button) { return kButtonKey[button]; }
+int ButtonKey(int button) { return kButtonKey[button]; }
 
-unsigned buttonMessage(int button, bool down) {
+unsigned ButtonMessage(int button, bool down) {
   return down ? kButtonDown[button] : kButtonUp[button];
 }
 
@@ -87,9 +87,9 @@ Message InputState::mouseMessage(WindowHandle window, unsigned message, KPOINT c
     made.wParam = static_cast<KWPARAM>(
         static_cast<std::uint32_t>(made.wParam & 0xFFFF) |
         static_cast<std::uint32_t>(static_cast<std::uint16_t>(wheelDelta)) << 16);
-    made.lParam = packPoint(cursor.x, cursor.y);
+    made.lParam = PackPoint(cursor.x, cursor.y);
   } else {
-    made.lParam = packPoint(cursor.x - origin.x, cursor.y - origin.y);
+    made.lParam = PackPoint(cursor.x - origin.x, cursor.y - origin.y);
   }
   return made;
 }

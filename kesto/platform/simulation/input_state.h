@@ -13,13 +13,13 @@ inline constexpr unsigned kWmSysKeyDown = 0x0104, kWmSysKeyUp = 0x0105, kWmSysCh
 inline constexpr int kVkMButton = 0x04, kVkEscape = 0x1B, kVkMenu = 0x12, kVkF10 = 0x79;
 
 // A point in a mouse message's lParam: x in the low word, y in the high word, 16 bits each.
-KLPARAM packPoint(int x, int y);
-bool samePoint(KPOINT a, KPOINT b);
+KLPARAM PackPoint(int x, int y);
+bool SamePoint(KPOINT a, KPOINT b);
 
 // The virtual key of a mouse button (0 left, 1 right, 2 middle) and the message of its press or
 // release.
-int buttonKey(int button);
-unsigned buttonMessage(int button, bool down);
+int ButtonKey(int button);
+unsigned ButtonMessage(int button, bool down);
 
 // A key message: WM_KEYDOWN or WM_KEYUP, or their WM_SYSKEY* forms, with its lParam.
 struct KeyMessage {

@@ -29,7 +29,7 @@ constexpr unsigned char kDigitScan[10] = {0x0B, 0x02, 0x03, 0x04, 0x05,
 
 }  // namespace
 
-KCHAR typedCharacter(int virtualKey, bool shift, bool control) {
+KCHAR TypedCharacter(int virtualKey, bool shift, bool control) {
   if (virtualKey >= 'A' && virtualKey <= 'Z') {
     if (control) return static_cast<KCHAR>(virtualKey - 'A' + 1);
     return static_cast<KCHAR>(shift ? virtualKey : virtualKey - 'A' + 'a');
@@ -61,7 +61,7 @@ KCHAR typedCharacter(int virtualKey, bool shift, bool control) {
   return 0;
 }
 
-unsigned scanCode(int virtualKey) {
+unsigned ScanCode(int virtualKey) {
   if (virtualKey >= 'A' && virtualKey <= 'Z') return kLetterScan[virtualKey - 'A'];
   if (virtualKey >= '0' && virtualKey <= '9') return kDigitScan[virtualKey - '0'];
   switch (virtualKey) {

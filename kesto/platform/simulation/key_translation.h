@@ -8,9 +8,9 @@ namespace kesto::platform {
 
 // The character a press of the key types with the given modifiers; 0 when it types none.
 // Control with a letter types the control character (Ctrl+C is 3), as Windows does.
-KCHAR typedCharacter(int virtualKey, bool shift, bool control);
+KCHAR TypedCharacter(int virtualKey, bool shift, bool control);
 
 // The key's scan code, 0 for keys without one here.
-unsigned scanCode(int virtualKey);
+unsigned ScanCode(int virtualKey);
 
 }  // namespace kesto::platform

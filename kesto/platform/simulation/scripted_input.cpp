@@ -44,11 +44,11 @@ ScriptedInput ScriptedInput::typed(KCHAR ch) {
   return input;
 }
 
-unsigned noteMouseInput(const ScriptedInput& input, InputState& keys) {
+unsigned NoteMouseInput(const ScriptedInput& input, InputState& keys) {
   if (input.kind == ScriptedInput::Kind::Wheel) return WM_MOUSEWHEEL;
   if (input.kind != ScriptedInput::Kind::Button) return WM_MOUSEMOVE;
-  keys.noteKey(buttonKey(input.button), input.down);
-  return buttonMessage(input.button, input.down);
+  keys.noteKey(ButtonKey(input.button), input.down);
+  return ButtonMessage(input.button, input.down);
 }
 
 }  // namespace kesto::platform

@@ -27,6 +27,6 @@ struct ScriptedInput {
 
 // Notes what a mouse record does to the key state (a button goes down or up) and returns the
 // message it makes: WM_MOUSEMOVE, the button's message or WM_MOUSEWHEEL.
-unsigned noteMouseInput(const ScriptedInput& input, InputState& keys);
+unsigned NoteMouseInput(const ScriptedInput& input, InputState& keys);
 
 }  // namespace kesto::platform

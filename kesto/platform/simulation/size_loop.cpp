@@ -7,18 +7,18 @@ namespace kesto::platform {
 
 namespace {
 
-bool dragsLeft(int hit) { return hit == kHitLeft || hit == kHitTopLeft || hit == kHitBottomLeft; }
-bool dragsRight(int hit) {
+bool DragsLeft(int hit) { return hit == kHitLeft || hit == kHitTopLeft || hit == kHitBottomLeft; }
+bool DragsRight(int hit) {
   return hit == kHitRight || hit == kHitTopRight || hit == kHitBottomRight;
 }
-bool dragsTop(int hit) { return hit == kHitTop || hit == kHitTopLeft || hit == kHitTopRight; }
-bool dragsBottom(int hit) {
+bool DragsTop(int hit) { return hit == kHitTop || hit == kHitTopLeft || hit == kHitTopRight; }
+bool DragsBottom(int hit) {
   return hit == kHitBottom || hit == kHitBottomLeft || hit == kHitBottomRight;
 }
 
 }  // namespace
 
-bool startsMoveSizeLoop(int hitCode) {
+bool StartsMoveSizeLoop(int hitCode) {
   return hitCode == kHitCaption || (hitCode >= kHitLeft && hitCode <= kHitBottomRight);
 }
 
@@ -38,16 +38,16 @@ KRECT SizeLoop::rectAt(KPOINT cursor) const {
     return KRECT{start.left + dx, start.top + dy, start.right + dx, start.bottom + dy};
   }
   KRECT rect = start;
-  if (dragsLeft(hit_)) {
+  if (DragsLeft(hit_)) {
     rect.left = rect.right - std::clamp(start.right - (start.left + dx), minWidth_, maxWidth_);
   }
-  if (dragsRight(hit_)) {
+  if (DragsRight(hit_)) {
     rect.right = rect.left + std::clamp(start.right + dx - start.left, minWidth_, maxWidth_);
   }
-  if (dragsTop(hit_)) {
+  if (DragsTop(hit_)) {
     rect.top = rect.bottom - std::clamp(start.bottom - (start.top + dy), minHeight_, maxHeight_);
   }
-  if (dragsBottom(hit_)) {
+  if (DragsBottom(hit_)) {
     rect.bottom = rect.top + std::clamp(start.bottom + dy - start.top, minHeight_, maxHeight_);
   }
   return rect;
@@ -71,7 +71,7 @@ SizeLoop::Effect SizeLoop::take(const ScriptedInput& input, InputState& keys,
     case ScriptedInput::Kind::Button:
     case ScriptedInput::Kind::Wheel:
       cursor = input.screen;
-      noteMouseInput(input, keys);
+      NoteMouseInput(input, keys);
       if (input.kind == ScriptedInput::Kind::Move) {
         effect.place = true;
         effect.rect = rectAt(cursor);

@@ -11,7 +11,7 @@
 namespace kesto::platform {
 
 // The caption and the eight border hit codes start a loop.
-bool startsMoveSizeLoop(int hitCode);
+bool StartsMoveSizeLoop(int hitCode);
 
 class SizeLoop {
  public:

@@ -2,12 +2,14 @@
 #include "kesto/platform/simulation/virtual_clock.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace kesto::platform {
 
 namespace {
 constexpr unsigned kMinimumPeriod = 10;
+constexpr std::uint64_t kEnd = std::numeric_limits<std::uint32_t>::max();
 }  // namespace
 
 std::uint32_t VirtualClock::now() const { return now_; }
@@ -24,11 +26,11 @@ void VirtualClock::setTimer(WindowHandle window, std::uint32_t id, unsigned peri
   for (Timer& timer : timers_) {
     if (timer.window == window && timer.id == id) {
       timer.period = period;
-      timer.due = now_ + period;
+      timer.due = std::uint64_t{now_} + period;
       return;
     }
   }
-  timers_.push_back(Timer{window, id, period, now_ + period, nextOrder_++});
+  timers_.push_back(Timer{window, id, period, std::uint64_t{now_} + period, nextOrder_++});
 }
 
 bool VirtualClock::killTimer(WindowHandle window, std::uint32_t id) {
@@ -64,7 +66,8 @@ std::optional<std::uint32_t> VirtualClock::nextTime() const {
     if (!next || time < *next) next = time;
   }
   for (const Timer& timer : timers_) {
-    const std::uint32_t time = std::max(timer.due, now_);
+    if (timer.due > kEnd) continue;  // after the clock's end: never
+    const std::uint32_t time = std::max(static_cast<std::uint32_t>(timer.due), now_);
     if (!next || time < *next) next = time;
   }
   return next;
@@ -85,13 +88,13 @@ std::optional<VirtualClock::Due> VirtualClock::takeNext(std::uint32_t limit) {
   }
   auto timer = timers_.end();
   for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-    const std::uint32_t time = std::max(it->due, now_);
+    const std::uint64_t time = std::max<std::uint64_t>(it->due, now_);
     if (time > limit) continue;
     if (timer == timers_.end()) {
       timer = it;
       continue;
     }
-    const std::uint32_t best = std::max(timer->due, now_);
+    const std::uint64_t best = std::max<std::uint64_t>(timer->due, now_);
     if (time < best || (time == best && it->order < timer->order)) timer = it;
   }
 
@@ -100,19 +103,20 @@ std::optional<VirtualClock::Due> VirtualClock::takeNext(std::uint32_t limit) {
   if (!haveScript && !haveTimer) return std::nullopt;
 
   Due due;
-  if (haveScript &&
-      (!haveTimer || std::max(script->time, now_) <= std::max(timer->due, now_))) {
+  if (haveScript && (!haveTimer || std::max<std::uint64_t>(script->time, now_) <=
+                                        std::max<std::uint64_t>(timer->due, now_))) {
     due.time = std::max(script->time, now_);
     due.action = std::move(script->action);
     script_.erase(script);
   } else {
-    due.time = std::max(timer->due, now_);
+    due.time = std::max(static_cast<std::uint32_t>(timer->due), now_);  // at most `limit`
     due.isTimer = true;
     due.window = timer->window;
     due.timerId = timer->id;
     // The next tick comes one period after this one; ticks missed while nobody took them
-    // collapse into this one, as Windows delivers a single WM_TIMER for an overdue timer.
-    timer->due = due.time + timer->period;
+    // collapse into this one, as Windows delivers a single WM_TIMER for an overdue timer. A
+    // tick that would come after the clock's end never comes.
+    timer->due = std::uint64_t{due.time} + timer->period;
   }
   now_ = due.time;
   return due;

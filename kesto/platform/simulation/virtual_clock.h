@@ -41,8 +41,9 @@ class VirtualClock {
   // The time of the earliest pending event (timer tick or scripted action), without taking it.
   std::optional<std::uint32_t> nextTime() const;
   // Takes the earliest event due at or before `limit`: the clock moves to its time (never back),
-  // a timer's next tick is planned one period later. Scripted actions come before timers due at
-  // the same time; timers due at the same time come in the order they were set.
+  // a timer's next tick is planned one period later (none when that is past the clock's end: the
+  // clock stops at its last millisecond, it never wraps). Scripted actions come before timers due
+  // at the same time; timers due at the same time come in the order they were set.
   std::optional<Due> takeNext(std::uint32_t limit);
   // Moves the clock forward to `timeMs` (never back).
   void moveTo(std::uint32_t timeMs);
@@ -52,7 +53,7 @@ class VirtualClock {
     WindowHandle window;
     std::uint32_t id;
     unsigned period;
-    std::uint32_t due;
+    std::uint64_t due;  // past the clock's last millisecond: never
     std::uint64_t order;
   };
   struct Scripted {

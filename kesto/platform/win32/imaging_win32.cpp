@@ -17,18 +17,20 @@
 #include "kesto/platform/picture_format.h"
 #include "kesto/platform/win32/win32_handles.h"
 
-namespace kesto::platform {
+namespace kesto::platform::win32 {
 
 namespace {
 
 namespace gp = Gdiplus::DllExports;
 
-Gdiplus::GpImage* gpImage(Picture picture) { return reinterpret_cast<Gdiplus::GpImage*>(picture); }
-Gdiplus::GpBitmap* gpBitmap(Picture picture) {
+Gdiplus::GpImage* GpImageOf(Picture picture) {
+  return reinterpret_cast<Gdiplus::GpImage*>(picture);
+}
+Gdiplus::GpBitmap* GpBitmapOf(Picture picture) {
   return reinterpret_cast<Gdiplus::GpBitmap*>(picture);
 }
-Picture toPicture(Gdiplus::GpImage* image) { return reinterpret_cast<Picture>(image); }
-Gdiplus::GpGraphics* graphics(Canvas canvas) {
+Picture ToPicture(Gdiplus::GpImage* image) { return reinterpret_cast<Picture>(image); }
+Gdiplus::GpGraphics* GraphicsOf(Canvas canvas) {
   return reinterpret_cast<Gdiplus::GpGraphics*>(canvas);
 }
 
@@ -58,7 +60,7 @@ bool FileIsAllowedPicture(const wchar_t* path) {
 template <class Paint>
 void WithPictureDC(Picture picture, Paint paint) {
   Gdiplus::GpGraphics* g = nullptr;
-  if (gp::GdipGetImageGraphicsContext(gpImage(picture), &g) != Gdiplus::Ok) return;
+  if (gp::GdipGetImageGraphicsContext(GpImageOf(picture), &g) != Gdiplus::Ok) return;
   HDC dc = nullptr;
   if (gp::GdipGetDC(g, &dc) == Gdiplus::Ok) {
     paint(dc);
@@ -76,7 +78,7 @@ class Win32Imaging final : public Imaging {
       if (image) gp::GdipDisposeImage(image);
       return nullptr;
     }
-    return toPicture(image);
+    return ToPicture(image);
   }
 
   Picture loadResource(KMODULE module, const KCHAR* name, const KCHAR* type) override {
@@ -110,7 +112,7 @@ class Win32Imaging final : public Imaging {
       }
     }
     stream->Release();  // GDI+ keeps its own reference for as long as the image lives
-    return toPicture(image);
+    return ToPicture(image);
   }
 
   Picture fromIcon(IconHandle icon) override {
@@ -118,7 +120,7 @@ class Win32Imaging final : public Imaging {
     Gdiplus::GpBitmap* bitmap = nullptr;
     if (gp::GdipCreateBitmapFromHICON(reinterpret_cast<HICON>(icon), &bitmap) != Gdiplus::Ok)
       return nullptr;
-    return toPicture(bitmap);
+    return ToPicture(bitmap);
   }
 
   Picture createBlank(int width, int height) override {
@@ -129,20 +131,20 @@ class Win32Imaging final : public Imaging {
     if (gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap) !=
         Gdiplus::Ok)
       return nullptr;
-    return toPicture(bitmap);
+    return ToPicture(bitmap);
   }
 
   void dispose(Picture picture) override {
-    if (picture) gp::GdipDisposeImage(gpImage(picture));
+    if (picture) gp::GdipDisposeImage(GpImageOf(picture));
   }
   int width(Picture picture) override {
     UINT value = 0;
-    if (picture) gp::GdipGetImageWidth(gpImage(picture), &value);
+    if (picture) gp::GdipGetImageWidth(GpImageOf(picture), &value);
     return static_cast<int>(value);
   }
   int height(Picture picture) override {
     UINT value = 0;
-    if (picture) gp::GdipGetImageHeight(gpImage(picture), &value);
+    if (picture) gp::GdipGetImageHeight(GpImageOf(picture), &value);
     return static_cast<int>(value);
   }
   Bitmap bitmap(Picture picture) override { return reinterpret_cast<Bitmap>(picture); }
@@ -150,33 +152,33 @@ class Win32Imaging final : public Imaging {
   int frameCount(Picture picture) override {
     GUID dimension{};
     UINT count = 0;
-    if (!picture || gp::GdipImageGetFrameDimensionsList(gpImage(picture), &dimension, 1) !=
+    if (!picture || gp::GdipImageGetFrameDimensionsList(GpImageOf(picture), &dimension, 1) !=
                         Gdiplus::Ok)
       return 0;
-    gp::GdipImageGetFrameCount(gpImage(picture), &dimension, &count);
+    gp::GdipImageGetFrameCount(GpImageOf(picture), &dimension, &count);
     return static_cast<int>(count);
   }
 
   bool selectFrame(Picture picture, int index) override {
     if (!picture || index < 0) return false;
     const UINT frame = static_cast<UINT>(index);
-    return gp::GdipImageSelectActiveFrame(gpImage(picture), &Gdiplus::FrameDimensionTime,
+    return gp::GdipImageSelectActiveFrame(GpImageOf(picture), &Gdiplus::FrameDimensionTime,
                                           frame) == Gdiplus::Ok ||
-           gp::GdipImageSelectActiveFrame(gpImage(picture), &Gdiplus::FrameDimensionPage,
+           gp::GdipImageSelectActiveFrame(GpImageOf(picture), &Gdiplus::FrameDimensionPage,
                                           frame) == Gdiplus::Ok;
   }
 
   FrameDelay frameDelay(Picture picture, int index, std::uint32_t& hundredths) override {
     UINT size = 0;
     if (!picture || index < 0 ||
-        gp::GdipGetPropertyItemSize(gpImage(picture), PropertyTagFrameDelay, &size) !=
+        gp::GdipGetPropertyItemSize(GpImageOf(picture), PropertyTagFrameDelay, &size) !=
             Gdiplus::Ok ||
         size < sizeof(Gdiplus::PropertyItem))
       return FrameDelay::Missing;
     auto* item = static_cast<Gdiplus::PropertyItem*>(std::malloc(size));
     if (!item) return FrameDelay::NoMemory;
     FrameDelay result = FrameDelay::Missing;
-    if (gp::GdipGetPropertyItem(gpImage(picture), PropertyTagFrameDelay, size, item) ==
+    if (gp::GdipGetPropertyItem(GpImageOf(picture), PropertyTagFrameDelay, size, item) ==
             Gdiplus::Ok &&
         item->value && static_cast<ULONG>(index) < item->length / 4) {
       hundredths = static_cast<const UINT*>(item->value)[index];
@@ -188,7 +190,7 @@ class Win32Imaging final : public Imaging {
 
   void draw(Canvas canvas, Picture picture, const PictureRect& d) override {
     if (canvas && picture)
-      gp::GdipDrawImageRectI(graphics(canvas), gpImage(picture), d.x, d.y, d.width, d.height);
+      gp::GdipDrawImageRectI(GraphicsOf(canvas), GpImageOf(picture), d.x, d.y, d.width, d.height);
   }
 
   void drawSection(Canvas canvas, Picture picture, const PictureRect& d, const PictureRect& s,
@@ -203,7 +205,7 @@ class Win32Imaging final : public Imaging {
       gp::GdipSetImageAttributesColorMatrix(attributes, Gdiplus::ColorAdjustTypeBitmap, TRUE,
                                             &matrix, nullptr, Gdiplus::ColorMatrixFlagsDefault);
     }
-    gp::GdipDrawImageRectRect(graphics(canvas), gpImage(picture), static_cast<float>(d.x),
+    gp::GdipDrawImageRectRect(GraphicsOf(canvas), GpImageOf(picture), static_cast<float>(d.x),
                               static_cast<float>(d.y), static_cast<float>(d.width),
                               static_cast<float>(d.height), static_cast<float>(s.x),
                               static_cast<float>(s.y), static_cast<float>(s.width),
@@ -216,7 +218,7 @@ class Win32Imaging final : public Imaging {
   void recolor(Picture picture, KCOLOR color) override {
     const Gdiplus::GpRect all(0, 0, width(picture), height(picture));
     Gdiplus::BitmapData data{};
-    if (!picture || gp::GdipBitmapLockBits(gpBitmap(picture), &all,
+    if (!picture || gp::GdipBitmapLockBits(GpBitmapOf(picture), &all,
                                            Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite,
                                            PixelFormat32bppARGB, &data) != Gdiplus::Ok)
       return;
@@ -226,7 +228,7 @@ class Win32Imaging final : public Imaging {
       for (UINT x = 0; x < data.Width; ++x)
         if (row[x] & 0xFF000000u) row[x] = (row[x] & 0xFF000000u) | (color & 0xFFFFFFu);
     }
-    gp::GdipBitmapUnlockBits(gpBitmap(picture), &data);
+    gp::GdipBitmapUnlockBits(GpBitmapOf(picture), &data);
   }
 
   void copyFromSurface(Picture picture, int x, int y, int width, int height, Surface source,
@@ -240,7 +242,7 @@ class Win32Imaging final : public Imaging {
 
   void copyFromWindow(Picture picture, int x, int y, int width, int height, WindowHandle source,
                       int sourceX, int sourceY) override {
-    HWND window = win32::hwnd(source);
+    HWND window = HwndOf(source);
     HDC windowDC = picture ? GetDC(window) : nullptr;
     if (!windowDC) return;
     WithPictureDC(picture, [&](HDC dc) {
@@ -251,7 +253,7 @@ class Win32Imaging final : public Imaging {
 
   IconHandle createIcon(Picture picture) override {
     HICON icon = nullptr;
-    if (picture) gp::GdipCreateHICONFromBitmap(gpBitmap(picture), &icon);
+    if (picture) gp::GdipCreateHICONFromBitmap(GpBitmapOf(picture), &icon);
     return reinterpret_cast<IconHandle>(icon);
   }
   void destroyIcon(IconHandle icon) override {
@@ -279,13 +281,13 @@ class Win32Imaging final : public Imaging {
     // GIF pixels are palette indexes. Given 32-bit pixels, Wine's GIF encoder writes a file with
     // no picture in it; an 8-bit copy on the halftone palette, which GDI+'s encoder would use
     // itself, is saved instead.
-    Gdiplus::GpImage* saved = gpImage(picture);
+    Gdiplus::GpImage* saved = GpImageOf(picture);
     Gdiplus::GpBitmap* indexed = nullptr;
     Gdiplus::PixelFormat format = 0;
     gp::GdipGetImagePixelFormat(saved, &format);
     if (std::wcscmp(mime, L"image/gif") == 0 && !(format & PixelFormatIndexed) &&
         gp::GdipCloneBitmapAreaI(0, 0, width(picture), height(picture), PixelFormat8bppIndexed,
-                                 gpBitmap(picture), &indexed) == Gdiplus::Ok)
+                                 GpBitmapOf(picture), &indexed) == Gdiplus::Ok)
       saved = indexed;
     gp::GdipSaveImageToFile(saved, path, &encoder, nullptr);  // its status is not ours
     if (indexed) gp::GdipDisposeImage(indexed);
@@ -304,7 +306,7 @@ class Win32Imaging final : public Imaging {
         Gdiplus::GpGraphics* g = nullptr;
         if (gp::GdipCreateFromHDC(printer, &g) == Gdiplus::Ok) {
           // At its natural size: on a printer GDI+ scales by the resolutions, keeping its inches.
-          if (picture) gp::GdipDrawImageI(g, gpImage(picture), 0, 0);
+          if (picture) gp::GdipDrawImageI(g, GpImageOf(picture), 0, 0);
           gp::GdipDeleteGraphics(g);
         }
         EndPage(printer);
@@ -317,8 +319,12 @@ class Win32Imaging final : public Imaging {
 
 }  // namespace
 
-Imaging& defaultImaging() {
-  static Win32Imaging backend;
+}  // namespace kesto::platform::win32
+
+namespace kesto::platform {
+
+Imaging& DefaultImaging() {
+  static win32::Win32Imaging backend;
   return backend;
 }
 

@@ -21,21 +21,29 @@ struct SurfaceObject {
   int width = 0, height = 0;
 };
 
+}  // namespace kesto::platform
+
+namespace kesto::platform::win32 {
+
 namespace {
 
 namespace gp = Gdiplus::DllExports;
 
-HRGN hrgn(Region region) { return reinterpret_cast<HRGN>(region); }
-Region toRegion(HRGN region) { return reinterpret_cast<Region>(region); }
-HFONT hfont(Font font) { return reinterpret_cast<HFONT>(font); }
-Gdiplus::GpMatrix* gpMatrix(Matrix matrix) { return reinterpret_cast<Gdiplus::GpMatrix*>(matrix); }
-Gdiplus::GpGraphics* graphics(Canvas canvas) {
+HRGN HrgnOf(Region region) { return reinterpret_cast<HRGN>(region); }
+Region ToRegion(HRGN region) { return reinterpret_cast<Region>(region); }
+HFONT HfontOf(Font font) { return reinterpret_cast<HFONT>(font); }
+Gdiplus::GpMatrix* GpMatrixOf(Matrix matrix) {
+  return reinterpret_cast<Gdiplus::GpMatrix*>(matrix);
+}
+Gdiplus::GpGraphics* GraphicsOf(Canvas canvas) {
   return reinterpret_cast<Gdiplus::GpGraphics*>(canvas);
 }
-Gdiplus::GpBitmap* gpBitmap(Bitmap bitmap) { return reinterpret_cast<Gdiplus::GpBitmap*>(bitmap); }
+Gdiplus::GpBitmap* GpBitmapOf(Bitmap bitmap) {
+  return reinterpret_cast<Gdiplus::GpBitmap*>(bitmap);
+}
 
 // The real brush for one call; nullptr when GDI+ refuses it (a gradient over an empty rectangle).
-Gdiplus::GpBrush* makeBrush(const Brush& brush) {
+Gdiplus::GpBrush* MakeBrush(const Brush& brush) {
   if (brush.kind == Brush::Kind::Solid) {
     Gdiplus::GpSolidFill* fill = nullptr;
     gp::GdipCreateSolidFill(brush.color1, &fill);
@@ -59,11 +67,11 @@ Gdiplus::GpBrush* makeBrush(const Brush& brush) {
   return gradient;
 }
 
-Gdiplus::GpPen* makePen(const Pen& pen) {
+Gdiplus::GpPen* MakePen(const Pen& pen) {
   Gdiplus::GpPen* result = nullptr;
   if (pen.brush.kind == Brush::Kind::Solid) {
     gp::GdipCreatePen1(pen.brush.color1, pen.width, Gdiplus::UnitWorld, &result);
-  } else if (Gdiplus::GpBrush* brush = makeBrush(pen.brush)) {
+  } else if (Gdiplus::GpBrush* brush = MakeBrush(pen.brush)) {
     gp::GdipCreatePen2(brush, pen.width, Gdiplus::UnitWorld, &result);  // the pen keeps a copy
     gp::GdipDeleteBrush(brush);
   }
@@ -144,7 +152,7 @@ class Win32Rendering final : public Rendering {
   }
 
   void selectFont(Surface surface, Font font) override {
-    HGDIOBJ object = font ? static_cast<HGDIOBJ>(hfont(font)) : surface->originalFont;
+    HGDIOBJ object = font ? static_cast<HGDIOBJ>(HfontOf(font)) : surface->originalFont;
     if (!object) return;
     HGDIOBJ previous = SelectObject(surface->dc, object);
     if (!surface->originalFont) surface->originalFont = previous;
@@ -154,7 +162,7 @@ class Win32Rendering final : public Rendering {
   }
 
   void blitToWindow(WindowHandle window, int x, int y, Surface surface) override {
-    HWND hwnd = win32::hwnd(window);
+    HWND hwnd = HwndOf(window);
     HDC windowDC = GetDC(hwnd);
     if (!windowDC) return;
     BitBlt(windowDC, x, y, surface->width, surface->height, surface->dc, 0, 0, SRCCOPY);
@@ -169,25 +177,25 @@ class Win32Rendering final : public Rendering {
   }
 
   Region createRectRegion(int left, int top, int right, int bottom) override {
-    return toRegion(CreateRectRgn(left, top, right, bottom));
+    return ToRegion(CreateRectRgn(left, top, right, bottom));
   }
   Region createRoundRectRegion(int left, int top, int right, int bottom, int ellipseW,
                                int ellipseH) override {
-    return toRegion(CreateRoundRectRgn(left, top, right, bottom, ellipseW, ellipseH));
+    return ToRegion(CreateRoundRectRgn(left, top, right, bottom, ellipseW, ellipseH));
   }
   Region createPolygonRegion(const KPOINT* points, int count) override {
     static_assert(sizeof(KPOINT) == sizeof(POINT));
     if (!points || count <= 0) return nullptr;
-    return toRegion(CreatePolygonRgn(reinterpret_cast<const POINT*>(points), count, ALTERNATE));
+    return ToRegion(CreatePolygonRgn(reinterpret_cast<const POINT*>(points), count, ALTERNATE));
   }
   void combineRegion(Region destination, Region a, Region b, int mode) override {
-    CombineRgn(hrgn(destination), hrgn(a), hrgn(b), mode);
+    CombineRgn(HrgnOf(destination), HrgnOf(a), HrgnOf(b), mode);
   }
   bool regionContains(Region region, int x, int y) override {
-    return region && PtInRegion(hrgn(region), x, y);
+    return region && PtInRegion(HrgnOf(region), x, y);
   }
   void deleteRegion(Region region) override {
-    if (region) DeleteObject(hrgn(region));
+    if (region) DeleteObject(HrgnOf(region));
   }
 
   Font createFont(const LogicalFont& font) override {
@@ -204,12 +212,12 @@ class Win32Rendering final : public Rendering {
     return reinterpret_cast<Font>(CreateFontIndirectW(&lf));
   }
   void deleteFont(Font font) override {
-    if (font) DeleteObject(hfont(font));
+    if (font) DeleteObject(HfontOf(font));
   }
   int charWidth(Font font, KCHAR character) override {
     HDC dc = CreateCompatibleDC(nullptr);
     if (!dc) return 0;
-    HGDIOBJ previous = font ? SelectObject(dc, hfont(font)) : nullptr;
+    HGDIOBJ previous = font ? SelectObject(dc, HfontOf(font)) : nullptr;
     INT width = 0;
     if (!GetCharWidthW(dc, character, character, &width)) width = 0;
     if (previous) SelectObject(dc, previous);
@@ -223,17 +231,17 @@ class Win32Rendering final : public Rendering {
     return reinterpret_cast<Matrix>(matrix);
   }
   void deleteMatrix(Matrix matrix) override {
-    if (matrix) gp::GdipDeleteMatrix(gpMatrix(matrix));
+    if (matrix) gp::GdipDeleteMatrix(GpMatrixOf(matrix));
   }
   void setMatrixElements(Matrix matrix, float m11, float m12, float m21, float m22, float dx,
                          float dy) override {
-    gp::GdipSetMatrixElements(gpMatrix(matrix), m11, m12, m21, m22, dx, dy);
+    gp::GdipSetMatrixElements(GpMatrixOf(matrix), m11, m12, m21, m22, dx, dy);
   }
   void translateMatrixPrepend(Matrix matrix, float dx, float dy) override {
-    gp::GdipTranslateMatrix(gpMatrix(matrix), dx, dy, Gdiplus::MatrixOrderPrepend);
+    gp::GdipTranslateMatrix(GpMatrixOf(matrix), dx, dy, Gdiplus::MatrixOrderPrepend);
   }
   void rotateMatrixPrepend(Matrix matrix, float degrees) override {
-    gp::GdipRotateMatrix(gpMatrix(matrix), degrees, Gdiplus::MatrixOrderPrepend);
+    gp::GdipRotateMatrix(GpMatrixOf(matrix), degrees, Gdiplus::MatrixOrderPrepend);
   }
 
   Bitmap createBitmap(int width, int height) override {
@@ -243,14 +251,14 @@ class Win32Rendering final : public Rendering {
     return reinterpret_cast<Bitmap>(bitmap);
   }
   void deleteBitmap(Bitmap bitmap) override {
-    if (bitmap) gp::GdipDisposeImage(gpBitmap(bitmap));
+    if (bitmap) gp::GdipDisposeImage(GpBitmapOf(bitmap));
   }
   void setBitmapPixel(Bitmap bitmap, int x, int y, KCOLOR color) override {
-    gp::GdipBitmapSetPixel(gpBitmap(bitmap), x, y, color);
+    gp::GdipBitmapSetPixel(GpBitmapOf(bitmap), x, y, color);
   }
   KCOLOR bitmapPixel(Bitmap bitmap, int x, int y) override {
     Gdiplus::ARGB color = 0;
-    if (gp::GdipBitmapGetPixel(gpBitmap(bitmap), x, y, &color) != Gdiplus::Ok) return 0;
+    if (gp::GdipBitmapGetPixel(GpBitmapOf(bitmap), x, y, &color) != Gdiplus::Ok) return 0;
     return color;
   }
 
@@ -261,20 +269,20 @@ class Win32Rendering final : public Rendering {
   }
   Canvas canvasOnBitmap(Bitmap bitmap) override {
     Gdiplus::GpGraphics* g = nullptr;
-    if (bitmap) gp::GdipGetImageGraphicsContext(gpBitmap(bitmap), &g);
+    if (bitmap) gp::GdipGetImageGraphicsContext(GpBitmapOf(bitmap), &g);
     return reinterpret_cast<Canvas>(g);
   }
   void deleteCanvas(Canvas canvas) override {
-    if (canvas) gp::GdipDeleteGraphics(graphics(canvas));
+    if (canvas) gp::GdipDeleteGraphics(GraphicsOf(canvas));
   }
   void setWorldTransform(Canvas canvas, Matrix matrix) override {
-    gp::GdipSetWorldTransform(graphics(canvas), gpMatrix(matrix));
+    gp::GdipSetWorldTransform(GraphicsOf(canvas), GpMatrixOf(matrix));
   }
 
   void fillRectangle(Canvas canvas, const Brush& brush, int x, int y, int width,
                      int height) override {
-    if (Gdiplus::GpBrush* b = makeBrush(brush)) {
-      gp::GdipFillRectangleI(graphics(canvas), b, x, y, width, height);
+    if (Gdiplus::GpBrush* b = MakeBrush(brush)) {
+      gp::GdipFillRectangleI(GraphicsOf(canvas), b, x, y, width, height);
       gp::GdipDeleteBrush(b);
     }
   }
@@ -282,24 +290,24 @@ class Win32Rendering final : public Rendering {
   void fillRegion(Canvas canvas, const Brush& brush, Region region) override {
     if (!region) return;
     Gdiplus::GpRegion* gpRegion = nullptr;
-    if (gp::GdipCreateRegionHrgn(hrgn(region), &gpRegion) != Gdiplus::Ok) return;
-    if (Gdiplus::GpBrush* b = makeBrush(brush)) {
-      gp::GdipFillRegion(graphics(canvas), b, gpRegion);
+    if (gp::GdipCreateRegionHrgn(HrgnOf(region), &gpRegion) != Gdiplus::Ok) return;
+    if (Gdiplus::GpBrush* b = MakeBrush(brush)) {
+      gp::GdipFillRegion(GraphicsOf(canvas), b, gpRegion);
       gp::GdipDeleteBrush(b);
     }
     gp::GdipDeleteRegion(gpRegion);  // the GDI region stays the caller's
   }
 
   void drawLine(Canvas canvas, const Pen& pen, int x1, int y1, int x2, int y2) override {
-    if (Gdiplus::GpPen* p = makePen(pen)) {
-      gp::GdipDrawLineI(graphics(canvas), p, x1, y1, x2, y2);
+    if (Gdiplus::GpPen* p = MakePen(pen)) {
+      gp::GdipDrawLineI(GraphicsOf(canvas), p, x1, y1, x2, y2);
       gp::GdipDeletePen(p);
     }
   }
 
   void drawBitmap(Canvas canvas, Bitmap bitmap, int x, int y, int width, int height) override {
     if (!bitmap) return;
-    gp::GdipDrawImageRectI(graphics(canvas), gpBitmap(bitmap), x, y, width, height);
+    gp::GdipDrawImageRectI(GraphicsOf(canvas), GpBitmapOf(bitmap), x, y, width, height);
   }
 
  private:
@@ -308,8 +316,12 @@ class Win32Rendering final : public Rendering {
 
 }  // namespace
 
-Rendering& defaultRendering() {
-  static Win32Rendering instance;
+}  // namespace kesto::platform::win32
+
+namespace kesto::platform {
+
+Rendering& DefaultRendering() {
+  static win32::Win32Rendering instance;
   return instance;
 }
 

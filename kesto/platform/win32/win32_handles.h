@@ -12,19 +12,19 @@ namespace kesto::platform::win32 {
 
 static_assert(sizeof(HWND) == sizeof(WindowHandle), "the win32 backend is 32-bit only");
 
-inline HWND hwnd(WindowHandle window) {
+inline HWND HwndOf(WindowHandle window) {
   return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
 }
-inline WindowHandle handle(HWND window) {
+inline WindowHandle HandleOf(HWND window) {
   return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
 }
 
-inline Message fromMsg(const MSG& msg) {
-  return Message{handle(msg.hwnd), msg.message, msg.wParam, msg.lParam};
+inline Message FromMsg(const MSG& msg) {
+  return Message{HandleOf(msg.hwnd), msg.message, msg.wParam, msg.lParam};
 }
-inline MSG toMsg(const Message& message) {
+inline MSG ToMsg(const Message& message) {
   MSG msg{};
-  msg.hwnd = hwnd(message.window);
+  msg.hwnd = HwndOf(message.window);
   msg.message = message.message;
   msg.wParam = message.wParam;
   msg.lParam = message.lParam;

@@ -10,7 +10,7 @@
 #include "kesto/platform/backend.h"
 #include "kesto/platform/win32/win32_handles.h"
 
-namespace kesto::platform {
+namespace kesto::platform::win32 {
 
 namespace {
 
@@ -27,16 +27,16 @@ WindowProc toolkitProc = nullptr;
 
 // The class's real window procedure: hands every message to the toolkit's, with WM_CREATE's
 // CREATESTRUCT replaced by the creation value given to CreateWindowExW.
-LRESULT CALLBACK trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!toolkitProc) return DefWindowProcW(hwnd, message, wParam, lParam);
   if (message == WM_CREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
     lParam = static_cast<LPARAM>(reinterpret_cast<std::uintptr_t>(create->lpCreateParams));
   }
-  return toolkitProc(win32::handle(hwnd), message, wParam, lParam);
+  return toolkitProc(HandleOf(hwnd), message, wParam, lParam);
 }
 
-KRECT toKRect(const RECT& r) { return KRECT{r.left, r.top, r.right, r.bottom}; }
+KRECT ToKRect(const RECT& r) { return KRECT{r.left, r.top, r.right, r.bottom}; }
 
 class Win32Windowing final : public Windowing {
  public:
@@ -47,7 +47,7 @@ class Win32Windowing final : public Windowing {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;  // 48 bytes
     wc.style = 0;
-    wc.lpfnWndProc = trampoline;
+    wc.lpfnWndProc = Trampoline;
     wc.hInstance = static_cast<HINSTANCE>(module);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = kClassName;
@@ -62,33 +62,33 @@ class Win32Windowing final : public Windowing {
                             int height, WindowHandle owner, KMODULE module,
                             std::uint32_t creationValue) override {
     HWND hwnd = CreateWindowExW(0, kClassName, title, style, x, y, width, height,
-                                win32::hwnd(owner), nullptr, static_cast<HINSTANCE>(module),
+                                HwndOf(owner), nullptr, static_cast<HINSTANCE>(module),
                                 reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(creationValue)));
-    return win32::handle(hwnd);
+    return HandleOf(hwnd);
   }
 
-  bool destroyWindow(WindowHandle window) override { return DestroyWindow(win32::hwnd(window)); }
+  bool destroyWindow(WindowHandle window) override { return DestroyWindow(HwndOf(window)); }
   bool isWindow(WindowHandle window) override {
-    return window != 0 && IsWindow(win32::hwnd(window));
+    return window != 0 && IsWindow(HwndOf(window));
   }
 
   void setWindowWord(WindowHandle window, std::uint32_t value) override {
-    SetWindowLongW(win32::hwnd(window), GWL_USERDATA, static_cast<LONG>(value));
+    SetWindowLongW(HwndOf(window), GWL_USERDATA, static_cast<LONG>(value));
   }
   std::uint32_t windowWord(WindowHandle window) override {
-    return static_cast<std::uint32_t>(GetWindowLongW(win32::hwnd(window), GWL_USERDATA));
+    return static_cast<std::uint32_t>(GetWindowLongW(HwndOf(window), GWL_USERDATA));
   }
 
   LResult defWindowProc(WindowHandle window, unsigned message, KWPARAM wParam,
                         KLPARAM lParam) override {
-    return DefWindowProcW(win32::hwnd(window), message, wParam, lParam);
+    return DefWindowProcW(HwndOf(window), message, wParam, lParam);
   }
 
   std::uint32_t extendedStyle(WindowHandle window) override {
-    return static_cast<std::uint32_t>(GetWindowLongW(win32::hwnd(window), GWL_EXSTYLE));
+    return static_cast<std::uint32_t>(GetWindowLongW(HwndOf(window), GWL_EXSTYLE));
   }
   void setExtendedStyle(WindowHandle window, std::uint32_t exStyle) override {
-    SetWindowLongW(win32::hwnd(window), GWL_EXSTYLE, static_cast<LONG>(exStyle));
+    SetWindowLongW(HwndOf(window), GWL_EXSTYLE, static_cast<LONG>(exStyle));
   }
 
   int setLayeredAttributes(WindowHandle window, std::uint32_t colorKey, int alpha,
@@ -99,23 +99,23 @@ class Win32Windowing final : public Windowing {
     found = entry != nullptr;
     if (!entry) return 0;
     auto fn = reinterpret_cast<SetLayered>(reinterpret_cast<void (*)()>(entry));
-    return fn(win32::hwnd(window), colorKey, static_cast<BYTE>(alpha), flags);
+    return fn(HwndOf(window), colorKey, static_cast<BYTE>(alpha), flags);
   }
 
   int windowText(WindowHandle window, KCHAR* buffer, int count) override {
-    return GetWindowTextW(win32::hwnd(window), buffer, count);
+    return GetWindowTextW(HwndOf(window), buffer, count);
   }
   bool setWindowText(WindowHandle window, const KCHAR* text) override {
-    return SetWindowTextW(win32::hwnd(window), text);
+    return SetWindowTextW(HwndOf(window), text);
   }
 
   LResult sendMessage(WindowHandle window, unsigned message, KWPARAM wParam,
                       KLPARAM lParam) override {
-    return SendMessageW(win32::hwnd(window), message, wParam, lParam);
+    return SendMessageW(HwndOf(window), message, wParam, lParam);
   }
   bool postMessage(WindowHandle window, unsigned message, KWPARAM wParam,
                    KLPARAM lParam) override {
-    return PostMessageW(win32::hwnd(window), message, wParam, lParam);
+    return PostMessageW(HwndOf(window), message, wParam, lParam);
   }
 
   int getMessage(Message& message) override {
@@ -125,73 +125,73 @@ class Win32Windowing final : public Windowing {
       message = Message{};
       return 1;
     }
-    message = win32::fromMsg(msg);
+    message = FromMsg(msg);
     return result ? 1 : 0;
   }
   void translateMessage(const Message& message) override {
-    MSG msg = win32::toMsg(message);
+    MSG msg = ToMsg(message);
     TranslateMessage(&msg);
   }
   LResult dispatchMessage(const Message& message) override {
-    MSG msg = win32::toMsg(message);
+    MSG msg = ToMsg(message);
     return DispatchMessageW(&msg);
   }
 
   bool setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) override {
-    return SetTimer(win32::hwnd(window), id, periodMs, nullptr) != 0;
+    return SetTimer(HwndOf(window), id, periodMs, nullptr) != 0;
   }
   bool killTimer(WindowHandle window, std::uint32_t id) override {
-    return KillTimer(win32::hwnd(window), id);
+    return KillTimer(HwndOf(window), id);
   }
   std::uint32_t tickCount() override { return GetTickCount(); }
 
   bool showWindow(WindowHandle window, int command) override {
-    return ShowWindow(win32::hwnd(window), command);
+    return ShowWindow(HwndOf(window), command);
   }
   bool isWindowVisible(WindowHandle window) override {
-    return IsWindowVisible(win32::hwnd(window));
+    return IsWindowVisible(HwndOf(window));
   }
   bool enableWindow(WindowHandle window, bool enable) override {
-    return EnableWindow(win32::hwnd(window), enable);
+    return EnableWindow(HwndOf(window), enable);
   }
   bool isWindowEnabled(WindowHandle window) override {
-    return IsWindowEnabled(win32::hwnd(window));
+    return IsWindowEnabled(HwndOf(window));
   }
-  bool isZoomed(WindowHandle window) override { return IsZoomed(win32::hwnd(window)); }
+  bool isZoomed(WindowHandle window) override { return IsZoomed(HwndOf(window)); }
   bool moveWindow(WindowHandle window, int x, int y, int width, int height,
                   bool repaint) override {
-    return MoveWindow(win32::hwnd(window), x, y, width, height, repaint);
+    return MoveWindow(HwndOf(window), x, y, width, height, repaint);
   }
   bool setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int width,
                     int height, unsigned flags) override {
-    return SetWindowPos(win32::hwnd(window), win32::hwnd(insertAfter), x, y, width, height, flags);
+    return SetWindowPos(HwndOf(window), HwndOf(insertAfter), x, y, width, height, flags);
   }
   bool windowRect(WindowHandle window, KRECT& rect) override {
     RECT r{};
-    if (!GetWindowRect(win32::hwnd(window), &r)) return false;
-    rect = toKRect(r);
+    if (!GetWindowRect(HwndOf(window), &r)) return false;
+    rect = ToKRect(r);
     return true;
   }
   bool clientRect(WindowHandle window, KRECT& rect) override {
     RECT r{};
-    if (!GetClientRect(win32::hwnd(window), &r)) return false;
-    rect = toKRect(r);
+    if (!GetClientRect(HwndOf(window), &r)) return false;
+    rect = ToKRect(r);
     return true;
   }
   bool setForegroundWindow(WindowHandle window) override {
-    return SetForegroundWindow(win32::hwnd(window));
+    return SetForegroundWindow(HwndOf(window));
   }
-  void updateWindow(WindowHandle window) override { UpdateWindow(win32::hwnd(window)); }
+  void updateWindow(WindowHandle window) override { UpdateWindow(HwndOf(window)); }
 
   KRECT desktopRect() override {
     RECT r{};
     GetClientRect(GetDesktopWindow(), &r);
-    return toKRect(r);
+    return ToKRect(r);
   }
   KRECT workArea() override {
     RECT r{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
-    return toKRect(r);
+    return ToKRect(r);
   }
 
   void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,
@@ -199,12 +199,12 @@ class Win32Windowing final : public Windowing {
     HRGN region = CreateRoundRectRgn(0, 0, right, bottom, ellipseW, ellipseH);
     if (!region) return;
     // On success the window owns the region; otherwise it is still ours to free.
-    if (!SetWindowRgn(win32::hwnd(window), region, FALSE)) DeleteObject(region);
+    if (!SetWindowRgn(HwndOf(window), region, FALSE)) DeleteObject(region);
   }
 
   void validate(WindowHandle window) override {
     PAINTSTRUCT ps;
-    HWND hwnd = win32::hwnd(window);
+    HWND hwnd = HwndOf(window);
     if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
   }
 
@@ -212,7 +212,7 @@ class Win32Windowing final : public Windowing {
     TRACKMOUSEEVENT track{};
     track.cbSize = sizeof track;
     track.dwFlags = flags;
-    track.hwndTrack = win32::hwnd(window);
+    track.hwndTrack = HwndOf(window);
     track.dwHoverTime = hoverMs;
     return _TrackMouseEvent(&track);
   }
@@ -222,13 +222,19 @@ class Win32Windowing final : public Windowing {
     GetCursorPos(&p);
     return KPOINT{p.x, p.y};
   }
-  WindowHandle focus() override { return win32::handle(GetFocus()); }
+  WindowHandle focus() override { return HandleOf(GetFocus()); }
   WindowHandle setFocus(WindowHandle window) override {
-    return win32::handle(SetFocus(win32::hwnd(window)));
+    return HandleOf(SetFocus(HwndOf(window)));
   }
   void setCursor(int standardCursor) override {
     SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(standardCursor)));
   }
+
+  WindowHandle setCapture(WindowHandle window) override {
+    return HandleOf(SetCapture(HwndOf(window)));
+  }
+  bool releaseCapture() override { return ReleaseCapture(); }
+  WindowHandle capture() override { return HandleOf(GetCapture()); }
 
   IconHandle loadSystemIcon(int id) override {
     return reinterpret_cast<IconHandle>(LoadIconW(nullptr, MAKEINTRESOURCEW(id)));
@@ -278,8 +284,12 @@ class Win32Windowing final : public Windowing {
 
 }  // namespace
 
-Windowing& defaultWindowing() {
-  static Win32Windowing instance;
+}  // namespace kesto::platform::win32
+
+namespace kesto::platform {
+
+Windowing& DefaultWindowing() {
+  static win32::Win32Windowing instance;
   return instance;
 }
 

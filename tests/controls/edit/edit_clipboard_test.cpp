@@ -1,9 +1,9 @@
 // The Edit and the system clipboard: Ctrl+C, Ctrl+X and Ctrl+V round trips, what the modes do to
 // them, pastes that stop at the limit (also a 10,000-character one), a clipboard without text,
 // and an Edit destroyed while the clipboard is read.
+#include "kesto/platform/forwarding_windowing.h"
 #include "kesto/platform/windowing.h"
 #include "tests/controls/edit/edit_fixture.h"
-#include "tests/support/forwarding_windowing.h"
 
 namespace kesto::tests {
 namespace {
@@ -145,7 +145,7 @@ TEST_F(EditClipboardTest, CtrlVWithNoTextOnTheClipboardChangesNothing) {
 
 // Reading the clipboard can run code of the application (on Windows a window of its own asked
 // to render delayed clipboard data); here that code destroys the Edit.
-struct DestroyOnRead : testing::ForwardingWindowing {
+struct DestroyOnRead : platform::SteppingInWindowing {
   HGUI victim = 0;
   bool clipboardText(KString& text) override {
     _DestroyHGUI(victim);

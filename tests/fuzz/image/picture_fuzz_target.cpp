@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kesto/platform/headless/picture_objects.h"
+#include "kesto/platform/headless/imaging/picture_objects.h"
 #include "kesto/platform/imaging.h"
 #include "kesto/platform/picture_format.h"
 #include "kesto/platform/rendering.h"
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pf::InspectPicture(data, size, layout) &&
       static_cast<std::uint64_t>(layout.width) * layout.height > (1u << 22))
     return 0;
-  pf::Picture picture = pf::headless::decodePicture(data, size);
+  pf::Picture picture = pf::headless::DecodePicture(data, size);
   if (!picture) return 0;
   pf::Imaging& im = pf::imaging();
   pf::Rendering& r = pf::rendering();

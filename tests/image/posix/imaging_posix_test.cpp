@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "kesto/platform/headless/imaging_headless.h"
+#include "kesto/platform/headless/imaging/printer.h"
 #include "tests/image/image_fixture.h"
 
 namespace kesto::tests {
@@ -17,7 +17,7 @@ namespace hl = platform::headless;
 class ImagingHeadlessTest : public ImageTest {
  protected:
   void TearDown() override {
-    hl::setPrintFolder("");
+    hl::SetPrintFolder("");
     ImageTest::TearDown();
   }
 };
@@ -40,7 +40,7 @@ TEST_F(ImagingHeadlessTest, ThePrinterWritesOnePdfPageWithThePictureAtItsCorner)
   const HGUI chart = LoadFixture("chart_24x18.png");
   // No printer until a folder is set; then only the headless printer's name.
   EXPECT_EQ(_PrintImage(nullptr, hl::kPrinterName, nullptr, KTEXT("chart"), chart), 0);
-  hl::setPrintFolder(folder.string());
+  hl::SetPrintFolder(folder.string());
   EXPECT_EQ(_PrintImage(nullptr, KTEXT("Other"), nullptr, KTEXT("chart"), chart), 0);
   EXPECT_TRUE(fs::is_empty(folder));
   EXPECT_EQ(_PrintImage(KTEXT("WINSPOOL"), hl::kPrinterName, nullptr, KTEXT("chart"), chart), 0);
@@ -73,15 +73,15 @@ TEST_F(ImagingHeadlessTest, ThePrinterWritesOnePdfPageWithThePictureAtItsCorner)
 }
 
 TEST_F(ImagingHeadlessTest, EveryIconMadeIsDestroyed) {
-  const int before = hl::liveIconCount();
+  const int before = hl::LiveIconCount();
   const HGUI gif = LoadFixture("frames4.gif");
   const HGUI w = Window(60, 40);
   _SetIcon(w, gif, 1);
   driver().advance(400);
   _SetIcon(w, _CreateImage(8, 8), 0);
-  EXPECT_EQ(hl::liveIconCount(), before + 1);  // the window's icon of now
+  EXPECT_EQ(hl::LiveIconCount(), before + 1);  // the window's icon of now
   _DestroyHGUI(w);
-  EXPECT_EQ(hl::liveIconCount(), before);
+  EXPECT_EQ(hl::LiveIconCount(), before);
 }
 
 TEST_F(ImagingHeadlessTest, GdkPixbufAndImageMagickReadWhatIsSaved) {

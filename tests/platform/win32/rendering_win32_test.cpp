@@ -12,12 +12,12 @@ namespace {
 constexpr KCOLOR kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kGreen = 0xFF00FF00,
                  kBlue = 0xFF0000FF;
 
-KCOLOR rgb(KCOLOR c) { return c & 0x00FFFFFF; }
+KCOLOR Rgb(KCOLOR c) { return c & 0x00FFFFFF; }
 
 class Win32Rendering : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(defaultRendering().startup()); }
-  static void TearDownTestSuite() { defaultRendering().shutdown(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(DefaultRendering().startup()); }
+  static void TearDownTestSuite() { DefaultRendering().shutdown(); }
   void TearDown() override {
     for (Surface s : surfaces_) r.deleteSurface(s);
   }
@@ -40,12 +40,12 @@ class Win32Rendering : public ::testing::Test {
     std::string out;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        if (rgb(r.surfacePixel(s, x, y)) == rgb(color))
+        if (Rgb(r.surfacePixel(s, x, y)) == Rgb(color))
           out += std::to_string(x) + "," + std::to_string(y) + " ";
     return out;
   }
 
-  Rendering& r = defaultRendering();
+  Rendering& r = DefaultRendering();
   std::vector<Surface> surfaces_;
 };
 
@@ -69,10 +69,10 @@ TEST_F(Win32Rendering, SurfaceIsABottomUp32BitDibInATransparentMemoryDc) {
   SetPixelV(dc, 6, 4, RGB(0, 0, 255));
   GdiFlush();
   const auto* bits = static_cast<const std::uint32_t*>(dib.dsBm.bmBits);
-  EXPECT_EQ(rgb(bits[4 * 7 + 0]), 0xFF0000u);
-  EXPECT_EQ(rgb(bits[0 * 7 + 6]), 0x0000FFu);
-  EXPECT_EQ(rgb(r.surfacePixel(s, 0, 0)), 0xFF0000u);
-  EXPECT_EQ(rgb(r.surfacePixel(s, 6, 4)), 0x0000FFu);
+  EXPECT_EQ(Rgb(bits[4 * 7 + 0]), 0xFF0000u);
+  EXPECT_EQ(Rgb(bits[0 * 7 + 6]), 0x0000FFu);
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 0, 0)), 0xFF0000u);
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 6, 4)), 0x0000FFu);
   EXPECT_EQ(r.surfacePixel(s, 7, 0), 0u);  // outside: nothing read
   EXPECT_EQ(r.surfacePixel(s, 0, -1), 0u);
 
@@ -100,9 +100,9 @@ TEST_F(Win32Rendering, ClipRectReplacesAndIntersectNarrows) {
     else
       r.setClipRect(s, KRECT{5, 5, 20, 20});
     fill(s, Brush::solid(kRed), 0, 0, 20, 20);
-    EXPECT_EQ(rgb(r.surfacePixel(s, 2, 2)), rgb(c.at2));
-    EXPECT_EQ(rgb(r.surfacePixel(s, 7, 7)), rgb(c.at7));
-    EXPECT_EQ(rgb(r.surfacePixel(s, 15, 15)), rgb(c.at15));
+    EXPECT_EQ(Rgb(r.surfacePixel(s, 2, 2)), Rgb(c.at2));
+    EXPECT_EQ(Rgb(r.surfacePixel(s, 7, 7)), Rgb(c.at7));
+    EXPECT_EQ(Rgb(r.surfacePixel(s, 15, 15)), Rgb(c.at15));
   }
 }
 
@@ -174,10 +174,10 @@ TEST_F(Win32Rendering, FillRegionPaintsTheRegionAndLeavesItToTheCaller) {
   r.fillRegion(c, Brush::solid(kRed), round);
   r.fillRegion(c, Brush::linear(KRECT{0, 0, 10, 10}, kGreen, kGreen, kGradientHorizontal), round);
   r.deleteCanvas(c);
-  EXPECT_EQ(rgb(r.surfacePixel(s, 5, 5)), rgb(kGreen));
-  EXPECT_EQ(rgb(r.surfacePixel(s, 5, 0)), rgb(kGreen));
-  EXPECT_EQ(rgb(r.surfacePixel(s, 0, 0)), rgb(kWhite));   // the rounded corner stays out
-  EXPECT_EQ(rgb(r.surfacePixel(s, 11, 5)), rgb(kWhite));  // right of the region
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 5, 5)), Rgb(kGreen));
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 5, 0)), Rgb(kGreen));
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 0, 0)), Rgb(kWhite));   // the rounded corner stays out
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 11, 5)), Rgb(kWhite));  // right of the region
   EXPECT_TRUE(r.regionContains(round, 5, 5));             // still the caller's, still valid
   r.deleteRegion(round);
 }
@@ -191,13 +191,13 @@ TEST_F(Win32Rendering, DrawLineTouchesOnlyItsRow) {
              1, 3, 8, 3);
   r.deleteCanvas(c);
   for (int x = 2; x < 8; ++x) {
-    EXPECT_EQ(rgb(r.surfacePixel(s, x, 1)), rgb(kRed)) << x;
-    EXPECT_EQ(rgb(r.surfacePixel(s, x, 3)), rgb(kBlue)) << x;
-    EXPECT_EQ(rgb(r.surfacePixel(s, x, 0)), rgb(kWhite)) << x;
-    EXPECT_EQ(rgb(r.surfacePixel(s, x, 2)), rgb(kWhite)) << x;
+    EXPECT_EQ(Rgb(r.surfacePixel(s, x, 1)), Rgb(kRed)) << x;
+    EXPECT_EQ(Rgb(r.surfacePixel(s, x, 3)), Rgb(kBlue)) << x;
+    EXPECT_EQ(Rgb(r.surfacePixel(s, x, 0)), Rgb(kWhite)) << x;
+    EXPECT_EQ(Rgb(r.surfacePixel(s, x, 2)), Rgb(kWhite)) << x;
   }
-  EXPECT_EQ(rgb(r.surfacePixel(s, 0, 1)), rgb(kWhite));
-  EXPECT_EQ(rgb(r.surfacePixel(s, 9, 1)), rgb(kWhite));
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 0, 1)), Rgb(kWhite));
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 9, 1)), Rgb(kWhite));
 }
 
 TEST_F(Win32Rendering, PrependedStepsApplyBeforeWhatTheMatrixHeld) {
@@ -241,9 +241,9 @@ TEST_F(Win32Rendering, BitmapsStartTransparentKeepPixelsAndDrawOntoSurfaces) {
   Canvas c = r.canvasOnSurface(s);
   r.drawBitmap(c, b, 4, 4, 3, 2);
   r.deleteCanvas(c);
-  EXPECT_EQ(rgb(r.surfacePixel(s, 4, 4)), rgb(kGreen));
-  EXPECT_EQ(rgb(r.surfacePixel(s, 5, 4)), rgb(kBlue));
-  EXPECT_EQ(rgb(r.surfacePixel(s, 4, 5)), rgb(kWhite));  // transparent pixel: white shows
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 4, 4)), Rgb(kGreen));
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 5, 4)), Rgb(kBlue));
+  EXPECT_EQ(Rgb(r.surfacePixel(s, 4, 5)), Rgb(kWhite));  // transparent pixel: white shows
   r.deleteBitmap(b);
   EXPECT_EQ(r.createBitmap(0, 1), nullptr);
 }
@@ -269,14 +269,14 @@ TEST_F(Win32Rendering, FontsFromLogicalFontsHaveCharacterWidths) {
   r.deleteFont(f);
 }
 
-LRESULT CALLBACK plainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ERASEBKGND) return 1;
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 TEST_F(Win32Rendering, BlitCopiesTheSurfaceToTheWindowWhereCaptureAndPngReadItBack) {
   WNDCLASSW wc{};
-  wc.lpfnWndProc = plainProc;
+  wc.lpfnWndProc = PlainProc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.lpszClassName = L"kesto_blit_test";
   RegisterClassW(&wc);
@@ -292,11 +292,11 @@ TEST_F(Win32Rendering, BlitCopiesTheSurfaceToTheWindowWhereCaptureAndPngReadItBa
   r.blitToWindow(handle, 0, 0, green);
   r.blitToWindow(handle, 10, 10, red);
 
-  EXPECT_EQ(win32::capturePixel(handle, 5, 5), kGreen);
-  EXPECT_EQ(win32::capturePixel(handle, 12, 12), kRed);
-  EXPECT_EQ(win32::capturePixel(handle, 15, 15), kGreen);
-  win32::ScreenImage image;
-  ASSERT_TRUE(win32::captureClient(handle, image));
+  EXPECT_EQ(win32::CapturePixel(handle, 5, 5), kGreen);
+  EXPECT_EQ(win32::CapturePixel(handle, 12, 12), kRed);
+  EXPECT_EQ(win32::CapturePixel(handle, 15, 15), kGreen);
+  ScreenPixels image;
+  ASSERT_TRUE(win32::CaptureClient(handle, image));
   ASSERT_EQ(image.width, 40);
   ASSERT_EQ(image.height, 30);
   EXPECT_EQ(image.pixels[10 * 40 + 14], kRed);
@@ -308,7 +308,7 @@ TEST_F(Win32Rendering, BlitCopiesTheSurfaceToTheWindowWhereCaptureAndPngReadItBa
   GetTempFileNameW(folder, L"kst", 0, file);
   char path[MAX_PATH * 3] = {};
   WideCharToMultiByte(CP_UTF8, 0, file, -1, path, sizeof path, nullptr, nullptr);
-  ASSERT_TRUE(win32::savePng(image, path));
+  ASSERT_TRUE(win32::SavePng(image, path));
   Gdiplus::GpBitmap* decoded = nullptr;
   ASSERT_EQ(Gdiplus::DllExports::GdipCreateBitmapFromFile(file, &decoded), Gdiplus::Ok);
   UINT width = 0;
@@ -321,7 +321,7 @@ TEST_F(Win32Rendering, BlitCopiesTheSurfaceToTheWindowWhereCaptureAndPngReadItBa
   EXPECT_EQ(width, 40u);
   EXPECT_EQ(inside, kRed);
   EXPECT_EQ(outside, kGreen);
-  EXPECT_FALSE(win32::savePng(win32::ScreenImage{}, path));  // nothing to write
+  EXPECT_FALSE(win32::SavePng(ScreenPixels{}, path));  // nothing to write
 
   DestroyWindow(window);
   UnregisterClassW(wc.lpszClassName, wc.hInstance);

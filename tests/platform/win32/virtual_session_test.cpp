@@ -30,13 +30,25 @@ int dragHit = 0;                  // WM_MOUSEMOVE with the left button starts th
 int pressHit = 0;                 // WM_LBUTTONDOWN posts WM_NCLBUTTONDOWN with this code
 KPOINT minimum{0, 0};             // WM_GETMINMAXINFO's minimum tracking size
 
-bool isInput(unsigned m) {
+// Input at client points of a window, as the testing kit queues it.
+constexpr int kLeft = 0, kRight = 1;
+void Move(WindowHandle window, int x, int y) {
+  session->mouseMove(session->clientToScreen(window, x, y));
+}
+void Button(WindowHandle window, int x, int y, int button, bool down) {
+  session->mouseButton(session->clientToScreen(window, x, y), button, down);
+}
+void Wheel(WindowHandle window, int x, int y, int delta) {
+  session->wheel(session->clientToScreen(window, x, y), delta);
+}
+
+bool IsInput(unsigned m) {
   return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || m == WM_MOUSELEAVE || m == WM_TIMER ||
          m == WM_MOUSEHOVER || (m >= WM_KEYFIRST && m <= WM_KEYLAST) || m == WM_APP;
 }
 
-LResult testProc(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) {
-  if (isInput(message))
+LResult TestProc(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) {
+  if (IsInput(message))
     seen.push_back(Seen{window, message, wParam, lParam, session->tickCount()});
   switch (message) {
     case WM_MOUSEMOVE:
@@ -57,8 +69,8 @@ LResult testProc(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM 
 class VirtualSessionTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    session = new VirtualSession(defaultWindowing());
-    session->registerWindowClass(session->executableModule(), testProc);
+    session = new VirtualSession(DefaultWindowing());
+    session->registerWindowClass(session->executableModule(), TestProc);
   }
   static void TearDownTestSuite() {
     session->reset();
@@ -69,7 +81,7 @@ class VirtualSessionTest : public ::testing::Test {
   void SetUp() override {
     session->reset();
     failures_.clear();
-    session->setFailureHook([this](const std::string& text) { failures_.push_back(text); });
+    session->setIdleFailureHandler([this](const std::string& text) { failures_.push_back(text); });
     seen.clear();
     trackLeave = false;
     dragHit = pressHit = 0;
@@ -191,7 +203,7 @@ TEST_F(VirtualSessionTest, QueuedInputBecomesMessagesOfTheWindowUnderTheCursorAn
   WindowHandle w = make(200, 150, 100, 80);
   session->setForegroundWindow(w);
   ASSERT_EQ(session->focus(), w);
-  session->mouseButton(w, 10, 20, VirtualSession::Button::Left, true);  // a move comes first
+  Button(w, 10, 20, kLeft, true);  // a move comes first
   EXPECT_GE(session->keyState(kVkLButton), 0);  // queued, not taken yet
   session->runUntilIdle();
   EXPECT_LT(session->keyState(kVkLButton), 0);
@@ -199,13 +211,13 @@ TEST_F(VirtualSessionTest, QueuedInputBecomesMessagesOfTheWindowUnderTheCursorAn
   EXPECT_EQ(session->cursorPos().y, 170);
 
   session->key(kVkShift, true);
-  session->mouseMove(w, 30, 25);
-  session->mouseMove(w, -3, 30);  // over no window: nobody gets it
-  session->mouseButton(w, -3, 30, VirtualSession::Button::Left, false);
+  Move(w, 30, 25);
+  Move(w, -3, 30);  // over no window: nobody gets it
+  Button(w, -3, 30, kLeft, false);
   session->key(kVkShift, false);
-  session->mouseButton(w, 5, 6, VirtualSession::Button::Right, true);
-  session->mouseButton(w, 5, 6, VirtualSession::Button::Right, false);
-  session->wheel(w, 1, 2, -120);
+  Button(w, 5, 6, kRight, true);
+  Button(w, 5, 6, kRight, false);
+  Wheel(w, 1, 2, -120);
   session->key('A', true);  // types 'a' when the loop translates it
   session->character(L'x');
   session->key('A', false);
@@ -247,7 +259,7 @@ TEST_F(VirtualSessionTest, QueuedInputBecomesMessagesOfTheWindowUnderTheCursorAn
 
 TEST_F(VirtualSessionTest, PostedMessagesComeBeforeQueuedInput) {
   WindowHandle w = make(100, 100, 50, 50);
-  session->mouseMove(w, 1, 1);
+  Move(w, 1, 1);
   session->postMessage(w, WM_APP, 0, 0);
   session->runUntilIdle();
   ASSERT_EQ(seen.size(), 2u);
@@ -259,17 +271,17 @@ TEST_F(VirtualSessionTest, AClickActivatesItsWindowAndADisabledWindowSwallowsInp
   WindowHandle a = make(100, 100, 100, 100);
   WindowHandle b = make(300, 100, 100, 100);
   session->setForegroundWindow(a);
-  session->mouseButton(b, 5, 5, VirtualSession::Button::Left, true);
-  session->mouseButton(b, 5, 5, VirtualSession::Button::Left, false);
+  Button(b, 5, 5, kLeft, true);
+  Button(b, 5, 5, kLeft, false);
   session->runUntilIdle();
   EXPECT_EQ(session->focus(), b);
   EXPECT_EQ(only(WM_LBUTTONDOWN).size(), 1u);
 
   seen.clear();
   session->enableWindow(b, false);
-  session->mouseMove(b, 20, 20);
-  session->mouseButton(b, 20, 20, VirtualSession::Button::Left, true);
-  session->mouseButton(b, 20, 20, VirtualSession::Button::Left, false);
+  Move(b, 20, 20);
+  Button(b, 20, 20, kLeft, true);
+  Button(b, 20, 20, kLeft, false);
   session->runUntilIdle();
   EXPECT_TRUE(seen.empty());
 }
@@ -278,8 +290,8 @@ TEST_F(VirtualSessionTest, LeaveAndHoverFollowTheCursor) {
   trackLeave = true;
   WindowHandle a = make(100, 100, 100, 100);
   WindowHandle b = make(300, 100, 100, 100);
-  session->mouseMove(a, 10, 10);
-  session->mouseMove(a, 50, 50);
+  Move(a, 10, 10);
+  Move(a, 50, 50);
   session->runUntilIdle();
   EXPECT_TRUE(only(WM_MOUSELEAVE).empty());
   session->advance(2999);
@@ -290,16 +302,16 @@ TEST_F(VirtualSessionTest, LeaveAndHoverFollowTheCursor) {
   EXPECT_EQ(hovers[0].window, a);
   EXPECT_EQ(hovers[0].lParam, 50 << 16 | 50);
 
-  session->mouseMove(b, 10, 10);  // onto the other window
-  session->mouseMove(b, 20, 10);
+  Move(b, 10, 10);  // onto the other window
+  Move(b, 20, 10);
   session->runUntilIdle();
   auto leaves = only(WM_MOUSELEAVE);
   ASSERT_EQ(leaves.size(), 1u);
   EXPECT_EQ(leaves[0].window, a);
 
   seen.clear();
-  session->mouseMove(b, 150, 10);  // off every window
-  session->mouseMove(b, 160, 10);
+  Move(b, 150, 10);  // off every window
+  Move(b, 160, 10);
   session->runUntilIdle();
   leaves = only(WM_MOUSELEAVE);
   ASSERT_EQ(leaves.size(), 1u);
@@ -318,12 +330,12 @@ TEST_F(VirtualSessionTest, LeaveAndHoverFollowTheCursor) {
 TEST_F(VirtualSessionTest, CaptionDragMovesTheWindowWithTheCursorUntilRelease) {
   dragHit = kHitCaption;
   WindowHandle w = make(100, 100, 200, 150);
-  session->mouseButton(w, 10, 10, VirtualSession::Button::Left, true);
-  session->mouseMove(w, 20, 10);  // the loop starts here: the cursor keeps client (20, 10)
-  session->clock().schedule(10, [w] { session->mouseMove(w, 50, 40); });
-  session->clock().schedule(20, [w] { session->mouseMove(w, 20 - 70, 10 + 5); });
-  session->clock().schedule(30, [w] { session->mouseButton(w, 20, 10, VirtualSession::Button::Left, false); });
-  session->clock().schedule(40, [w] { session->mouseMove(w, 60, 60); });  // after the loop
+  Button(w, 10, 10, kLeft, true);
+  Move(w, 20, 10);  // the loop starts here: the cursor keeps client (20, 10)
+  session->clock().schedule(10, [w] { Move(w, 50, 40); });
+  session->clock().schedule(20, [w] { Move(w, 20 - 70, 10 + 5); });
+  session->clock().schedule(30, [w] { Button(w, 20, 10, kLeft, false); });
+  session->clock().schedule(40, [w] { Move(w, 60, 60); });  // after the loop
   session->advance(50);
   const KRECT r = rectOf(w);
   EXPECT_EQ(r.left, 100 + 30 - 70);
@@ -342,9 +354,9 @@ TEST_F(VirtualSessionTest, EscapeEndsTheMoveLoopWithTheWindowBackInPlace) {
   dragHit = kHitCaption;
   WindowHandle w = make(100, 100, 200, 150);
   session->setForegroundWindow(w);
-  session->mouseButton(w, 10, 10, VirtualSession::Button::Left, true);
-  session->mouseMove(w, 20, 10);
-  session->clock().schedule(10, [w] { session->mouseMove(w, 60, 50); });
+  Button(w, 10, 10, kLeft, true);
+  Move(w, 20, 10);
+  session->clock().schedule(10, [w] { Move(w, 60, 50); });
   session->clock().schedule(20, [] { session->key(VK_ESCAPE, true); });
   session->clock().schedule(30, [] { session->key(VK_ESCAPE, false); });
   session->advance(40);
@@ -378,13 +390,13 @@ TEST_F(VirtualSessionTest, BorderDragResizesByItsEdgesDownToTheMinimumSize) {
     pressHit = c.hit;
     minimum = KPOINT{160, 120};
     WindowHandle w = make(100, 100, 200, 150, kStylePopup | kStyleThickFrame);
-    session->mouseButton(w, c.pressX, c.pressY, VirtualSession::Button::Left, true);
-    session->clock().schedule(10, [&, w] { session->mouseMove(w, c.pressX + c.dx, c.pressY + c.dy); });
+    Button(w, c.pressX, c.pressY, kLeft, true);
+    session->clock().schedule(10, [&, w] { Move(w, c.pressX + c.dx, c.pressY + c.dy); });
     // Released where the cursor is: the window's origin may have moved with a left or top edge.
     session->clock().schedule(20, [&, w] {
       const KRECT now = rectOf(w);
-      session->mouseButton(w, 100 + c.pressX + c.dx - now.left, 100 + c.pressY + c.dy - now.top,
-                           VirtualSession::Button::Left, false);
+      Button(w, 100 + c.pressX + c.dx - now.left, 100 + c.pressY + c.dy - now.top,
+                           kLeft, false);
     });
     session->advance(30);
     const KRECT r = rectOf(w);
@@ -400,7 +412,7 @@ TEST_F(VirtualSessionTest, ResetDestroysLeftoverWindowsAndForgetsTimeAndScript) 
   WindowHandle w = make(100, 100, 50, 50);
   session->setTimer(w, 1, 10);
   session->clock().schedule(500, [] {});
-  session->mouseButton(w, 1, 1, VirtualSession::Button::Left, true);
+  Button(w, 1, 1, kLeft, true);
   session->advance(25);
   ASSERT_LT(session->keyState(kVkLButton), 0);
   session->reset();

@@ -22,9 +22,9 @@ std::vector<Seen> seen;
 wchar_t titleAtNcCreate[32];
 int minTrackWidth = 0, minTrackHeight = 0;
 
-LResult recordingProc(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) {
+LResult RecordingProc(WindowHandle window, unsigned message, KWPARAM wParam, KLPARAM lParam) {
   seen.push_back(Seen{message, wParam, lParam});
-  Windowing& w = defaultWindowing();
+  Windowing& w = DefaultWindowing();
   switch (message) {
     case WM_NCCREATE: {
       const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
@@ -49,7 +49,7 @@ class Win32Windowing : public ::testing::Test {
   void SetUp() override {
     seen.clear();
     minTrackWidth = minTrackHeight = 0;
-    ASSERT_TRUE(w.registerWindowClass(w.executableModule(), recordingProc));
+    ASSERT_TRUE(w.registerWindowClass(w.executableModule(), RecordingProc));
   }
   void TearDown() override {
     for (WindowHandle h : windows_)
@@ -68,7 +68,7 @@ class Win32Windowing : public ::testing::Test {
     return false;
   }
 
-  Windowing& w = defaultWindowing();
+  Windowing& w = DefaultWindowing();
   std::vector<WindowHandle> windows_;
 };
 

@@ -15,15 +15,15 @@ namespace {
 namespace gp = Gdiplus::DllExports;
 
 // Nothing of another window may cover what is read.
-void raise(HWND hwnd) {
+void Raise(HWND hwnd) {
   if (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) return;
   SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Copies width x height client pixels starting at (x, y) into `pixels`, rows top-down.
-bool readClient(HWND hwnd, int x, int y, int width, int height, std::uint32_t* pixels) {
+bool ReadClient(HWND hwnd, int x, int y, int width, int height, std::uint32_t* pixels) {
   if (!IsWindow(hwnd) || width <= 0 || height <= 0) return false;
-  raise(hwnd);
+  Raise(hwnd);
   HDC windowDC = GetDC(hwnd);
   if (!windowDC) return false;
   bool done = false;
@@ -69,7 +69,7 @@ struct GdiplusScope {
   bool started = false;
 };
 
-bool widen(const std::string& path, std::wstring& wide) {
+bool Widen(const std::string& path, std::wstring& wide) {
   const int length = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
   if (length <= 0) return false;
   wide.assign(static_cast<std::size_t>(length), L'\0');
@@ -77,7 +77,7 @@ bool widen(const std::string& path, std::wstring& wide) {
   return true;
 }
 
-bool pngEncoder(CLSID& clsid) {
+bool PngEncoder(CLSID& clsid) {
   UINT count = 0, bytes = 0;
   if (gp::GdipGetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || bytes == 0) return false;
   std::vector<unsigned char> buffer(bytes);
@@ -94,22 +94,22 @@ bool pngEncoder(CLSID& clsid) {
 
 }  // namespace
 
-bool captureClient(WindowHandle window, ScreenImage& image) {
+bool CaptureClient(WindowHandle window, ScreenPixels& image) {
   RECT client{};
-  if (!GetClientRect(hwnd(window), &client)) return false;
+  if (!GetClientRect(HwndOf(window), &client)) return false;
   image.width = client.right;
   image.height = client.bottom;
   image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
-  return readClient(hwnd(window), 0, 0, image.width, image.height, image.pixels.data());
+  return ReadClient(HwndOf(window), 0, 0, image.width, image.height, image.pixels.data());
 }
 
-KCOLOR capturePixel(WindowHandle window, int x, int y) {
-  const HWND target = hwnd(window);
+KCOLOR CapturePixel(WindowHandle window, int x, int y) {
+  const HWND target = HwndOf(window);
   RECT client{};
   if (!IsWindow(target) || !GetClientRect(target, &client) || x < 0 || y < 0 ||
       x >= client.right || y >= client.bottom)
     return 0;
-  raise(target);
+  Raise(target);
   HDC windowDC = GetDC(target);
   if (!windowDC) return 0;
   const COLORREF color = GetPixel(windowDC, x, y);
@@ -118,17 +118,17 @@ KCOLOR capturePixel(WindowHandle window, int x, int y) {
   return 0xFF000000u | GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
 }
 
-bool savePng(const ScreenImage& image, const std::string& path) {
+bool SavePng(const ScreenPixels& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
     return false;
   std::wstring widePath;
   const GdiplusScope gdiplus;
-  if (!widen(path, widePath) || !gdiplus.started) return false;
+  if (!Widen(path, widePath) || !gdiplus.started) return false;
   bool done = false;
   CLSID png{};
   Gdiplus::GpBitmap* bitmap = nullptr;
-  if (pngEncoder(png) &&
+  if (PngEncoder(png) &&
       gp::GdipCreateBitmapFromScan0(image.width, image.height, image.width * 4,
                                     PixelFormat32bppARGB,
                                     reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(
@@ -140,10 +140,10 @@ bool savePng(const ScreenImage& image, const std::string& path) {
   return done;
 }
 
-bool loadPng(const std::string& path, ScreenImage& image) {
+bool LoadPng(const std::string& path, ScreenPixels& image) {
   std::wstring widePath;
   const GdiplusScope gdiplus;
-  if (!widen(path, widePath) || !gdiplus.started) return false;
+  if (!Widen(path, widePath) || !gdiplus.started) return false;
   bool done = false;
   Gdiplus::GpBitmap* bitmap = nullptr;
   if (gp::GdipCreateBitmapFromFile(widePath.c_str(), &bitmap) == Gdiplus::Ok) {

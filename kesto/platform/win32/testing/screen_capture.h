@@ -1,10 +1,9 @@
 // What a window shows on screen, read back for tests and saved as PNG.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "kesto/platform/screen_pixels.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto::platform::win32 {
@@ -12,18 +11,14 @@ namespace kesto::platform::win32 {
 // The window's client area as it is on screen (GetDC + BitBlt into a 32-bit DIB): width x height
 // pixels 0xFFRRGGBB, rows top-down. The window is raised above the others first, without being
 // activated or shown. False when the window cannot be read.
-struct ScreenImage {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;
-};
-bool captureClient(WindowHandle window, ScreenImage& image);
+bool CaptureClient(WindowHandle window, ScreenPixels& image);
 
 // One client pixel of the window as 0xFFRRGGBB; 0 when it cannot be read.
-KCOLOR capturePixel(WindowHandle window, int x, int y);
+KCOLOR CapturePixel(WindowHandle window, int x, int y);
 
 // Writes the image as a PNG file with GDI+'s PNG encoder (path in UTF-8).
-bool savePng(const ScreenImage& image, const std::string& path);
+bool SavePng(const ScreenPixels& image, const std::string& path);
 // Reads a PNG file (path in UTF-8) with GDI+; pixels with alpha are laid over opaque black.
-bool loadPng(const std::string& path, ScreenImage& image);
+bool LoadPng(const std::string& path, ScreenPixels& image);
 
 }  // namespace kesto::platform::win32

@@ -1,5 +1,5 @@
 // Over the Edit the headless display shows the I-beam cursor.
-#include "kesto/platform/headless/display.h"
+#include "kesto/platform/headless/display/display.h"
 #include "tests/controls/edit/edit_fixture.h"
 
 namespace kesto::tests {

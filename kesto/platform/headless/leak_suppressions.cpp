@@ -1,6 +1,0 @@
-// For sanitizer builds: fontconfig, which pango loads fonts through, keeps its configuration and
-// font patterns for the life of the process in ways LeakSanitizer cannot follow, so they would be
-// reported as leaks at exit although nothing is lost. The sanitizer asks for this list at start.
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}

@@ -1,0 +1,51 @@
+// A window system whose time and input are the test's: the windowing operations the simulation
+// answers itself, the same on the headless display (SimulatedWindowing<Windowing>) and the
+// Windows test session (SimulatedWindowing<ForwardingWindowing>, around the real backend). The
+// message loop is the pump's (message_pump.h); timers and the tick count follow its virtual
+// clock; the key state, the cursor position and leave and hover notification follow the queued
+// input; a beep is kept for the test (beeps()) and makes no sound. Everything else is the
+// backend's own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "kesto/platform/simulation/test_session.h"
+#include "kesto/platform/windowing.h"
+
+namespace kesto::platform {
+
+template <class Backend>
+class SimulatedWindowing : public Backend, public TestSession {
+ public:
+  int getMessage(Message& message) override { return pump().getMessage(message); }
+  bool setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) override {
+    return pump().setTimer(window, id, periodMs);
+  }
+  bool killTimer(WindowHandle window, std::uint32_t id) override {
+    return pump().killTimer(window, id);
+  }
+  std::uint32_t tickCount() override { return clock().now(); }
+
+  bool trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) override {
+    return pump().router().trackMouseEvent(window, flags, hoverMs);
+  }
+  short keyState(int virtualKey) override { return pump().router().keys().keyState(virtualKey); }
+  KPOINT cursorPos() override { return pump().router().cursor(); }
+
+  bool messageBeep(unsigned type) override {
+    noteBeep(type);
+    return true;
+  }
+
+ protected:
+  // `port` is the window system as the pump sees it; `backendArgs` go to the backend.
+  template <class... BackendArgs>
+  SimulatedWindowing(std::unique_ptr<QueuePort> port, const char* owner, const char* windows,
+                     BackendArgs&&... backendArgs)
+      : Backend(std::forward<BackendArgs>(backendArgs)...),
+        TestSession(std::move(port), owner, windows) {}
+};
+
+}  // namespace kesto::platform

@@ -1,0 +1,50 @@
+// The session a test drives (test_session.h).
+#include "kesto/platform/simulation/test_session.h"
+
+#include <utility>
+
+namespace kesto::platform {
+
+TestSession::TestSession(std::unique_ptr<QueuePort> port, const char* owner,
+                         const char* windows)
+    : port_(std::move(port)), pump_(*port_, owner, windows) {}
+
+void TestSession::resetSimulation(KPOINT cursor) {
+  pump_.reset(cursor);
+  queuedCursor_ = cursor;
+  beeps_.clear();
+}
+
+void TestSession::schedule(std::uint32_t timeMs, std::function<void()> action) {
+  pump_.clock().schedule(timeMs, std::move(action));
+}
+
+void TestSession::queueMouse(const ScriptedInput& input) {
+  if (input.kind != ScriptedInput::Kind::Move && !SamePoint(input.screen, queuedCursor_))
+    pump_.router().queue(ScriptedInput::move(input.screen));
+  queuedCursor_ = input.screen;
+  pump_.router().queue(input);
+}
+
+void TestSession::mouseMove(KPOINT screen) { queueMouse(ScriptedInput::move(screen)); }
+
+void TestSession::mouseButton(KPOINT screen, int button, bool down) {
+  queueMouse(ScriptedInput::press(screen, button, down));
+}
+
+void TestSession::wheel(KPOINT screen, int delta) {
+  queueMouse(ScriptedInput::wheel(screen, delta));
+}
+
+void TestSession::key(int virtualKey, bool down) {
+  pump_.router().queue(ScriptedInput::key(virtualKey, down));
+}
+
+void TestSession::character(KCHAR ch) { pump_.router().queue(ScriptedInput::typed(ch)); }
+
+KPOINT TestSession::clientToScreen(WindowHandle window, int x, int y) {
+  const KPOINT origin = port_->clientOrigin(window);
+  return KPOINT{origin.x + x, origin.y + y};
+}
+
+}  // namespace kesto::platform
