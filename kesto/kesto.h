@@ -852,6 +852,24 @@ KESTO_EXPORT int KESTO_API _SetSliderBarPos(HGUI bar, int value);
 KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent, int id,
                                     const KCHAR *face, int size, KCOLOR color);
 
+/* ---- Controls: Pallet, the tray icon ------------------------------------------------------- */
+
+/* An icon in the task bar's notification area that belongs to a window (a window, dialog or
+ * pop-up of the toolkit): its picture is made from the image's current frame (the pallet holds
+ * the image; 0 or no image: no picture), its tooltip is at most 63 characters (a longer one is
+ * cut; NULL: none). Mouse activity on the icon reaches the window's callbacks as `message`, with
+ * wParam = id and lParam = the mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP, ...).
+ * An image of several frames animates the icon once round, resting on its first frame. The icon
+ * goes with _RemovePallet, _DestroyHGUI of the returned handle, the window's destruction or
+ * _UnKesto. 0 when the window is none or the shell refused the icon. */
+KESTO_EXPORT HGUI KESTO_API _Pallet(HGUI window, unsigned int message, HGUI image,
+                                    const KCHAR *tooltip, int id);
+/* The picture (image or 0) and, unless NULL, the tooltip of the window's first pallet with that
+ * id. 1 when there is one, also when the shell refused the change (nothing changes then). */
+KESTO_EXPORT int KESTO_API _ModifyPallet(HGUI window, int id, HGUI image, const KCHAR *tooltip);
+/* Removes the window's first pallet with that id; 1 when there was one. */
+KESTO_EXPORT int KESTO_API _RemovePallet(HGUI window, int id);
+
 #ifdef __cplusplus
 }
 #endif
