@@ -1,7 +1,8 @@
 // The main window of the Talvo logistics client: a caption strip with the program's title, a
-// search row (a field, two buttons, two check boxes, an about link), the waybill list and a
-// status line that counts the waybills and says where the program is installed. Written against
-// the toolkit's public header only.
+// search row (a field, two buttons, two check boxes, an about link), the waybill list, the depot
+// cards beside it (depot_cards.h) and a status line that counts the waybills and says where the
+// program is installed; its tray icon (client_tray.h) brings it back, and closing it asks first.
+// Written against the toolkit's public header only.
 #pragma once
 
 #include <string>
@@ -11,8 +12,9 @@
 
 namespace korvanta {
 
-inline constexpr int kWidth = 800, kHeight = 560;
+inline constexpr int kWidth = 1020, kHeight = 560;
 inline constexpr int kListX = 10, kListY = 76, kListWidth = 780, kListHeight = 440;
+inline constexpr int kDepotX = 800, kDepotWidth = 210;
 
 // The ids of the window's elements.
 enum : int {
@@ -25,7 +27,8 @@ enum : int {
   kPinCheck,
   kAboutLink,
   kWaybillList,
-  kStatusLine
+  kStatusLine,
+  kDepotPanel
 };
 
 // The window's title, which its caption strip shows too.

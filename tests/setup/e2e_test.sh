@@ -50,6 +50,7 @@ H=410
 EDIT_END=(420 269)     # inside the directory field, right of any text: the caret goes to its end
 INSTALL=(375 377)      # 安装
 FINISH=(400 377)       # 完成
+RUN=(330 377)          # 立即运行
 QUICK_LAUNCH=(60 324)  # the box of 快速启动栏
 CLOSE=(480 10)         # the caption's close button
 INSTALL_BUTTON="150x25+300+365"
@@ -68,7 +69,9 @@ WX_CLASS=$(basename "$setup")
 
 cleanup() {
   # Only this prefix's Wine processes, and the display started here.
-  if wx_alive; then WINEPREFIX="$root/prefix" wineserver -k 2>/dev/null || true; fi
+  if wx_alive || [ -n "${program_started:-}" ]; then
+    WINEPREFIX="$root/prefix" wineserver -k 2>/dev/null || true
+  fi
   wx_stop
 }
 trap cleanup EXIT
@@ -96,6 +99,13 @@ shot() {  # shot NAME: the dialog as it is now
   wx_capture "$shots/$(printf '%02d' "$step")-$1.png"
 }
 last_shot() { find "$shots" -name '*.png' | sort | tail -n 1; }
+# Wine's notification area: a window of explorer.exe named "Wine System Tray" (with no tray
+# manager on the display it is a window of its own), there while some program has an icon in it.
+tray_shown() {
+  local id
+  id=$(xwininfo -root -children 2>/dev/null | awk '/"Wine System Tray"/ { print $1; exit }')
+  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
 nothing_written() {
   check "$1: nothing on drive D:" test -z "$(find "$drive_d" -mindepth 1 | head -n 1)"
   check "$1: no desktop shortcut" test ! -e "$desktop_link"
@@ -259,6 +269,35 @@ case "$scenario" in
     wx_wait_exit 60 || fatal "setup.exe did not end after its close button"
     check "setup.exe ends with 0 after its close button (got $WX_STATUS)" test "$WX_STATUS" -eq 0
     nothing_written "after closing on page 1"
+    ;;
+  run)
+    # 立即运行 starts the installed client; its window shows and is painted, its icon is in Wine's
+    # notification area, and closing it asks first and leaves no icon. How long the start took
+    # is printed (a figure, not a check).
+    start_setup
+    install_into_folder
+    started=$(date +%s%N)
+    wx_click "${RUN[@]}"
+    program_started=1
+    wx_wait_exit 60 || fatal "setup.exe did not end after 立即运行"
+    check "setup.exe ends with 0 after 立即运行 (got $WX_STATUS)" test "$WX_STATUS" -eq 0
+    WX_CLASS=korvanta.exe  # Wine names the X class after the program, in lower case
+    wx_wait_window 1020 560 120 || fatal "KORVANTA.exe showed no 1020 x 560 window after 立即运行"
+    wx_wait_painted 60 || fatal "KORVANTA's window was not painted"
+    echo "  KORVANTA's window was painted $(( ($(date +%s%N) - started) / 1000000 )) ms after 立即运行"
+    check "立即运行 started the installed client, which shows its window" true
+    shot korvanta
+    check "the client's icon is in Wine's notification area" tray_shown
+    client=$WX_WINDOW
+    wx_click $((1020 - 20)) 10  # its close button
+    wx_wait_other 30 || fatal "closing the client asked nothing"
+    shot quit-question
+    wx_key Return  # 是, the focused button
+    wx_wait_gone "$client" 30 || fatal "the client did not close after 是"
+    check "the client closes after its question is answered" true
+    gone() { ! tray_shown; }
+    wait_for() { local i; for i in $(seq 50); do "$@" && return 0; sleep 0.2; done; return 1; }
+    check "no icon is left in Wine's notification area" wait_for gone
     ;;
   *) echo "e2e_test.sh: unknown scenario $scenario" >&2; exit 2 ;;
 esac
