@@ -18,7 +18,7 @@ namespace {
 // short, out of range or holds a zero byte, or when the name, in the form the file functions
 // use it after the code-page conversion, is not one the package may write.
 bool ReadTargetName(PackageStream& stream, char (&name)[kNameBufferSize]) {
-  if (stream.ReadName(name) != PackageStream::NameRead::Ok) return false;
+  if (stream.readName(name) != PackageStream::NameRead::Ok) return false;
   std::u16string used;
   return stream.system().ConvertAnsiName(name, &used) && JudgeUsedName(used) == NameFault::kNone;
 }
@@ -39,21 +39,30 @@ std::unique_ptr<char[]> AllocateTerminated(std::uint32_t length) {
 // in step) or the data runs past the end of the file (the stream is stopped).
 std::unique_ptr<char[]> ReadEntryData(PackageStream& stream, std::uint32_t length) {
   if (length > stream.remaining()) {
-    stream.Stop();
+    stream.stop();
     return nullptr;
   }
   std::unique_ptr<char[]> block = AllocateTerminated(length);
   if (!block) {
-    stream.MarkNotApplied();
-    if (!stream.PassOver(length)) stream.Stop();
+    stream.markNotApplied();
+    if (!stream.passOver(length)) stream.stop();
     return nullptr;
   }
   block[length] = '\0';
-  if (!stream.ReadExact(block.get(), length)) {
-    stream.Stop();
+  if (!stream.readExact(block.get(), length)) {
+    stream.stop();
     return nullptr;
   }
   return block;
+}
+
+// A file whose data did not all reach it: the fault is kept, the file closed and deleted, so that
+// no cut file stays behind.
+void DropUnwrittenFile(PackageStream& stream, std::unique_ptr<SystemFile> file,
+                       const char* name) {
+  stream.noteFault(name);
+  file.reset();
+  stream.system().RemoveFileA(name);
 }
 
 }  // namespace
@@ -62,32 +71,40 @@ int UnpackFileRecord(PackageStream& stream) {
   char name[kNameBufferSize];
   if (!ReadTargetName(stream, name)) return 0;
   std::uint32_t dataSize = 0;
-  if (!stream.ReadU32(&dataSize) || dataSize == 0) return 0;
+  if (!stream.readU32(&dataSize) || dataSize == 0) return 0;
 
   InstallerSystem& system = stream.system();
   system.RemoveFileA(name);  // a failure is ignored: the create below tells
   std::unique_ptr<SystemFile> out = system.CreateAlwaysA(name);
-  if (!out) return 0;
+  if (!out) {
+    stream.noteFault(name);
+    return 0;
+  }
 
   char chunk[kCopyChunkSize];
   std::uint32_t left = dataSize;
   while (left > 0) {
     std::uint32_t ask = std::min(left, kCopyChunkSize);
     std::uint32_t got = 0;
-    if (!stream.ReadOnce(chunk, ask, &got) || got == 0) return 0;
+    if (!stream.readOnce(chunk, ask, &got) || got == 0) return 0;
     std::uint32_t written = 0;
-    if (!out->Write(chunk, got, &written) || written != got) return 0;
+    if (!out->Write(chunk, got, &written) || written != got) {
+      DropUnwrittenFile(stream, std::move(out), name);
+      return 0;
+    }
     left -= got;
   }
   // The file is written once it is closed without error.
-  return out->Close() ? 1 : 0;
+  if (out->Close()) return 1;
+  DropUnwrittenFile(stream, std::move(out), name);
+  return 0;
 }
 
 int UnpackFileDirsRecord(PackageStream& stream) {
   char name[kNameBufferSize];
   if (!ReadTargetName(stream, name)) return 0;
   std::uint32_t createDirectories = 0;
-  if (!stream.ReadU32(&createDirectories)) return 0;
+  if (!stream.readU32(&createDirectories)) return 0;
 
   InstallerSystem& system = stream.system();
   if (createDirectories != 0) {
@@ -112,11 +129,14 @@ int UnpackFileDirsRecord(PackageStream& stream) {
   }
 
   std::unique_ptr<SystemFile> out = system.OpenAlwaysTruncatedA(name);
-  if (!out) return 0;
+  if (!out) {
+    stream.noteFault(name);
+    return 0;
+  }
 
   std::int32_t dataSize = 0;
-  if (!stream.ReadI32(&dataSize)) {
-    stream.MarkNotApplied();
+  if (!stream.readI32(&dataSize)) {
+    stream.markNotApplied();
     return 1;
   }
   if (dataSize <= 0) return 1;
@@ -124,49 +144,57 @@ int UnpackFileDirsRecord(PackageStream& stream) {
   // What is left goes down by what was asked for, so the copy takes ceil(size / 4096) chunks;
   // a chunk that comes or goes short leaves the file incomplete, noted, not stopped. Once the
   // package has no bytes left the remaining chunks could only come empty: the copy ends there,
-  // with the same file and the same result.
+  // with the same file and the same result. After a failed write the rest of the data is still
+  // read, to stay in step, and the file is deleted at the end.
   char chunk[kCopyChunkSize];
   auto left = static_cast<std::uint32_t>(dataSize);
+  bool writeFailed = false;
   while (left > 0) {
     if (stream.remaining() == 0) {
-      stream.MarkNotApplied();
+      stream.markNotApplied();
       break;
     }
     std::uint32_t ask = std::min(left, kCopyChunkSize);
     std::uint32_t got = 0;
-    if (!stream.ReadOnce(chunk, ask, &got) || got != ask) stream.MarkNotApplied();
-    if (got > 0) {
+    if (!stream.readOnce(chunk, ask, &got) || got != ask) stream.markNotApplied();
+    if (got > 0 && !writeFailed) {
       std::uint32_t written = 0;
-      if (!out->Write(chunk, got, &written) || written != got) stream.MarkNotApplied();
+      if (!out->Write(chunk, got, &written) || written != got) {
+        stream.markNotApplied();
+        stream.noteFault(name);
+        writeFailed = true;
+      }
     }
     left -= ask;
   }
-  if (!out->Close()) stream.MarkNotApplied();
+  if (!writeFailed && out->Close()) return 1;
+  stream.markNotApplied();
+  DropUnwrittenFile(stream, std::move(out), name);
   return 1;
 }
 
 void UnpackResourceRecord(PackageStream& stream) {
   char target[kNameBufferSize];
   std::int32_t entryCount = 0;
-  if (!ReadTargetName(stream, target) || !stream.ReadI32(&entryCount)) {
-    stream.Stop();
+  if (!ReadTargetName(stream, target) || !stream.readI32(&entryCount)) {
+    stream.stop();
     return;
   }
   for (std::int32_t entry = 0; entry < entryCount; ++entry) {
     std::uint32_t resourceId = 0;
     char type[kNameBufferSize];
     std::uint32_t dataLength = 0;
-    if (!stream.ReadU32(&resourceId) || stream.ReadName(type) != PackageStream::NameRead::Ok ||
-        !stream.ReadU32(&dataLength)) {
-      stream.Stop();
+    if (!stream.readU32(&resourceId) || stream.readName(type) != PackageStream::NameRead::Ok ||
+        !stream.readU32(&dataLength)) {
+      stream.stop();
       return;
     }
     if (dataLength == 0) continue;
     if (resourceId == 0 || resourceId > 0xFFFF) {
       // Not an integer identifier: the entry is passed over.
-      stream.MarkNotApplied();
-      if (!stream.PassOver(dataLength)) {
-        stream.Stop();
+      stream.markNotApplied();
+      if (!stream.passOver(dataLength)) {
+        stream.stop();
         return;
       }
       continue;
@@ -183,17 +211,17 @@ void UnpackResourceRecord(PackageStream& stream) {
 void UnpackIniRecord(PackageStream& stream) {
   char iniFile[kNameBufferSize];
   std::int32_t entryCount = 0;
-  if (!ReadTargetName(stream, iniFile) || !stream.ReadI32(&entryCount)) {
-    stream.Stop();
+  if (!ReadTargetName(stream, iniFile) || !stream.readI32(&entryCount)) {
+    stream.stop();
     return;
   }
   for (std::int32_t entry = 0; entry < entryCount; ++entry) {
     char section[kNameBufferSize];
     char key[kNameBufferSize];
     std::uint32_t valueLength = 0;
-    if (stream.ReadName(section) != PackageStream::NameRead::Ok ||
-        stream.ReadName(key) != PackageStream::NameRead::Ok || !stream.ReadU32(&valueLength)) {
-      stream.Stop();
+    if (stream.readName(section) != PackageStream::NameRead::Ok ||
+        stream.readName(key) != PackageStream::NameRead::Ok || !stream.readU32(&valueLength)) {
+      stream.stop();
       return;
     }
     if (valueLength == 0) continue;  // the key is left as it is

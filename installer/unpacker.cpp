@@ -6,15 +6,12 @@
 
 namespace installer {
 
-int UnpackPackage(InstallerSystem& system, const char* packagePath) {
-  std::unique_ptr<SystemFile> file = system.OpenForReadA(packagePath);
-  if (!file) return UNPACK_NO_PACKAGE;
-  std::uint64_t size = 0;
-  if (!file->Size(&size) || size < kMinimumPackageSize) return UNPACK_MALFORMED;
+namespace {
 
-  PackageStream stream(system, *file, size, 0);
+// The header and the records, in order.
+int ApplyRecords(PackageStream& stream) {
   std::uint8_t header[kPackageHeaderSize];
-  if (!stream.ReadExact(header, sizeof header) ||
+  if (!stream.readExact(header, sizeof header) ||
       std::memcmp(header, kPackageMagic, sizeof kPackageMagic) != 0) {
     return UNPACK_MALFORMED;
   }
@@ -25,9 +22,9 @@ int UnpackPackage(InstallerSystem& system, const char* packagePath) {
   for (std::uint32_t record = 0; record < recordCount; ++record) {
     std::uint8_t recordHeader[kRecordHeaderSize];
     std::uint32_t got = 0;
-    if (!stream.ReadOnce(recordHeader, sizeof recordHeader, &got)) {
+    if (!stream.readOnce(recordHeader, sizeof recordHeader, &got)) {
       // The read call failed: this record number is passed over, the next reads here again.
-      stream.MarkNotApplied();
+      stream.markNotApplied();
       continue;
     }
     if (got < sizeof recordHeader) return UNPACK_MALFORMED;  // fewer records than counted
@@ -58,6 +55,26 @@ int UnpackPackage(InstallerSystem& system, const char* packagePath) {
     if (stream.stopped()) return UNPACK_STOPPED;
   }
   return stream.notApplied() ? UNPACK_INCOMPLETE : UNPACK_COMPLETE;
+}
+
+}  // namespace
+
+int UnpackPackage(InstallerSystem& system, const char* packagePath, UnpackFault* fault) {
+  std::unique_ptr<SystemFile> file = system.OpenForReadA(packagePath);
+  if (!file) {
+    if (fault) {
+      fault->fault = system.lastFault();
+      if (fault->fault == SystemFault::kNone) fault->fault = SystemFault::kOther;
+      if (!system.ConvertAnsiName(packagePath, &fault->name)) fault->name.clear();
+    }
+    return UNPACK_NO_PACKAGE;
+  }
+  std::uint64_t size = 0;
+  if (!file->Size(&size) || size < kMinimumPackageSize) return UNPACK_MALFORMED;
+  PackageStream stream(system, *file, size, 0);
+  const int result = ApplyRecords(stream);
+  if (fault && result != UNPACK_COMPLETE) *fault = stream.fault();
+  return result;
 }
 
 }  // namespace installer

@@ -17,11 +17,13 @@ enum UnpackResult : int {
 };
 
 // Applies the package `packagePath` (an ANSI name; relative names resolve against the current
-// directory).
-int UnpackPackage(InstallerSystem& system, const char* packagePath);
+// directory). When the result is not UNPACK_COMPLETE, `*fault` (when given) says which file call
+// failed first and why, or nothing when the package itself was at fault.
+int UnpackPackage(InstallerSystem& system, const char* packagePath, UnpackFault* fault = nullptr);
 
 // The record readers. Each is called at the start of its record's body and leaves the stream
 // after it, unless it stops the unpack.
+// A file whose data could not be written whole is deleted, not left cut.
 // Kind 1: 1 when the file was written completely, else 0 (the unpack stops).
 int UnpackFileRecord(PackageStream& stream);
 // Kind 5: 1 when the output file could be opened (even if its data then fell short), else 0.

@@ -17,6 +17,10 @@
 #   wx_type TEXT                      types TEXT (ASCII)
 #   wx_capture FILE [X Y W H]         the window (or a part of the screen) as a PNG
 #   wx_wait_exit [SECONDS]            waits for WX_PID to end; its status is WX_STATUS
+#   wx_count                          how many windows of the program are shown
+#   wx_name [ID]                      a window's title (default WX_WINDOW), as the taskbar shows it
+#   wx_freeze, wx_thaw                stop and go on with the process of the window found last
+#                                     (its _NET_WM_PID): input sent meanwhile waits for it
 #   wx_stop                           ends what was started here (its own processes only)
 #   wx_wine_user_dir PREFIX           the Wine user's folder in the prefix (wine-run keeps its
 #                                     Desktop and other folders inside the prefix)
@@ -208,7 +212,24 @@ wx_wait_exit() {
   return 1
 }
 
+wx_count() { wx_windows | wc -l; }
+
+wx_name() {
+  xprop -id "${1:-$WX_WINDOW}" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME([^)]*) = "\(.*\)"$/\1/p'
+}
+
+WX_FROZEN=""
+wx_freeze() {
+  WX_FROZEN=$(xprop -id "$WX_WINDOW" _NET_WM_PID 2>/dev/null | awk '{ print $3 }')
+  [ -n "$WX_FROZEN" ] && kill -STOP "$WX_FROZEN"
+}
+wx_thaw() {
+  if [ -n "$WX_FROZEN" ]; then kill -CONT "$WX_FROZEN"; fi
+  WX_FROZEN=""
+}
+
 wx_stop() {
+  wx_thaw
   # The program's Wine processes end before the display does (they would complain otherwise).
   if [ -n "${WINEPREFIX:-}" ] && [ -n "$WX_XVFB_PID" ]; then timeout 30 wineserver -w 2>/dev/null || true; fi
   if wx_alive; then

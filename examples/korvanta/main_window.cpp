@@ -16,6 +16,7 @@ namespace {
 
 constexpr KCOLOR kThemeColor = 0xFF4965A4, kFontColor = 0xFFFEFEFE;
 constexpr int kCaptionHeight = 32, kStatusY = 522;
+constexpr int kShowWindow = 5;  // ShowWindow's SW_SHOW
 // The status line has room for 36 half-width cells of the install folder beside the server.
 constexpr int kFolderCells = 36;
 const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // 宋体
@@ -178,8 +179,9 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   _SetThemeColor(kThemeColor);
   _SetThemeFontColor(kFontColor);
   _SetThemeFontSize(12);
-  const unsigned flags =
-      STYLE_CLOSEBUTTON | STYLE_MINBUTTON | STYLE_MOVABLE | STYLE_FRAME | STYLE_SHOW;
+  // Made hidden and shown once it holds everything, so that it shows with its first page painted
+  // rather than empty until the first paint.
+  const unsigned flags = STYLE_CLOSEBUTTON | STYLE_MINBUTTON | STYLE_MOVABLE | STYLE_FRAME;
   const HGUI window = _Window(x, y, kWidth, kHeight, K(kTitle), 0, flags, &OnWindow, 0);
   if (!window) return 0;
   WindowState& state = States()[window];
@@ -208,6 +210,8 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
 
   state.rows = FindWaybills(u"", false);
   ShowPage(window, state, 0);
+  _Show(window, kShowWindow);
+  _SetFocus(window);  // to the foreground, as a window made shown goes
   return window;
 }
 

@@ -67,6 +67,10 @@ class ForwardingSystem : public InstallerSystem {
     return real_.OpenAlwaysW(path);
   }
   bool RemoveFileW(const std::u16string& path) override { return real_.RemoveFileW(path); }
+  SystemFault lastFault() override { return real_.lastFault(); }
+  bool freeSpace(const std::u16string& folder, std::uint64_t* bytes) override {
+    return real_.freeSpace(folder, bytes);
+  }
   int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override {
     return real_.ToAnsi(text, out, outSize, lossy);
   }

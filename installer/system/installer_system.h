@@ -50,6 +50,18 @@ class ShellLink {
 
 enum class SpecialFolder { Desktop, AppData };
 
+// Why a file, folder or current-directory call of the layer failed, as far as the platform tells.
+enum class SystemFault {
+  kNone,
+  kNoDrive,      // the drive or volume is not there
+  kNotWritable,  // access denied, read-only media, or not there to be written
+  kInvalidName,  // the platform does not take the name
+  kTooLong,      // the path is too long for the platform
+  kDiskFull,
+  kInUse,        // another handle holds the file without sharing, or it is a running program
+  kOther,
+};
+
 // Show commands passed to ShellRun.
 inline constexpr int kShowNormal = 1;
 inline constexpr int kShow = 5;
@@ -98,6 +110,14 @@ class InstallerSystem {
   // Opens a file for writing or creates it, no sharing; an existing file is written from its start.
   virtual std::unique_ptr<SystemFile> OpenAlwaysW(const std::u16string& path) = 0;
   virtual bool RemoveFileW(const std::u16string& path) = 0;
+
+  // --- why a call failed, and free space ---
+  // The fault of the last call of this layer (or of one of its files) that failed, read at once
+  // after it, before any other call of the layer; what a later call did is not defined.
+  virtual SystemFault lastFault() = 0;
+  // The bytes free for this user on the volume that holds `folder`, an existing folder; false
+  // when it does not exist or the platform does not tell.
+  virtual bool freeSpace(const std::u16string& folder, std::uint64_t* bytes) = 0;
 
   // --- code pages ---
   // Converts `text` and its terminator to the ANSI code page into `out` (at most `outSize`

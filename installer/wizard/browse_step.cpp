@@ -1,6 +1,7 @@
-// The "..." button: the directory browser, titled "安装到", owned by the page's window. A chosen
-// folder goes into the directory field as the platform gives it (without a trailing separator:
-// the install adds one) and the page is repainted at once; a cancel changes nothing.
+// The "..." button: the directory browser, titled "安装到", owned by the page's window and opened
+// at the folder in the field when that folder exists. A chosen folder goes into the directory
+// field as the platform gives it (without a trailing separator: the install adds one) and the
+// page is repainted at once; a cancel changes nothing.
 #include <string>
 
 #include "installer/wizard/wizard.h"
@@ -10,9 +11,15 @@
 namespace installer {
 
 void BrowseForDirectory(HGUI page) {
+  const HGUI field = _GetElement(page, ID_DIR_EDIT);
+  KCHAR text[kDirectoryBuffer] = {};
+  _GetText(field, text, kDirectoryBuffer);
   std::u16string path;
-  if (!WizardBrowser().Browse(_GetHWND(page), kBrowseTitle, &path)) return;
-  _SetText(_GetElement(page, ID_DIR_EDIT), K(path.c_str()));
+  if (!WizardBrowser().browse(_GetHWND(page), kBrowseTitle,
+                              reinterpret_cast<const char16_t*>(text), &path)) {
+    return;
+  }
+  _SetText(field, K(path.c_str()));
   _Redraw(page, REDRAW_WHOLE, 0, nullptr, nullptr);
 }
 

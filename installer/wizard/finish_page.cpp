@@ -1,5 +1,6 @@
 // Page 2: "安装成功!" and the run-now and finish buttons. It starts hidden (it hides itself and
 // shows page 1 when it is made) and is shown by a completed install; there is no way back.
+// Enter presses 完成; the buttons take only presses made on this page (input_guard.h).
 //
 // Messages: WM_CREATE makes the buttons; WM_COMMAND: ID_RUN starts the installed program and
 // ends the dialog, ID_FINISH ends it, and every command answers 1; WM_APP_DRAW paints the page.
@@ -14,8 +15,10 @@ void CreateFinishPage(HGUI page) {
   _SetMousePenet(page, 1);
   _Show(page, 0);
   _Show(_GetElement(_GetParent(page), ID_PAGE_INSTALL), 1);
-  _Button(300, 365, 60, 25, K(kRunCaption), page, ID_RUN);
-  _Button(370, 365, 60, 25, K(kFinishCaption), page, ID_FINISH);
+  for (HGUI button : {_Button(300, 365, 60, 25, K(kRunCaption), page, ID_RUN),
+                      _Button(370, 365, 60, 25, K(kFinishCaption), page, ID_FINISH)}) {
+    _RegisterCallback(button, &WizardControlCallback);
+  }
 }
 
 int KESTO_API FinishPageCallback(HGUI page, unsigned message, KWPARAM wParam, KLPARAM) {

@@ -53,6 +53,42 @@ inline constexpr char16_t kBadDirectoryText[] = u"安装目录不正确  请正�
 inline constexpr char16_t kMessageCaption[] = u"Talvo物流软件";
 inline constexpr unsigned kBadDirectoryFlags = 16;  // MB_ICONERROR, an OK button
 
+// The dialog's window text (not drawn): what the taskbar and Alt+Tab show, and how a second
+// setup finds the first one's wizard. One installer runs at a time under this claim.
+inline constexpr char16_t kWindowTitle[] = u"Talvo物流软件 V3.1 安装程序";
+inline constexpr char16_t kSingleInstanceName[] = u"Talvo物流软件 V3.1 安装程序";
+
+// What a second setup says when the first one shows no wizard to bring to the front.
+inline constexpr char16_t kAnotherSetupText[] = u"另一个安装程序正在运行  请等它结束后再安装!!";
+
+// The usage box of "/?" and that notice (an information icon, an OK button).
+inline constexpr unsigned kUsageFlags = 0x40;
+
+// While an install runs the Install button is drawn faded, at this alpha.
+inline constexpr int kBusyAlpha = 110;
+// Page 2's buttons take no press within the double-click time of the click on Install.
+inline constexpr unsigned kDoubleClickTime = 500;
+
+// The toolkit timers of page 1 around an install (install_step.cpp, input_guard.cpp).
+inline constexpr int kSettleTimer = 1;   // the double-click time after the click on Install
+inline constexpr int kStartTimer = 2;    // the install, once the busy look is painted
+inline constexpr int kOutcomeTimer = 3;  // the outcome, once the input queued meanwhile is gone
+
+// Posted to page 1 when an install's outcome is due (a message of the application's own).
+inline constexpr unsigned kInstallOutcomeMessage = 0x0401;
+
+// The exit codes of setup.exe.
+inline constexpr int kExitInstalled = 0;
+inline constexpr int kExitNotInstalled = 1;  // closed before installing; /?; another setup runs
+inline constexpr int kExitFailed = 2;        // an unattended install failed, or arguments that
+                                             // are not understood
+
+// The keys the wizard reads, and the bit of a key message's lParam set while the key was down
+// before (it repeats).
+inline constexpr int kVkEscape = 0x1B;
+inline constexpr int kVkSpace = 0x20;
+inline constexpr KLPARAM kKeyWasDown = 1 << 30;
+
 // The toolkit's text type is UTF-16 on both builds (wchar_t on Windows).
 inline const KCHAR* K(const char16_t* text) { return reinterpret_cast<const KCHAR*>(text); }
 

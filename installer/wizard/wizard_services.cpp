@@ -9,6 +9,7 @@ namespace {
 
 InstallerSystem* chosenSystem = nullptr;
 DirectoryBrowser* chosenBrowser = nullptr;
+SetupHost* chosenHost = nullptr;
 
 }  // namespace
 
@@ -24,7 +25,14 @@ DirectoryBrowser& WizardBrowser() {
   return *own;
 }
 
+SetupHost& WizardHost() {
+  if (chosenHost) return *chosenHost;
+  static const std::unique_ptr<SetupHost> own = MakeSetupHost();
+  return *own;
+}
+
 void SetWizardSystem(InstallerSystem* system) { chosenSystem = system; }
 void SetWizardBrowser(DirectoryBrowser* browser) { chosenBrowser = browser; }
+void SetWizardHost(SetupHost* host) { chosenHost = host; }
 
 }  // namespace installer

@@ -61,9 +61,9 @@ inline constexpr int kVkLButton = VK_LBUTTON, kVkRButton = VK_RBUTTON, kVkTab = 
                      kVkReturn = VK_RETURN, kVkShift = VK_SHIFT, kVkControl = VK_CONTROL;
 
 // Standard cursors (Win32 IDC_* numbers).
-inline constexpr int kCursorArrow = 32512, kCursorIBeam = 32513, kCursorSizeNWSE = 32642,
-                     kCursorSizeNESW = 32643, kCursorSizeWE = 32644, kCursorSizeNS = 32645,
-                     kCursorHand = 32649;
+inline constexpr int kCursorArrow = 32512, kCursorIBeam = 32513, kCursorWait = 32514,
+                     kCursorSizeNWSE = 32642, kCursorSizeNESW = 32643, kCursorSizeWE = 32644,
+                     kCursorSizeNS = 32645, kCursorHand = 32649;
 
 // The system's icons (Win32 IDI_* numbers).
 inline constexpr int kIconApplication = 32512, kIconHand = 32513, kIconQuestion = 32514,

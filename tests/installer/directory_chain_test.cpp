@@ -7,7 +7,7 @@
 #include "installer/directory_chain.h"
 #include "tests/installer/support/test_system.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 struct ChainCase {
@@ -47,4 +47,4 @@ TEST(DirectoryChain, MakesThreeDirectoriesBelowAnExistingOneAndLeavesExistingOne
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -15,7 +15,7 @@
 #include "tests/installer/support/package_bytes.h"
 #include "tests/installer/support/test_system.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 using installer::UNPACK_COMPLETE;
@@ -38,13 +38,13 @@ class LinksBelowTheFolder : public ::testing::Test {
     ASSERT_TRUE(system_->ChangeCurrentDirectory(installer::SystemPathOf(base_ / "inst")));
   }
 
-  int Unpack(const PackageBytes& package) {
+  int unpack(const PackageBytes& package) {
     std::ofstream(base_ / "pkg.wkp", std::ios::binary | std::ios::trunc) << package.str();
     return installer::UnpackPackage(*system_, "..\\pkg.wkp");
   }
 
   // Everything in "outside", by name, with its contents.
-  std::map<std::string, std::string> Outside() const {
+  std::map<std::string, std::string> outside() const {
     std::map<std::string, std::string> found;
     for (const auto& e : std::filesystem::recursive_directory_iterator(base_ / "outside")) {
       std::string name = e.path().lexically_relative(base_ / "outside").generic_string();
@@ -69,31 +69,31 @@ struct LinkCase {
 TEST_F(LinksBelowTheFolder, NothingOutsideIsWrittenCutOrDeleted) {
   using P = PackageBytes;
   const std::vector<LinkCase> cases = {
-      {"a file through the folder link", P::Header(1).File("link\\pwned.txt", "x"),
+      {"a file through the folder link", P::header(1).file("link\\pwned.txt", "x"),
        UNPACK_STOPPED},
       {"a file replacing one through the folder link",
-       P::Header(1).File("link\\sentinel.txt", "x"), UNPACK_STOPPED},
+       P::header(1).file("link\\sentinel.txt", "x"), UNPACK_STOPPED},
       {"a file with its folders through the folder link",
-       P::Header(1).FileDirs("link\\new\\pwned.txt", true, "x"), UNPACK_STOPPED},
+       P::header(1).fileDirs("link\\new\\pwned.txt", true, "x"), UNPACK_STOPPED},
       {"a kind-5 file through the folder link",
-       P::Header(1).FileDirs("link\\sentinel.txt", false, "x"), UNPACK_STOPPED},
+       P::header(1).fileDirs("link\\sentinel.txt", false, "x"), UNPACK_STOPPED},
       // INI writes are not looked at: the unpack goes on, the entry is not written.
-      {"an INI file through the folder link", P::Header(1).Ini("link\\x.ini", "S", "K", "V"),
+      {"an INI file through the folder link", P::header(1).ini("link\\x.ini", "S", "K", "V"),
        UNPACK_COMPLETE},
-      {"a kind-5 record on the file link", P::Header(1).FileDirs("evil.txt", false, "PWN"),
+      {"a kind-5 record on the file link", P::header(1).fileDirs("evil.txt", false, "PWN"),
        UNPACK_STOPPED},
-      {"an INI entry on the file link", P::Header(1).Ini(".\\evil.txt", "S", "K", "V"),
+      {"an INI entry on the file link", P::header(1).ini(".\\evil.txt", "S", "K", "V"),
        UNPACK_COMPLETE},
   };
   for (const LinkCase& c : cases) {
     SCOPED_TRACE(c.label);
-    EXPECT_EQ(Unpack(c.package), c.result);
-    EXPECT_EQ(Outside(), kUntouched);
+    EXPECT_EQ(unpack(c.package), c.result);
+    EXPECT_EQ(outside(), kUntouched);
     EXPECT_TRUE(ShowsAsLink(base_ / "inst" / "link"));
   }
   // A resource update through the link is refused as well.
   EXPECT_FALSE(system_->WriteResourceA("link\\sentinel.txt", "T", 1, 2052, "d", 2));
-  EXPECT_EQ(Outside(), kUntouched);
+  EXPECT_EQ(outside(), kUntouched);
 }
 
 TEST_F(LinksBelowTheFolder, ALinkInAFolderWalkedEarlierInTheSameUnpackIsRefused) {
@@ -101,24 +101,24 @@ TEST_F(LinksBelowTheFolder, ALinkInAFolderWalkedEarlierInTheSameUnpackIsRefused)
   // refused, whichever record kind crosses it, and so is a name that reaches it another way.
   using P = PackageBytes;
   const std::vector<LinkCase> cases = {
-      {"a kind-1 file", P::Header(3).File("sub\\a.txt", "a").File("sub\\b.txt", "b")
-                            .File("sub\\link\\pwned.txt", "x"),
+      {"a kind-1 file", P::header(3).file("sub\\a.txt", "a").file("sub\\b.txt", "b")
+                            .file("sub\\link\\pwned.txt", "x"),
        UNPACK_STOPPED},
       {"a kind-5 file with its folders",
-       P::Header(3).FileDirs("sub\\d\\a.txt", true, "a").FileDirs("sub\\d\\b.txt", true, "b")
-           .FileDirs("sub\\link\\new\\pwned.txt", true, "x"),
+       P::header(3).fileDirs("sub\\d\\a.txt", true, "a").fileDirs("sub\\d\\b.txt", true, "b")
+           .fileDirs("sub\\link\\new\\pwned.txt", true, "x"),
        UNPACK_STOPPED},
       {"a kind-5 file replacing one through the link",
-       P::Header(2).FileDirs("sub\\a.txt", false, "a")
-           .FileDirs("sub\\link\\sentinel.txt", false, "x"),
+       P::header(2).fileDirs("sub\\a.txt", false, "a")
+           .fileDirs("sub\\link\\sentinel.txt", false, "x"),
        UNPACK_STOPPED},
       {"through a folder walked, named another way",
-       P::Header(2).File("sub\\a.txt", "a").File("sub/./link/pwned.txt", "x"), UNPACK_STOPPED},
+       P::header(2).file("sub\\a.txt", "a").file("sub/./link/pwned.txt", "x"), UNPACK_STOPPED},
   };
   for (const LinkCase& c : cases) {
     SCOPED_TRACE(c.label);
-    EXPECT_EQ(Unpack(c.package), c.result);
-    EXPECT_EQ(Outside(), kUntouched);
+    EXPECT_EQ(unpack(c.package), c.result);
+    EXPECT_EQ(outside(), kUntouched);
     EXPECT_TRUE(ShowsAsLink(base_ / "inst" / "sub" / "link"));
   }
   // The records before the link were written.
@@ -132,43 +132,55 @@ TEST_F(LinksBelowTheFolder, NothingIsMadeThroughALinkToNothing) {
   // names, whether the folder is the current one or one the unpack has walked and holds.
   using P = PackageBytes;
   const std::vector<std::pair<const char*, PackageBytes>> cases = {
-      {"kind 1", P::Header(1).File("gone.txt", "x")},
-      {"kind 5", P::Header(1).FileDirs("gone.txt", false, "x")},
+      {"kind 1", P::header(1).file("gone.txt", "x")},
+      {"kind 5", P::header(1).fileDirs("gone.txt", false, "x")},
       {"kind 1 in a folder walked",
-       P::Header(2).File("sub\\a.txt", "a").File("sub\\gone.txt", "x")},
+       P::header(2).file("sub\\a.txt", "a").file("sub\\gone.txt", "x")},
       {"kind 5 in a folder walked",
-       P::Header(2).File("sub\\a.txt", "a").FileDirs("sub\\gone.txt", false, "x")},
+       P::header(2).file("sub\\a.txt", "a").fileDirs("sub\\gone.txt", false, "x")},
   };
   for (const auto& [label, package] : cases) {
     SCOPED_TRACE(label);
-    Unpack(package);  // replaced by a file (natively, and where Windows shows the link) or refused
-    EXPECT_EQ(Outside(), kUntouched);
+    unpack(package);  // replaced by a file (natively, and where Windows shows the link) or refused
+    EXPECT_EQ(outside(), kUntouched);
   }
   EXPECT_EQ(Contents(base_ / "inst" / "sub" / "a.txt"), "a");
 }
 
 TEST_F(LinksBelowTheFolder, AKindOneRecordReplacesAFileLinkItself) {
   // Kind 1 deletes the old name first: the link goes, its target stays, a new file is made.
-  // Wine would delete what the link names, not the link, so there the record is refused.
-  const bool linkShows = ShowsAsLink(base_ / "inst" / "evil.txt");
-  const int result = Unpack(PackageBytes::Header(1).File("evil.txt", "new"));
-  if (linkShows) {
-    EXPECT_EQ(result, UNPACK_COMPLETE);
-    EXPECT_EQ(Contents(base_ / "inst" / "evil.txt"), "new");
-    EXPECT_FALSE(ShowsAsLink(base_ / "inst" / "evil.txt"));
-  } else {
-    EXPECT_EQ(result, UNPACK_STOPPED);
+  // Wine would delete what the link names, not the link, so there the record is refused. The
+  // same in a folder an earlier record walked, where the delete is made inside the held folder.
+  using P = PackageBytes;
+  const struct {
+    const char* link;
+    P package;
+  } cases[] = {
+      {"evil.txt", P::header(1).file("evil.txt", "new")},
+      {"sub/evil.txt", P::header(2).file("sub\\a.txt", "a").file("sub\\evil.txt", "new")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    const bool linkShows = ShowsAsLink(base_ / "inst" / c.link);
+    const int result = unpack(c.package);
+    if (linkShows) {
+      EXPECT_EQ(result, UNPACK_COMPLETE);
+      EXPECT_EQ(Contents(base_ / "inst" / c.link), "new");
+      EXPECT_FALSE(ShowsAsLink(base_ / "inst" / c.link));
+    } else {
+      EXPECT_EQ(result, UNPACK_STOPPED);
+    }
+    EXPECT_EQ(outside(), kUntouched);
   }
-  EXPECT_EQ(Outside(), kUntouched);
 }
 
 TEST_F(LinksBelowTheFolder, TheFolderItselfMayBeReachedThroughALink) {
   // Only what lies below the current directory is walked without links; the folder the user
   // chose is used as named, here through "chosen".
   ASSERT_TRUE(system_->ChangeCurrentDirectory(installer::SystemPathOf(base_ / "chosen")));
-  EXPECT_EQ(Unpack(PackageBytes::Header(1).FileDirs("d\\a.txt", true, "in")), UNPACK_COMPLETE);
+  EXPECT_EQ(unpack(PackageBytes::header(1).fileDirs("d\\a.txt", true, "in")), UNPACK_COMPLETE);
   EXPECT_EQ(Contents(base_ / "inst" / "d" / "a.txt"), "in");
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

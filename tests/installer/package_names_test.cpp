@@ -10,7 +10,7 @@
 #include "installer/package_names.h"
 #include "installer/system/host_text.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 using installer::JudgeNameBytes;
@@ -162,4 +162,4 @@ TEST(PackageNames, FoldsEveryLetterOfTheCodePages) {
 #endif
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

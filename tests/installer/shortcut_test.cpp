@@ -9,7 +9,7 @@
 #include "installer/system/posix/posix_system.h"
 #endif
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 TEST(Shortcut, SetsTargetDescriptionNoArgumentsNoWorkingDirectoryAndSaves) {
@@ -63,10 +63,10 @@ TEST(Shortcut, WithoutALinkObjectOrItsFileInterfaceNothingIsSavedAndComStops) {
   system.failQueryPersistFile = true;
   system.log.clear();
   EXPECT_EQ(installer::CreateShortcut(system, u"t", dir.system() + u"\\a.lnk"), 0);
-  EXPECT_EQ(system.Find("Save"), -1);
+  EXPECT_EQ(system.find("Save"), -1);
   EXPECT_EQ(system.log.back(), "ComUninitialize");
-  EXPECT_EQ(system.Find("ReleaseShellLink"), static_cast<int>(system.log.size()) - 2);
+  EXPECT_EQ(system.find("ReleaseShellLink"), static_cast<int>(system.log.size()) - 2);
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -33,16 +33,16 @@ class PosixFile final : public SystemFile {
  public:
   PosixFile(int fd, const struct stat& st, std::shared_ptr<OpenFileTable> table)
       : fd_(fd), device_(st.st_dev), inode_(st.st_ino), table_(std::move(table)) {
-    table_->Add(device_, inode_);
+    table_->add(device_, inode_);
   }
   ~PosixFile() override { Close(); }
 
   bool Close() override {
     if (fd_ < 0) return true;
-    bool ok = Flush();
+    bool ok = flush();
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
-    table_->Remove(device_, inode_);
+    table_->remove(device_, inode_);
     return ok;
   }
 
@@ -76,7 +76,7 @@ class PosixFile final : public SystemFile {
 
   bool Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override {
     *written = 0;
-    if (pending_ + size > sizeof buffer_ && !Flush()) return false;
+    if (pending_ + size > sizeof buffer_ && !flush()) return false;
     if (size >= sizeof buffer_) {
       if (!WriteAll(fd_, buffer, size)) return false;
     } else {
@@ -95,7 +95,7 @@ class PosixFile final : public SystemFile {
   }
 
  private:
-  bool Flush() {
+  bool flush() {
     bool ok = pending_ == 0 || WriteAll(fd_, buffer_, pending_);
     pending_ = 0;
     return ok;
@@ -124,7 +124,7 @@ HostPlace::~HostPlace() {
 int HostPlace::noFollowFlag() const { return followLeaf_ ? 0 : O_NOFOLLOW; }
 int HostPlace::noFollowAtFlag() const { return followLeaf_ ? 0 : AT_SYMLINK_NOFOLLOW; }
 
-bool HostPlace::PlaceAbsolute(const std::string& hostPath) {
+bool HostPlace::placeAbsolute(const std::string& hostPath) {
   std::string path = hostPath;
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   std::size_t slash = path.rfind('/');
@@ -135,7 +135,7 @@ bool HostPlace::PlaceAbsolute(const std::string& hostPath) {
   return dir_ >= 0;
 }
 
-bool HostPlace::PlaceBelow(const std::string& folder, const std::string& relative) {
+bool HostPlace::placeBelow(const std::string& folder, const std::string& relative) {
   dir_ = OpenFolder(folder);
   if (dir_ < 0) return false;
   followLeaf_ = false;
@@ -158,10 +158,10 @@ bool HostPlace::PlaceBelow(const std::string& folder, const std::string& relativ
   return true;
 }
 
-bool OpenFileTable::HoldsPlace(const HostPlace& place) const {
+bool OpenFileTable::holdsPlace(const HostPlace& place) const {
   struct stat st;
   return ::fstatat(place.dir(), place.leaf(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-         IsOpen(st.st_dev, st.st_ino);
+         isOpen(st.st_dev, st.st_ino);
 }
 
 std::unique_ptr<SystemFile> OpenUnshared(const HostPlace& place, int flags,
@@ -171,9 +171,19 @@ std::unique_ptr<SystemFile> OpenUnshared(const HostPlace& place, int flags,
                     0666);
   if (fd < 0) return nullptr;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || table->IsOpen(st.st_dev, st.st_ino) ||
-      ((flags & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0)) {
+  int refusal = 0;  // Windows refuses to open a folder as a file, and a file held unshared
+  if (::fstat(fd, &st) != 0) {
+    refusal = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    refusal = EACCES;
+  } else if (table->isOpen(st.st_dev, st.st_ino)) {
+    refusal = EBUSY;
+  } else if ((flags & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0) {
+    refusal = errno;
+  }
+  if (refusal != 0) {
     ::close(fd);
+    errno = refusal;
     return nullptr;
   }
   return std::make_unique<PosixFile>(fd, st, table);

@@ -24,12 +24,12 @@ class HostPlace {
   ~HostPlace();
 
   // `hostPath` as named: links along it are followed, as the user who typed it meant.
-  bool PlaceAbsolute(const std::string& hostPath);
+  bool placeAbsolute(const std::string& hostPath);
   // `relative` ("/"-separated) below the host folder `folder` (itself reached as named): every
   // folder along it is opened with O_NOFOLLOW from the one before, so the walk stops at a link
   // instead of crossing it, and the last component is not followed either. "." parts are
   // dropped; ".." is the folder's real parent, never a link.
-  bool PlaceBelow(const std::string& folder, const std::string& relative);
+  bool placeBelow(const std::string& folder, const std::string& relative);
 
   int dir() const { return dir_; }
   const char* leaf() const { return leaf_.c_str(); }
@@ -49,11 +49,11 @@ class HostPlace {
 // stand-in does the same for the files it opened, known by device and inode.
 class OpenFileTable {
  public:
-  bool IsOpen(dev_t device, ino_t inode) const { return open_.count({device, inode}) != 0; }
-  void Add(dev_t device, ino_t inode) { open_.insert({device, inode}); }
-  void Remove(dev_t device, ino_t inode) { open_.erase({device, inode}); }
+  bool isOpen(dev_t device, ino_t inode) const { return open_.count({device, inode}) != 0; }
+  void add(dev_t device, ino_t inode) { open_.insert({device, inode}); }
+  void remove(dev_t device, ino_t inode) { open_.erase({device, inode}); }
   // True when the name at `place` is a file open in the table (a link is never followed).
-  bool HoldsPlace(const HostPlace& place) const;
+  bool holdsPlace(const HostPlace& place) const;
 
  private:
   std::set<std::pair<dev_t, ino_t>> open_;

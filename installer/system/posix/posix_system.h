@@ -10,6 +10,8 @@
 //
 // Every file is opened unshared, as Windows opens it with no sharing: while the layer holds it
 // open, opening it again, deleting it, editing it as an INI file or updating its resources fails.
+// A failed call leaves errno telling why (EBUSY for such a file, ENODEV for a drive letter that
+// names no host folder), and lastFault() reads it as the platform's last error.
 //
 // INI entries are written into real files with the layout WritePrivateProfileStringA gives. An
 // INI name without a directory part goes where Windows puts it, the Windows directory; its
@@ -106,6 +108,8 @@ class PosixSystem final : public InstallerSystem {
   bool QueryCurrentDirectory(std::u16string* path) override;
   std::unique_ptr<SystemFile> OpenAlwaysW(const std::u16string& path) override;
   bool RemoveFileW(const std::u16string& path) override;
+  SystemFault lastFault() override;
+  bool freeSpace(const std::u16string& folder, std::uint64_t* bytes) override;
   int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override;
   std::u16string SpecialFolderPath(SpecialFolder folder) override;
   void ComInitialize() override;
@@ -114,19 +118,19 @@ class PosixSystem final : public InstallerSystem {
   std::intptr_t ShellRun(const char16_t* verb, const std::u16string& file, int show) override;
 
   // Used by the link object of this layer.
-  void AddShortcut(ShortcutRecord record) { shortcuts_.push_back(std::move(record)); }
+  void addShortcut(ShortcutRecord record) { shortcuts_.push_back(std::move(record)); }
 
  private:
-  std::string Resolve(const std::string& windowsPathUtf8) const;
-  std::optional<std::string> AnsiToUtf8(const char* name) const;
-  std::u16string ToWindowsForm(const std::string& hostPath) const;
+  std::string resolve(const std::string& windowsPathUtf8) const;
+  std::optional<std::string> ansiToUtf8(const char* name) const;
+  std::u16string toWindowsForm(const std::string& hostPath) const;
   // Where a Windows-form name (UTF-8, or ANSI) lies: a relative one below the current
   // directory without crossing a link, any other as the path names it.
-  bool Place(const std::string& windowsPathUtf8, HostPlace* place) const;
-  bool PlaceA(const char* name, HostPlace* place) const;
-  std::unique_ptr<SystemFile> OpenPlaced(bool placed, const HostPlace& place, int flags);
-  bool RemovePlaced(bool placed, const HostPlace& place);
-  bool MakeDirectoryPlaced(bool placed, const HostPlace& place);
+  bool placeName(const std::string& windowsPathUtf8, HostPlace* place) const;
+  bool placeNameA(const char* name, HostPlace* place) const;
+  std::unique_ptr<SystemFile> openPlaced(bool placed, const HostPlace& place, int flags);
+  bool removePlaced(bool placed, const HostPlace& place);
+  bool makeDirectoryPlaced(bool placed, const HostPlace& place);
 
   Options options_;
   std::string currentDirectory_;  // host path, absolute, without a trailing "/" unless "/"

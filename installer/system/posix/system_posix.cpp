@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -43,7 +44,7 @@ bool IsRelative(const std::string& p) {
 // an empty one and is created.
 bool EditIni(const HostPlace& place, const std::shared_ptr<OpenFileTable>& openFiles,
              const std::string& section, const std::string& key, const std::string& value) {
-  if (place.dir() < 0 || openFiles->HoldsPlace(place)) return false;
+  if (place.dir() < 0 || openFiles->holdsPlace(place)) return false;
   std::string content;
   struct stat st;
   if (::fstatat(place.dir(), place.leaf(), &st, place.noFollowAtFlag()) == 0) {
@@ -75,7 +76,7 @@ class PosixLinkFile final : public ShellLinkFile {
   std::int32_t Save(const std::u16string& linkFile, bool) override {
     ShortcutRecord saved = record_;
     saved.linkFile = linkFile;
-    system_->AddShortcut(std::move(saved));
+    system_->addShortcut(std::move(saved));
     return 0;
   }
 
@@ -146,13 +147,16 @@ void PosixSystem::SetPackageFile(std::string hostPath) {
   packageFromFile_ = true;
 }
 
-std::string PosixSystem::Resolve(const std::string& windowsPath) const {
+std::string PosixSystem::resolve(const std::string& windowsPath) const {
   std::string p = windowsPath;
   std::replace(p.begin(), p.end(), '\\', '/');
   if (p.empty()) return "";
   if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
     auto it = options_.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(p[0]))));
-    if (it == options_.drives.end()) return "";
+    if (it == options_.drives.end()) {
+      errno = ENODEV;
+      return "";
+    }
     std::string rest = p.substr(2);
     return it->second == "/" ? "/" + rest : it->second + "/" + rest;
   }
@@ -176,7 +180,7 @@ std::string PosixSystem::Resolve(const std::string& windowsPath) const {
   return currentDirectory_ == "/" ? "/" + p : currentDirectory_ + "/" + p;
 }
 
-std::u16string PosixSystem::ToWindowsForm(const std::string& hostPath) const {
+std::u16string PosixSystem::toWindowsForm(const std::string& hostPath) const {
   char letter = 0;
   std::string root;
   for (const auto& [l, r] : options_.drives) {
@@ -195,7 +199,7 @@ std::u16string PosixSystem::ToWindowsForm(const std::string& hostPath) const {
   return Utf8ToUtf16(std::string(1, letter) + ":\\" + rest);
 }
 
-std::optional<std::string> PosixSystem::AnsiToUtf8(const char* name) const {
+std::optional<std::string> PosixSystem::ansiToUtf8(const char* name) const {
   if (!name) return std::nullopt;
   std::string utf8;
   if (!CodePageToUtf8(name, options_.codePage, &utf8)) return std::nullopt;
@@ -203,44 +207,47 @@ std::optional<std::string> PosixSystem::AnsiToUtf8(const char* name) const {
 }
 
 std::string PosixSystem::HostPath(const std::u16string& path) const {
-  return Resolve(Utf16ToUtf8(path));
+  return resolve(Utf16ToUtf8(path));
 }
 
 std::string PosixSystem::HostPathA(const char* name) const {
-  auto utf8 = AnsiToUtf8(name);
-  return utf8 ? Resolve(*utf8) : "";
+  auto utf8 = ansiToUtf8(name);
+  return utf8 ? resolve(*utf8) : "";
 }
 
-bool PosixSystem::Place(const std::string& windowsPath, HostPlace* place) const {
+bool PosixSystem::placeName(const std::string& windowsPath, HostPlace* place) const {
   std::string p = windowsPath;
   std::replace(p.begin(), p.end(), '\\', '/');
-  if (IsRelative(p)) return place->PlaceBelow(currentDirectory_, p);
-  std::string host = Resolve(windowsPath);
-  return !host.empty() && place->PlaceAbsolute(host);
+  if (IsRelative(p)) return place->placeBelow(currentDirectory_, p);
+  std::string host = resolve(windowsPath);
+  return !host.empty() && place->placeAbsolute(host);
 }
 
-bool PosixSystem::PlaceA(const char* name, HostPlace* place) const {
-  auto utf8 = AnsiToUtf8(name);
-  return utf8 && Place(*utf8, place);
+bool PosixSystem::placeNameA(const char* name, HostPlace* place) const {
+  auto utf8 = ansiToUtf8(name);
+  return utf8 && placeName(*utf8, place);
 }
 
-std::unique_ptr<SystemFile> PosixSystem::OpenPlaced(bool placed, const HostPlace& place,
+std::unique_ptr<SystemFile> PosixSystem::openPlaced(bool placed, const HostPlace& place,
                                                     int flags) {
   return placed ? OpenUnshared(place, flags, openFiles_) : nullptr;
 }
 
-bool PosixSystem::RemovePlaced(bool placed, const HostPlace& place) {
+bool PosixSystem::removePlaced(bool placed, const HostPlace& place) {
   // A file open with no sharing cannot be deleted; a link is deleted itself, never its target.
-  return placed && !openFiles_->HoldsPlace(place) && *place.leaf() != '\0' &&
-         ::unlinkat(place.dir(), place.leaf(), 0) == 0;
+  if (placed && openFiles_->holdsPlace(place)) {
+    errno = EBUSY;
+    return false;
+  }
+  return placed && *place.leaf() != '\0' && ::unlinkat(place.dir(), place.leaf(), 0) == 0;
 }
 
-bool PosixSystem::MakeDirectoryPlaced(bool placed, const HostPlace& place) {
+bool PosixSystem::makeDirectoryPlaced(bool placed, const HostPlace& place) {
   return placed && *place.leaf() != '\0' && ::mkdirat(place.dir(), place.leaf(), 0777) == 0;
 }
 
 bool PosixSystem::ConvertAnsiName(const char* name, std::u16string* used) {
-  auto utf8 = AnsiToUtf8(name);
+  auto utf8 = ansiToUtf8(name);
   if (!utf8) return false;
   *used = Utf8ToUtf16(*utf8);
   return true;
@@ -248,27 +255,27 @@ bool PosixSystem::ConvertAnsiName(const char* name, std::u16string* used) {
 
 std::unique_ptr<SystemFile> PosixSystem::OpenForReadA(const char* name) {
   HostPlace place;
-  return OpenPlaced(PlaceA(name, &place), place, O_RDONLY);
+  return openPlaced(placeNameA(name, &place), place, O_RDONLY);
 }
 
 std::unique_ptr<SystemFile> PosixSystem::CreateAlwaysA(const char* name) {
   HostPlace place;
-  return OpenPlaced(PlaceA(name, &place), place, O_WRONLY | O_CREAT | O_TRUNC);
+  return openPlaced(placeNameA(name, &place), place, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 std::unique_ptr<SystemFile> PosixSystem::OpenAlwaysTruncatedA(const char* name) {
   HostPlace place;
-  return OpenPlaced(PlaceA(name, &place), place, O_WRONLY | O_CREAT | O_TRUNC);
+  return openPlaced(placeNameA(name, &place), place, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 bool PosixSystem::RemoveFileA(const char* name) {
   HostPlace place;
-  return RemovePlaced(PlaceA(name, &place), place);
+  return removePlaced(placeNameA(name, &place), place);
 }
 
 bool PosixSystem::MakeDirectoryA(const char* name) {
   HostPlace place;
-  return MakeDirectoryPlaced(PlaceA(name, &place), place);
+  return makeDirectoryPlaced(placeNameA(name, &place), place);
 }
 
 bool PosixSystem::WriteResourceA(const char* target, const char* type, std::uint16_t id,
@@ -276,9 +283,9 @@ bool PosixSystem::WriteResourceA(const char* target, const char* type, std::uint
   // BeginUpdateResource needs the file, and cannot have it while it is open unshared.
   HostPlace place;
   struct stat st;
-  if (!PlaceA(target, &place) || *place.leaf() == '\0' ||
+  if (!placeNameA(target, &place) || *place.leaf() == '\0' ||
       ::fstatat(place.dir(), place.leaf(), &st, place.noFollowAtFlag()) != 0 ||
-      !S_ISREG(st.st_mode) || openFiles_->IsOpen(st.st_dev, st.st_ino)) {
+      !S_ISREG(st.st_mode) || openFiles_->isOpen(st.st_dev, st.st_ino)) {
     return false;
   }
   ResourceUpdateRecord record;
@@ -296,7 +303,7 @@ bool PosixSystem::WriteResourceA(const char* target, const char* type, std::uint
 bool PosixSystem::WriteIniEntryA(const char* section, const char* key, const char* value,
                                  const char* file) {
   if (!section || !key || !value || !file) return false;
-  auto name = AnsiToUtf8(file);
+  auto name = ansiToUtf8(file);
   if (!name || name->empty()) return false;
   HostPlace place;
   bool placed = false;
@@ -305,9 +312,9 @@ bool PosixSystem::WriteIniEntryA(const char* section, const char* key, const cha
     // No directory part: the Windows directory.
     std::error_code ec;
     std::filesystem::create_directories(options_.windowsFolder, ec);
-    placed = place.PlaceAbsolute(options_.windowsFolder + "/" + *name);
+    placed = place.placeAbsolute(options_.windowsFolder + "/" + *name);
   } else {
-    placed = Place(*name, &place);
+    placed = placeName(*name, &place);
   }
   return placed && EditIni(place, openFiles_, section, key, value);
 }
@@ -346,7 +353,7 @@ void PosixSystem::ReleasePackage() {
 
 bool PosixSystem::MakeDirectoryW(const std::u16string& path) {
   HostPlace place;
-  return MakeDirectoryPlaced(Place(Utf16ToUtf8(path), &place), place);
+  return makeDirectoryPlaced(placeName(Utf16ToUtf8(path), &place), place);
 }
 
 bool PosixSystem::ChangeCurrentDirectory(const std::u16string& path) {
@@ -358,18 +365,62 @@ bool PosixSystem::ChangeCurrentDirectory(const std::u16string& path) {
 }
 
 bool PosixSystem::QueryCurrentDirectory(std::u16string* path) {
-  *path = ToWindowsForm(currentDirectory_);
+  *path = toWindowsForm(currentDirectory_);
   return !path->empty();
 }
 
 std::unique_ptr<SystemFile> PosixSystem::OpenAlwaysW(const std::u16string& path) {
   HostPlace place;
-  return OpenPlaced(Place(Utf16ToUtf8(path), &place), place, O_WRONLY | O_CREAT);
+  return openPlaced(placeName(Utf16ToUtf8(path), &place), place, O_WRONLY | O_CREAT);
 }
 
 bool PosixSystem::RemoveFileW(const std::u16string& path) {
   HostPlace place;
-  return RemovePlaced(Place(Utf16ToUtf8(path), &place), place);
+  return removePlaced(placeName(Utf16ToUtf8(path), &place), place);
+}
+
+SystemFault PosixSystem::lastFault() {
+  switch (errno) {
+    case 0:
+      return SystemFault::kNone;
+    case ENODEV:
+    case ENXIO:
+      return SystemFault::kNoDrive;
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case EEXIST:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return SystemFault::kNotWritable;
+    case EINVAL:
+    case EILSEQ:
+      return SystemFault::kInvalidName;
+    case ENAMETOOLONG:
+      return SystemFault::kTooLong;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return SystemFault::kDiskFull;
+    case EBUSY:
+    case ETXTBSY:
+      return SystemFault::kInUse;
+    default:
+      return SystemFault::kOther;
+  }
+}
+
+bool PosixSystem::freeSpace(const std::u16string& folder, std::uint64_t* bytes) {
+  const std::string host = HostPath(folder);
+  struct stat st;
+  struct statvfs vfs;
+  if (host.empty() || ::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+      ::statvfs(host.c_str(), &vfs) != 0) {
+    return false;
+  }
+  *bytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+  return true;
 }
 
 int PosixSystem::ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) {
@@ -397,7 +448,7 @@ int PosixSystem::ToAnsi(const std::u16string& text, char* out, int outSize, bool
 std::u16string PosixSystem::SpecialFolderPath(SpecialFolder folder) {
   const std::string& host =
       folder == SpecialFolder::Desktop ? options_.desktopFolder : options_.appDataFolder;
-  return ToWindowsForm(Normalize(std::filesystem::absolute(host).string()));
+  return toWindowsForm(Normalize(std::filesystem::absolute(host).string()));
 }
 
 void PosixSystem::ComInitialize() { ++comInitializations_; }

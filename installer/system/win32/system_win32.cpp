@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "installer/system/installer_system.h"
+#include "installer/system/win32/win32_faults.h"
 #include "installer/system/win32/win32_folder_files.h"
 #include "installer/system/win32/win32_links.h"
 
@@ -266,12 +267,20 @@ class Win32System final : public InstallerSystem {
     return Wrap(h);
   }
   bool RemoveFileA(const char* name) override {
-    // Nothing of the name in a held folder: nothing to delete, found without a walk.
-    std::wstring part;
-    HANDLE folder = links_.HeldFolderOfA(name, &part);
-    if (folder != INVALID_HANDLE_VALUE && MissingFrom(folder, part)) {
-      SetLastError(ERROR_FILE_NOT_FOUND);
-      return false;
+    // In a held folder, nothing of the name or the plain file itself is found and deleted there,
+    // without a walk; a reinstall deletes every file it replaces.
+    std::wstring part, folderPath;
+    HANDLE folder = links_.HeldFolderOfA(name, &part, &folderPath);
+    if (folder != INVALID_HANDLE_VALUE) {
+      switch (DeleteFromFolder(folder, folderPath, part)) {
+        case FolderDelete::kMissing:
+          SetLastError(ERROR_FILE_NOT_FOUND);
+          return false;
+        case FolderDelete::kDeleted:
+          return true;
+        case FolderDelete::kByName:
+          break;
+      }
     }
     return links_.CrossesNoLinkA(name, LastPart::kMayBeALink) && DeleteFileA(name) != FALSE;
   }
@@ -350,6 +359,11 @@ class Win32System final : public InstallerSystem {
   }
   bool RemoveFileW(const std::u16string& path) override {
     return links_.CrossesNoLink(W(path), LastPart::kMayBeALink) && DeleteFileW(W(path)) != FALSE;
+  }
+
+  SystemFault lastFault() override { return FaultOfLastError(); }
+  bool freeSpace(const std::u16string& folder, std::uint64_t* bytes) override {
+    return FreeSpaceOf(folder, bytes);
   }
 
   int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override {

@@ -9,7 +9,7 @@
 #include "tests/installer/support/package_bytes.h"
 #include "tests/installer/support/test_system.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 installer::PosixSystem::Options OptionsFor(const TestDir& dir) {
@@ -24,12 +24,12 @@ installer::PosixSystem::Options OptionsFor(const TestDir& dir) {
 TEST(PosixSystem, InstallsThePackageOfAFileAndReportsWindowsFormPaths) {
   TestDir dir;
   installer::PosixSystem system(OptionsFor(dir));
-  dir.Write("pack.wkp",
-            PackageBytes::Header(1).FileDirs("Orvik\\KORVANTA\\KORVANTA.exe", true, "MZ").str());
+  dir.write("pack.wkp",
+            PackageBytes::header(1).fileDirs("Orvik\\KORVANTA\\KORVANTA.exe", true, "MZ").str());
   system.SetPackageFile((dir.host() / "pack.wkp").string());
   ASSERT_EQ(installer::InstallFromPackage(system, u"D:\\Program Files", false, true),
             installer::INSTALL_DONE);
-  EXPECT_EQ(dir.Read("drive_d/Program Files/Orvik/KORVANTA/KORVANTA.exe"), "MZ");
+  EXPECT_EQ(dir.read("drive_d/Program Files/Orvik/KORVANTA/KORVANTA.exe"), "MZ");
   std::u16string current;
   ASSERT_TRUE(system.QueryCurrentDirectory(&current));
   EXPECT_EQ(current, u"D:\\Program Files");
@@ -42,10 +42,10 @@ TEST(PosixSystem, InstallsThePackageOfAFileAndReportsWindowsFormPaths) {
 TEST(PosixSystem, KeepsResourceUpdatesOfAnExistingTargetAsRecords) {
   TestDir dir;
   installer::PosixSystem system(OptionsFor(dir));
-  dir.Write("target.exe", "MZ");
-  dir.Write("pkg.wkp", PackageBytes::Header(2)
-                           .Resource("target.exe", 7, "TALVODATA", "abc")
-                           .Resource("missing.exe", 8, "TALVODATA", "x")
+  dir.write("target.exe", "MZ");
+  dir.write("pkg.wkp", PackageBytes::header(2)
+                           .resource("target.exe", 7, "TALVODATA", "abc")
+                           .resource("missing.exe", 8, "TALVODATA", "x")
                            .str());
   ASSERT_EQ(installer::UnpackPackage(system, "pkg.wkp"), installer::UNPACK_COMPLETE);
   ASSERT_EQ(system.resourceUpdates().size(), 1u);  // like BeginUpdateResource, only on a file
@@ -55,33 +55,33 @@ TEST(PosixSystem, KeepsResourceUpdatesOfAnExistingTargetAsRecords) {
   EXPECT_EQ(r.id, 7);
   EXPECT_EQ(r.language, 2052);
   EXPECT_EQ(r.data, (std::vector<std::uint8_t>{'a', 'b', 'c', 0}));
-  EXPECT_EQ(dir.Read("target.exe"), "MZ");
+  EXPECT_EQ(dir.read("target.exe"), "MZ");
 }
 
 TEST(PosixSystem, AnIniNameWithoutAFolderGoesToTheWindowsDirectoryStandIn) {
   TestDir dir;
   installer::PosixSystem system(OptionsFor(dir));
-  dir.Write("pkg.wkp", PackageBytes::Header(1).Ini("talvo.ini", "S", "K", "V").str());
+  dir.write("pkg.wkp", PackageBytes::header(1).ini("talvo.ini", "S", "K", "V").str());
   ASSERT_EQ(installer::UnpackPackage(system, "pkg.wkp"), installer::UNPACK_COMPLETE);
-  EXPECT_EQ(dir.Read("Windows/talvo.ini"), "[S]\r\nK=V\r\n");
-  EXPECT_FALSE(dir.Exists("talvo.ini"));
+  EXPECT_EQ(dir.read("Windows/talvo.ini"), "[S]\r\nK=V\r\n");
+  EXPECT_FALSE(dir.exists("talvo.ini"));
 }
 
 TEST(PosixSystem, EditsAnIniFileInPlace) {
   TestDir dir;
   installer::PosixSystem system(OptionsFor(dir));
-  dir.Write("cfg.ini", "; comment\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2");
+  dir.write("cfg.ini", "; comment\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2");
   EXPECT_TRUE(system.WriteIniEntryA("a", "z", "3", ".\\cfg.ini"));  // after the section's last key
   EXPECT_TRUE(system.WriteIniEntryA("B", "Y", "4", ".\\cfg.ini"));  // the key keeps its spelling
   EXPECT_TRUE(system.WriteIniEntryA("C", "w", "5", ".\\cfg.ini"));  // a new section at the end
-  EXPECT_EQ(dir.Read("cfg.ini"),
+  EXPECT_EQ(dir.read("cfg.ini"),
             "; comment\r\n[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=4\r\n[C]\r\nw=5\r\n");
 }
 
 TEST(PosixSystem, KeepsAnOpenFileUnsharedAsWindowsDoes) {
   TestDir dir;
   installer::PosixSystem system(OptionsFor(dir));
-  dir.Write("f.txt", "old");
+  dir.write("f.txt", "old");
   {
     std::unique_ptr<installer::SystemFile> held = system.OpenForReadA("f.txt");
     ASSERT_TRUE(held);
@@ -92,7 +92,7 @@ TEST(PosixSystem, KeepsAnOpenFileUnsharedAsWindowsDoes) {
     EXPECT_FALSE(system.WriteIniEntryA("S", "K", "V", ".\\f.txt"));
     EXPECT_FALSE(system.WriteResourceA("f.txt", "T", 1, 2052, "d", 2));
     EXPECT_FALSE(system.OpenAlwaysW(dir.system() + u"\\f.txt"));
-    EXPECT_EQ(dir.Read("f.txt"), "old");  // not cut by the refused opens
+    EXPECT_EQ(dir.read("f.txt"), "old");  // not cut by the refused opens
   }
   EXPECT_TRUE(system.OpenAlwaysTruncatedA("f.txt"));  // once it is closed
   EXPECT_TRUE(system.RemoveFileA("f.txt"));
@@ -116,12 +116,12 @@ TEST(PosixSystem, NamesAreJudgedInTheirCodePageForm) {
   for (const std::string& name :
        {std::string("\x4B\x4B\x61\xA7"),
         std::string("\xE9\x7A\x61\xA2\x96\x94\x85\x61\x97\x81\xA3\x88")}) {
-    dir.Write("inst/pkg.wkp", PackageBytes::Header(1).File(name, "ESC").str());
+    dir.write("inst/pkg.wkp", PackageBytes::header(1).file(name, "ESC").str());
     EXPECT_EQ(installer::UnpackPackage(system, packagePath.c_str()), installer::UNPACK_STOPPED);
   }
-  EXPECT_FALSE(dir.Exists("x"));
-  EXPECT_FALSE(dir.Exists("drive_z/some/path"));
+  EXPECT_FALSE(dir.exists("x"));
+  EXPECT_FALSE(dir.exists("drive_z/some/path"));
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -3,6 +3,7 @@
 //   inst/link      -> ../outside              a link to a folder
 //   inst/evil.txt  -> ../outside/sentinel.txt a link to a file
 //   inst/sub/link  -> ../../outside           a link to a folder, one folder down
+//   inst/sub/evil.txt -> ../../outside/sentinel.txt
 //   inst/gone.txt  -> ../outside/made.txt     a link to nothing (made.txt does not exist)
 //   inst/sub/gone.txt -> ../../outside/made.txt
 //   chosen         -> inst                    a link to the installation folder itself
@@ -18,7 +19,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace installer_test {
+namespace installer::tests {
 
 // A fresh layout (in `scratch` where this host can make one); nullopt when there is none.
 std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path& scratch);
@@ -28,4 +29,4 @@ std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path&
 // file as the file itself (only its final path tells).
 bool ShowsAsLink(const std::filesystem::path& link);
 
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -6,7 +6,7 @@
 
 #include "tests/installer/support/link_layout.h"
 
-namespace installer_test {
+namespace installer::tests {
 
 std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path& scratch) {
   std::filesystem::create_directories(scratch / "inst" / "sub");
@@ -15,6 +15,8 @@ std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path&
   if (::symlink("../outside", (scratch / "inst" / "link").c_str()) != 0 ||
       ::symlink("../outside/sentinel.txt", (scratch / "inst" / "evil.txt").c_str()) != 0 ||
       ::symlink("../../outside", (scratch / "inst" / "sub" / "link").c_str()) != 0 ||
+      ::symlink("../../outside/sentinel.txt", (scratch / "inst" / "sub" / "evil.txt").c_str()) !=
+          0 ||
       ::symlink("../outside/made.txt", (scratch / "inst" / "gone.txt").c_str()) != 0 ||
       ::symlink("../../outside/made.txt", (scratch / "inst" / "sub" / "gone.txt").c_str()) != 0 ||
       ::symlink("inst", (scratch / "chosen").c_str()) != 0) {
@@ -28,4 +30,4 @@ bool ShowsAsLink(const std::filesystem::path& link) {
   return ::lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-}  // namespace installer_test
+}  // namespace installer::tests

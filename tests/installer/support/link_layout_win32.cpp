@@ -6,7 +6,7 @@
 
 #include "tests/installer/support/link_layout.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 bool UnderWine() {
@@ -49,6 +49,8 @@ std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path&
                            L"..\\outside\\sentinel.txt", unprivileged) ||
       !CreateSymbolicLinkW((scratch / L"inst" / L"sub" / L"link").c_str(), L"..\\..\\outside",
                            folder) ||
+      !CreateSymbolicLinkW((scratch / L"inst" / L"sub" / L"evil.txt").c_str(),
+                           L"..\\..\\outside\\sentinel.txt", unprivileged) ||
       !CreateSymbolicLinkW((scratch / L"inst" / L"gone.txt").c_str(), L"..\\outside\\made.txt",
                            unprivileged) ||
       !CreateSymbolicLinkW((scratch / L"inst" / L"sub" / L"gone.txt").c_str(),
@@ -64,4 +66,4 @@ bool ShowsAsLink(const std::filesystem::path& link) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
-namespace installer_test {
+namespace installer::tests {
 
 class PackageBytes {
  public:
   // The package header: magic and record count.
-  static PackageBytes Header(std::uint32_t recordCount);
+  static PackageBytes header(std::uint32_t recordCount);
 
-  PackageBytes& U16(std::uint16_t v);
-  PackageBytes& U32(std::uint32_t v);
-  PackageBytes& Raw(const std::string& bytes);
+  PackageBytes& u16(std::uint16_t v);
+  PackageBytes& u32(std::uint32_t v);
+  PackageBytes& raw(const std::string& bytes);
   // A name field: its 16-bit length, then its bytes.
-  PackageBytes& Name(const std::string& name);
-  PackageBytes& RecordHeader(std::uint32_t subKind, std::uint32_t kind);
+  PackageBytes& name(const std::string& name);
+  PackageBytes& recordHeader(std::uint32_t subKind, std::uint32_t kind);
 
   // Whole records.
-  PackageBytes& File(const std::string& name, const std::string& data, std::uint32_t subKind = 0);
-  PackageBytes& FileDirs(const std::string& name, bool createDirectories, const std::string& data);
-  PackageBytes& Resource(const std::string& target, std::uint32_t id, const std::string& type,
+  PackageBytes& file(const std::string& name, const std::string& data, std::uint32_t subKind = 0);
+  PackageBytes& fileDirs(const std::string& name, bool createDirectories, const std::string& data);
+  PackageBytes& resource(const std::string& target, std::uint32_t id, const std::string& type,
                          const std::string& data, std::uint32_t subKind = 1);
-  PackageBytes& Ini(const std::string& file, const std::string& section, const std::string& key,
+  PackageBytes& ini(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& value);
 
   const std::string& str() const { return bytes_; }
@@ -35,4 +35,4 @@ class PackageBytes {
   std::string bytes_;
 };
 
-}  // namespace installer_test
+}  // namespace installer::tests

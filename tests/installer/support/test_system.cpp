@@ -10,7 +10,7 @@
 #include "installer/system/posix/posix_system.h"
 #endif
 
-namespace installer_test {
+namespace installer::tests {
 
 std::string ToUtf8(const std::u16string& text) { return installer::Utf16ToUtf8(text); }
 
@@ -43,7 +43,7 @@ TestDir::~TestDir() {
 
 std::u16string TestDir::system() const { return installer::SystemPathOf(host_); }
 
-std::optional<std::string> TestDir::Read(const std::string& relative) const {
+std::optional<std::string> TestDir::read(const std::string& relative) const {
   std::ifstream in(host_ / U8Path(relative), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream s;
@@ -51,11 +51,11 @@ std::optional<std::string> TestDir::Read(const std::string& relative) const {
   return s.str();
 }
 
-bool TestDir::Exists(const std::string& relative) const {
+bool TestDir::exists(const std::string& relative) const {
   return std::filesystem::exists(host_ / U8Path(relative));
 }
 
-void TestDir::Write(const std::string& relative, const std::string& contents) const {
+void TestDir::write(const std::string& relative, const std::string& contents) const {
   std::filesystem::path p = host_ / U8Path(relative);
   std::filesystem::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << contents;
@@ -83,11 +83,14 @@ namespace {
 
 std::string Quote(const char* s) { return s ? std::string(s) : std::string("(null)"); }
 
+}  // namespace
+
 class RecordingFile final : public installer::SystemFile {
  public:
-  RecordingFile(std::unique_ptr<installer::SystemFile> real, std::vector<std::string>* log,
+  RecordingFile(std::unique_ptr<installer::SystemFile> real, RecordingSystem* system,
                 bool reads, int failRead)
-      : real_(std::move(real)), log_(log), reads_(reads), failRead_(failRead) {}
+      : real_(std::move(real)), system_(system), log_(&system->log), reads_(reads),
+        failRead_(failRead) {}
   bool Read(void* buffer, std::uint32_t size, std::uint32_t* got) override {
     if (readCalls_++ == failRead_) {
       *got = 0;
@@ -100,6 +103,20 @@ class RecordingFile final : public installer::SystemFile {
   }
   bool Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override {
     log_->push_back("write " + std::to_string(size));
+    if (std::optional<std::uint64_t>& room = system_->writableBytes) {
+      if (size > *room) {
+        // As a full disk: what fits is written, the call fails.
+        const auto fits = static_cast<std::uint32_t>(*room);
+        *room = 0;
+        system_->diskFilled_ = true;
+        log_->push_back("disk full");
+        std::uint32_t done = 0;
+        if (fits > 0) real_->Write(buffer, fits, &done);
+        *written = done;
+        return false;
+      }
+      *room -= size;
+    }
     return real_->Write(buffer, size, written);
   }
   bool Size(std::uint64_t* size) override { return real_->Size(size); }
@@ -107,11 +124,14 @@ class RecordingFile final : public installer::SystemFile {
 
  private:
   std::unique_ptr<installer::SystemFile> real_;
+  RecordingSystem* system_;
   std::vector<std::string>* log_;
   bool reads_;
   int failRead_;
   int readCalls_ = 0;
 };
+
+namespace {
 
 class RecordingLinkFile final : public installer::ShellLinkFile {
  public:
@@ -174,23 +194,23 @@ class RecordingLink final : public installer::ShellLink {
 
 }  // namespace
 
-int RecordingSystem::Find(const std::string& prefix) const {
+int RecordingSystem::find(const std::string& prefix) const {
   for (std::size_t i = 0; i < log.size(); ++i) {
     if (log[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
   }
   return -1;
 }
 
-int RecordingSystem::Count(const std::string& prefix) const {
+int RecordingSystem::count(const std::string& prefix) const {
   int n = 0;
   for (const std::string& line : log) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
   return n;
 }
 
-std::unique_ptr<installer::SystemFile> RecordingSystem::Wrap(
+std::unique_ptr<installer::SystemFile> RecordingSystem::wrap(
     std::unique_ptr<installer::SystemFile> file, bool reads, int failRead) {
   if (!file) return nullptr;
-  return std::make_unique<RecordingFile>(std::move(file), &log, reads, failRead);
+  return std::make_unique<RecordingFile>(std::move(file), this, reads, failRead);
 }
 
 bool RecordingSystem::ConvertAnsiName(const char* name, std::u16string* used) {
@@ -198,15 +218,15 @@ bool RecordingSystem::ConvertAnsiName(const char* name, std::u16string* used) {
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenForReadA(const char* name) {
   log.push_back("OpenForReadA " + Quote(name));
-  return Wrap(real_.OpenForReadA(name), logReads, failRead);
+  return wrap(real_.OpenForReadA(name), logReads, failRead);
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::CreateAlwaysA(const char* name) {
   log.push_back("CreateAlwaysA " + Quote(name));
-  return Wrap(real_.CreateAlwaysA(name), false, -1);
+  return wrap(real_.CreateAlwaysA(name), false, -1);
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenAlwaysTruncatedA(const char* name) {
   log.push_back("OpenAlwaysTruncatedA " + Quote(name));
-  return Wrap(real_.OpenAlwaysTruncatedA(name), false, -1);
+  return wrap(real_.OpenAlwaysTruncatedA(name), false, -1);
 }
 bool RecordingSystem::RemoveFileA(const char* name) {
   log.push_back("RemoveFileA " + Quote(name));
@@ -233,6 +253,8 @@ bool RecordingSystem::WriteIniEntryA(const char* section, const char* key, const
 }
 bool RecordingSystem::AcquirePackage(const std::uint8_t** data, std::uint32_t* size) {
   log.push_back("AcquirePackage");
+  diskFilled_ = false;
+  if (atAcquirePackage) atAcquirePackage();
   if (!package) {
     packageFromReal_ = true;
     return real_.AcquirePackage(data, size);
@@ -260,11 +282,20 @@ bool RecordingSystem::QueryCurrentDirectory(std::u16string* path) {
 }
 std::unique_ptr<installer::SystemFile> RecordingSystem::OpenAlwaysW(const std::u16string& path) {
   log.push_back("OpenAlwaysW " + ToUtf8(path));
-  return Wrap(real_.OpenAlwaysW(path), false, -1);
+  return wrap(real_.OpenAlwaysW(path), false, -1);
 }
 bool RecordingSystem::RemoveFileW(const std::u16string& path) {
   log.push_back("RemoveFileW " + ToUtf8(path));
   return real_.RemoveFileW(path);
+}
+installer::SystemFault RecordingSystem::lastFault() {
+  return diskFilled_ ? installer::SystemFault::kDiskFull : real_.lastFault();
+}
+bool RecordingSystem::freeSpace(const std::u16string& folder, std::uint64_t* bytes) {
+  log.push_back("freeSpace " + ToUtf8(folder));
+  if (!real_.freeSpace(folder, bytes)) return false;
+  if (freeBytes) *bytes = *freeBytes;
+  return true;
 }
 int RecordingSystem::ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) {
   log.push_back("ToAnsi " + ToUtf8(text) + ", " + std::to_string(outSize));
@@ -297,4 +328,4 @@ std::intptr_t RecordingSystem::ShellRun(const char16_t* verb, const std::u16stri
   return forwardShellRun ? real_.ShellRun(verb, file, show) : 42;
 }
 
-}  // namespace installer_test
+}  // namespace installer::tests

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,7 +15,7 @@
 #include "installer/system/installer_system.h"
 #include "installer/system/system_path.h"
 
-namespace installer_test {
+namespace installer::tests {
 
 std::string ToUtf8(const std::u16string& text);
 std::u16string ToUtf16(const std::string& utf8);
@@ -30,9 +31,9 @@ class TestDir {
   // The folder in the system layer's path form, without a trailing separator.
   std::u16string system() const;
   // A file's contents, or nullopt when it is not there. `relative` is UTF-8 with "/".
-  std::optional<std::string> Read(const std::string& relative) const;
-  bool Exists(const std::string& relative) const;
-  void Write(const std::string& relative, const std::string& contents) const;
+  std::optional<std::string> read(const std::string& relative) const;
+  bool exists(const std::string& relative) const;
+  void write(const std::string& relative, const std::string& contents) const;
 
  private:
   std::filesystem::path host_;
@@ -60,10 +61,17 @@ class RecordingSystem final : public installer::InstallerSystem {
   bool forwardMakeDirectoryW = true;  // false: only logged, reported as failed
   bool failCreateShellLink = false;
   bool failQueryPersistFile = false;
+  // Called when the package is acquired, inside the install (to act while it runs).
+  std::function<void()> atAcquirePackage;
+  // When set, freeSpace answers this many bytes for every folder the real layer finds.
+  std::optional<std::uint64_t> freeBytes;
+  // When set, the disk holds only this many more bytes: a write of files opened for writing
+  // past it fails, and lastFault() answers kDiskFull from then on.
+  std::optional<std::uint64_t> writableBytes;
 
   // The index of the first line that starts with `prefix`, or -1.
-  int Find(const std::string& prefix) const;
-  int Count(const std::string& prefix) const;
+  int find(const std::string& prefix) const;
+  int count(const std::string& prefix) const;
 
   bool ConvertAnsiName(const char* name, std::u16string* used) override;
   std::unique_ptr<installer::SystemFile> OpenForReadA(const char* name) override;
@@ -82,6 +90,8 @@ class RecordingSystem final : public installer::InstallerSystem {
   bool QueryCurrentDirectory(std::u16string* path) override;
   std::unique_ptr<installer::SystemFile> OpenAlwaysW(const std::u16string& path) override;
   bool RemoveFileW(const std::u16string& path) override;
+  installer::SystemFault lastFault() override;
+  bool freeSpace(const std::u16string& folder, std::uint64_t* bytes) override;
   int ToAnsi(const std::u16string& text, char* out, int outSize, bool* lossy) override;
   std::u16string SpecialFolderPath(installer::SpecialFolder folder) override;
   void ComInitialize() override;
@@ -90,10 +100,12 @@ class RecordingSystem final : public installer::InstallerSystem {
   std::intptr_t ShellRun(const char16_t* verb, const std::u16string& file, int show) override;
 
  private:
-  std::unique_ptr<installer::SystemFile> Wrap(std::unique_ptr<installer::SystemFile> file,
+  std::unique_ptr<installer::SystemFile> wrap(std::unique_ptr<installer::SystemFile> file,
                                               bool reads, int failRead);
+  friend class RecordingFile;
   installer::InstallerSystem& real_;
   bool packageFromReal_ = false;
+  bool diskFilled_ = false;
 };
 
-}  // namespace installer_test
+}  // namespace installer::tests

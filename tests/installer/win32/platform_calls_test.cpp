@@ -14,7 +14,7 @@
 #include "tests/installer/support/package_bytes.h"
 #include "tests/installer/support/test_system.h"
 
-namespace installer_test {
+namespace installer::tests {
 namespace {
 
 std::filesystem::path OwnFolder() {
@@ -25,7 +25,7 @@ std::filesystem::path OwnFolder() {
 
 // Unpacks `package` with `dir` as the current directory.
 int Unpack(const TestDir& dir, installer::InstallerSystem& system, const PackageBytes& package) {
-  dir.Write("pkg.wkp", package.str());
+  dir.write("pkg.wkp", package.str());
   system.ChangeCurrentDirectory(dir.system());
   return installer::UnpackPackage(system, "pkg.wkp");
 }
@@ -37,7 +37,7 @@ TEST(Win32Calls, AResourceRecordIsReadBackFromItsTargetUnderLanguage2052) {
   auto system = installer::MakePlatformSystem();
   const std::string data = "Talvo resource data";
   ASSERT_EQ(Unpack(dir, *system,
-                   PackageBytes::Header(1).Resource("target.exe", 7, "TALVODATA", data)),
+                   PackageBytes::header(1).resource("target.exe", 7, "TALVODATA", data)),
             installer::UNPACK_COMPLETE);
 
   HMODULE module = LoadLibraryExW((dir.host() / "target.exe").c_str(), nullptr,
@@ -59,16 +59,16 @@ TEST(Win32Calls, AnIniRecordIsReadBackWithGetPrivateProfileString) {
   TestDir dir;
   auto system = installer::MakePlatformSystem();
   ASSERT_EQ(Unpack(dir, *system,
-                   PackageBytes::Header(2)
-                       .Ini(".\\cfg.ini", "Main", "Server", "10.0.0.1")
-                       .Ini(".\\cfg.ini", "Main", "Name", "\xce\xef\xc1\xf7")),
+                   PackageBytes::header(2)
+                       .ini(".\\cfg.ini", "Main", "Server", "10.0.0.1")
+                       .ini(".\\cfg.ini", "Main", "Name", "\xce\xef\xc1\xf7")),
             installer::UNPACK_COMPLETE);
   char value[64] = {};
   GetPrivateProfileStringA("Main", "Server", "", value, sizeof value, ".\\cfg.ini");
   EXPECT_STREQ(value, "10.0.0.1");
   GetPrivateProfileStringA("main", "NAME", "", value, sizeof value, ".\\cfg.ini");
   EXPECT_STREQ(value, "\xce\xef\xc1\xf7");
-  EXPECT_EQ(dir.Read("cfg.ini"), "[Main]\r\nServer=10.0.0.1\r\nName=\xce\xef\xc1\xf7\r\n");
+  EXPECT_EQ(dir.read("cfg.ini"), "[Main]\r\nServer=10.0.0.1\r\nName=\xce\xef\xc1\xf7\r\n");
 }
 
 TEST(Win32Calls, AShortcutIsReadBackThroughTheShellLinkObject) {
@@ -114,14 +114,14 @@ TEST(Win32Calls, FilesLargerThanTheWriteBufferAreWrittenWhole) {
   }
   const std::string big = data.substr(0, 256 * 1024 + 1);
   ASSERT_EQ(Unpack(dir, *system,
-                   PackageBytes::Header(3)
-                       .File("one.bin", data)
-                       .FileDirs("d\\five.bin", true, big)
-                       .File("d\\exact.bin", data.substr(0, 256 * 1024))),
+                   PackageBytes::header(3)
+                       .file("one.bin", data)
+                       .fileDirs("d\\five.bin", true, big)
+                       .file("d\\exact.bin", data.substr(0, 256 * 1024))),
             installer::UNPACK_COMPLETE);
-  EXPECT_EQ(dir.Read("one.bin"), data);
-  EXPECT_EQ(dir.Read("d/five.bin"), big);
-  EXPECT_EQ(dir.Read("d/exact.bin"), data.substr(0, 256 * 1024));
+  EXPECT_EQ(dir.read("one.bin"), data);
+  EXPECT_EQ(dir.read("d/five.bin"), big);
+  EXPECT_EQ(dir.read("d/exact.bin"), data.substr(0, 256 * 1024));
 }
 
 TEST(Win32Calls, AFolderWalkedInAnInstallCannotBeReplacedUntilThePackageIsReleased) {
@@ -129,7 +129,7 @@ TEST(Win32Calls, AFolderWalkedInAnInstallCannotBeReplacedUntilThePackageIsReleas
   // while it does, nobody can rename or delete one and put a link in its place.
   TestDir dir;
   auto system = installer::MakePlatformSystem();
-  ASSERT_EQ(Unpack(dir, *system, PackageBytes::Header(1).FileDirs("d\\e\\a.txt", true, "a")),
+  ASSERT_EQ(Unpack(dir, *system, PackageBytes::header(1).fileDirs("d\\e\\a.txt", true, "a")),
             installer::UNPACK_COMPLETE);
   const std::wstring d = (dir.host() / L"d").wstring();
   const std::wstring e = (dir.host() / L"d" / L"e").wstring();
@@ -141,7 +141,7 @@ TEST(Win32Calls, AFolderWalkedInAnInstallCannotBeReplacedUntilThePackageIsReleas
   EXPECT_TRUE(MoveFileW(d.c_str(), (d + L"-moved").c_str()));
   // A second unpack walks afresh: the folders are made again where they were.
   ASSERT_EQ(installer::UnpackPackage(*system, "pkg.wkp"), installer::UNPACK_COMPLETE);
-  EXPECT_EQ(dir.Read("d/e/a.txt"), "a");
+  EXPECT_EQ(dir.read("d/e/a.txt"), "a");
 }
 
 TEST(Win32Calls, TheTestProgramCarriesNoPackageResource) {
@@ -152,4 +152,4 @@ TEST(Win32Calls, TheTestProgramCarriesNoPackageResource) {
 }
 
 }  // namespace
-}  // namespace installer_test
+}  // namespace installer::tests

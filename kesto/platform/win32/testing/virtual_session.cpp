@@ -183,8 +183,8 @@ void VirtualSession::reset() {
 
 int VirtualSession::cursorShape() {
   const HCURSOR shown = GetCursor();
-  for (int id : {kCursorArrow, kCursorSizeNWSE, kCursorSizeNESW, kCursorSizeWE, kCursorSizeNS,
-                 kCursorHand}) {
+  for (int id : {kCursorArrow, kCursorWait, kCursorSizeNWSE, kCursorSizeNESW, kCursorSizeWE,
+                 kCursorSizeNS, kCursorHand}) {
     if (shown && shown == LoadCursorW(nullptr, MAKEINTRESOURCEW(id))) return id;
   }
   return 0;
