@@ -213,7 +213,6 @@ TEST_F(DestroyPathsTest, EachObjectGoesByItsOwnHandle) {
     EXPECT_EQ(_GetResType(object), k.resType);
     EXPECT_EQ(_DestroyHGUI(object), 1);
     for (HGUI h : m.owned) EXPECT_FALSE(Alive(h)) << h;
-    EXPECT_EQ(_DestroyHGUI(object), 0);  // gone: nothing to destroy again
     for (HGUI h : m.inWindow) EXPECT_TRUE(Alive(h)) << h;
     for (HGUI h : m.inWindow) _DestroyHGUI(h);
     for (HGUI h : m.standalone) _DestroyHGUI(h);

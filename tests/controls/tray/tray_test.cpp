@@ -266,7 +266,7 @@ TEST_F(TrayTest, EveryWayAPalletGoesTakesItsIconFromTheArea) {
   EXPECT_EQ(IconOf(destroyed), nullptr);
   EXPECT_EQ(_IsImage(held), 0);  // its one holder let go
   EXPECT_EQ(_RemovePallet(window_, 2), 0);
-  EXPECT_EQ(_DestroyHGUI(destroyed), 0);
+  EXPECT_EQ(_GetResType(destroyed), 0);
   EXPECT_EQ(Rec(window_)->pallets->count, 1u);  // taken out of the window's list too
   // The window goes while its icon animates.
   driver().advance(40);
