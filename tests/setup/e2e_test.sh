@@ -67,6 +67,7 @@ EDIT_END=(420 269)     # inside the directory field, right of any text: the care
 BROWSE=(438 269)       # ...
 INSTALL=(375 377)      # 安装; on page 2 the same point is on 完成
 RUN=(330 377)          # 立即运行
+CLIENT=(1020 560)      # the installed client's main window (KORVANTA.exe)
 FINISH=(400 377)       # 完成
 QUICK_LAUNCH=(60 324)  # the box of 快速启动栏
 CLOSE=(480 10)         # the caption's close button
@@ -514,7 +515,7 @@ case "$scenario" in
     program="$drive_d/e2e/silent dir/Orvik/KORVANTA/KORVANTA.exe"
     "$wine_run" "$program" >/dev/null 2>&1 &
     program_pid=$!
-    WX_CLASS=korvanta.exe wx_wait_window 800 560 60 || fatal "the installed program showed no window"
+    WX_CLASS=korvanta.exe wx_wait_window "${CLIENT[@]}" 60 || fatal "the installed program showed no window"
     run_setup "$work/in-use.txt" /S "/D=$silent"
     check "setup.exe /S over the running program ends with 2 (got $RUN_STATUS)" test "$RUN_STATUS" -eq 2
     check "its log names the file in use" \
@@ -570,14 +571,14 @@ case "$scenario" in
     wx_wait_exit 60 || fatal "setup.exe did not end after 立即运行"
     check "setup.exe ends with 0 after 立即运行 (got $WX_STATUS)" test "$WX_STATUS" -eq 0
     WX_CLASS=korvanta.exe  # Wine names the X class after the program, in lower case
-    wx_wait_window 1020 560 120 || fatal "KORVANTA.exe showed no 1020 x 560 window after 立即运行"
+    wx_wait_window "${CLIENT[@]}" 120 || fatal "KORVANTA.exe showed no window after 立即运行"
     wx_wait_painted 60 || fatal "KORVANTA's window was not painted"
     echo "  KORVANTA's window was painted $(( ($(date +%s%N) - started) / 1000000 )) ms after 立即运行"
     check "立即运行 started the installed client, which shows its window" true
     shot korvanta
     check "the client's icon is in Wine's notification area" tray_shown
     client=$WX_WINDOW
-    wx_click $((1020 - 20)) 10  # its close button
+    wx_click $((CLIENT[0] - 20)) 10  # its close button
     wx_wait_other 30 || fatal "closing the client asked nothing"
     shot quit-question
     wx_key Return  # 是, the focused button
