@@ -230,7 +230,7 @@ enum {
 /* The virtual keys the toolkit reads (Win32 numbers; WM_KEYDOWN and WM_KEYUP carry them in
  * wParam): the mouse buttons and Shift and Control as held or not, Tab to move the focus, Enter
  * for the default element and an edit's parent, the arrows, Delete and Backspace in an edit,
- * Left, Right, Enter and Space in a message box. */
+ * Left, Right, Enter and Space in a message box, Esc to close a pop-up (a menu, a drop-down). */
 #ifndef VK_LBUTTON
 #define VK_LBUTTON 0x01
 #define VK_RBUTTON 0x02
@@ -239,6 +239,7 @@ enum {
 #define VK_RETURN 0x0D
 #define VK_SHIFT 0x10
 #define VK_CONTROL 0x11
+#define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
 #define VK_LEFT 0x25
 #define VK_RIGHT 0x27
@@ -565,6 +566,49 @@ KESTO_EXPORT HGUI KESTO_API _Check(int x, int y, int width, int height, const KC
 /* The caption's size in points; 0 follows the theme's font size. No repaint is requested. */
 KESTO_EXPORT int KESTO_API _SetCheckFontSize(HGUI check, int size);
 
+/* ---- Controls: ComboBox -------------------------------------------------------------------- */
+
+/* _ComboBox's style bits; the other bits of the word go to its edit (EDIT_STYLE_*). */
+enum {
+  COMBO_IMAGES = 0x00100000,     /* entries show their picture before the text */
+  COMBO_IMAGE_BAND = 0x00200000, /* with COMBO_IMAGES: the picture column is shaded */
+  COMBO_DELETABLE = 0x00400000,  /* the hovered entry shows a delete button */
+  COMBO_EDITABLE = 0x00800000    /* the drop-down opens empty too and has a row to add an entry */
+};
+
+/* An entry of a combo box as _FirstComboItem and _NextComboItem hand it out: opaque and nonzero,
+ * valid until the entry is removed or the entries are cleared. */
+typedef uint32_t KCOMBOITEM;
+
+/* An edit field (the combo's edit, id 1, which _GetText and _SetText on the combo act on) with a
+ * square drop button at its right end. A click on the button opens the drop-down below the combo
+ * (above it where the work area has no room below), 25-pixel entries at most 100 pixels high
+ * with a scroll bar when they do not fit, as wide as the combo or as its longest text needs
+ * (15 pixels a character and 25); another click, Esc, a click elsewhere or a choice closes it.
+ * Choosing an entry puts its text into the edit and its value into the combo
+ * (_GetComboValue) and sends the parent WM_COMMAND (id, handle). The add row sends
+ * WM_APP_COMBO_ADDED (id, handle) after adding the typed text, a delete button
+ * WM_APP_COMBO_REMOVED (id, handle) after removing its entry. The entries are read when the
+ * drop-down paints; its size and scroll bar are set when it opens. */
+KESTO_EXPORT HGUI KESTO_API _ComboBox(int x, int y, int width, int height, HGUI parent, int id,
+                                      unsigned int style);
+/* Appends an entry: a copy of the text, the value, and the picture (an image, held by the entry,
+ * or 0). */
+KESTO_EXPORT int KESTO_API _AddToCombo(HGUI combo, const KCHAR *text, int value, HGUI image);
+KESTO_EXPORT int KESTO_API _GetComboValue(HGUI combo);
+/* Removes every entry; the edit's text, the value and the drop-down's width stay. */
+KESTO_EXPORT int KESTO_API _ClearComboBox(HGUI combo);
+/* Removes the entry at index (-1: the last one). */
+KESTO_EXPORT int KESTO_API _RemoveComboItem(HGUI combo, int index);
+/* The entries one by one: the first, then the next at each call, then 0. */
+KESTO_EXPORT KCOMBOITEM KESTO_API _FirstComboItem(HGUI combo);
+KESTO_EXPORT KCOMBOITEM KESTO_API _NextComboItem(HGUI combo);
+/* Copy min(length, maximum) characters of an entry's text and no terminator; 0 for an empty
+ * text, a null buffer, maximum < 1 or an entry that is not there. */
+KESTO_EXPORT int KESTO_API _GetComboItemTextEx(KCOMBOITEM item, KCHAR *buffer, int maximum);
+KESTO_EXPORT int KESTO_API _GetComboItemCount(HGUI combo);
+KESTO_EXPORT int KESTO_API _GetComboItemText(HGUI combo, int index, KCHAR *buffer, int maximum);
+
 /* ---- Controls: Edit ------------------------------------------------------------------------ */
 
 /* Style bits of _Edit. Digits only wins over password: such an edit shows what is typed. */
@@ -765,6 +809,37 @@ KESTO_EXPORT int KESTO_API _GetCurrentPage(HGUI list);
 KESTO_EXPORT int KESTO_API _SetCurrentPage(HGUI list, int page);
 /* 1: the pager strip is shown and active. */
 KESTO_EXPORT int KESTO_API _EnableListPage(HGUI list, int flag);
+
+/* ---- Controls: Menu ------------------------------------------------------------------------ */
+
+/* _Menu's flags: the rows have a picture column at their left, as wide as a row is high; with
+ * MENU_IMAGE_BAND as well the column is filled with the theme colour. */
+enum { MENU_IMAGES = 0x1, MENU_IMAGE_BAND = 0x2 };
+
+/* A menu: rows itemHeight pixels high (at least 1) in a face of at most 18 characters, at a font
+ * size and colour. The menu is as wide as its widest row measures: size + 4 pixels, and per
+ * character size / 3 + size from U+0100 on or (size >> 1) + (size >> 1) / 3 below, and the
+ * picture column with its 1-pixel gap. */
+KESTO_EXPORT HGUI KESTO_API _Menu(int itemHeight, int flags, const KCHAR *face, int fontSize,
+                                  KCOLOR color);
+/* Appends a row: its picture (an image, held by the row, or 0), its text, the id that WM_COMMAND
+ * reports when the row is clicked, and a word kept with it. A row with an empty text and no
+ * picture is a separator: a line, never highlighted. */
+KESTO_EXPORT int KESTO_API _AddMenuItem(HGUI menu, HGUI image, const KCHAR *text, int id,
+                                        int itemData);
+/* Destroys the menu and its rows, and the pop-up showing it. */
+KESTO_EXPORT int KESTO_API _DestroyMenu(HGUI menu);
+/* Pops the menu up at a screen point, below and right of it, or above and left of it where the
+ * work area has no room; a menu taller or wider than the work area is cut to it. A click on a
+ * row sends the owner (a window or element) WM_COMMAND (the row's id, lParam 0) and closes the
+ * pop-up; Esc, Alt or F10, a click elsewhere, another pop-up and the owner's end close it
+ * without one. The menu is destroyed when its pop-up closes: pop up a fresh one each time. 0
+ * when the menu has no rows or the pop-up cannot be made. */
+KESTO_EXPORT int KESTO_API _PopupMenu(HGUI menu, HGUI owner, int x, int y);
+/* The toolkit's system menu at a screen point: "最小化(N)", "最大化(X)" and "关闭(C)   ALT+F4",
+ * reporting ids -1, -2 and -3 (a window or dialog closes on -3). A window opens it on the task
+ * bar's system-menu request unless its callback answers WM_INITMENUPOPUP nonzero. */
+KESTO_EXPORT int KESTO_API _PopupSysMenu(HGUI owner, int x, int y);
 
 /* ---- Controls: MessageBox ------------------------------------------------------------------ */
 

@@ -2,14 +2,16 @@
 // title and the first page of waybills, looks as its reference picture, sorts the page by a
 // click on a column's header (ascending, then descending), selects a row, searches, filters and
 // pages; its depot cards are dragged into another order and made larger; its tray icon shows the
-// truck and brings the minimized window back; 关于 opens its dialog; closing asks first. Run from this folder (the references lie here) natively or under Wine; exit code 0 when
-// every check holds. With KESTO_PICTURES naming a folder, the sorted page's picture is saved
+// truck and brings the minimized window back; 关于 opens its dialog; closing asks first. Run from
+// this folder (the references lie here) natively or under Wine; exit code 0 when every check
+// holds. With KESTO_PICTURES naming a folder, the sorted page's picture is saved
 // there as well (docs/pictures/korvanta_<backend>.png).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "client_test.h"
 #include "client_tray.h"
 #include "depot_cards.h"
 #include "kesto/testing.h"
@@ -18,13 +20,6 @@
 #include "waybills.h"
 
 namespace {
-
-int passed = 0, failed = 0;
-
-void Check(bool ok, const char* what) {
-  std::printf("%s %s\n", ok ? "ok:  " : "FAIL:", what);
-  ++(ok ? passed : failed);
-}
 
 using namespace korvanta;
 
@@ -110,10 +105,7 @@ void AnswerBox(void* data) {
 }  // namespace
 
 int main() {
-  KestoTestReset();
-  if (!_Kesto(nullptr)) return 1;
-  const InstallInfo install{u"D:\\Program Files\\Orvik\\KORVANTA", u"10.0.0.1"};
-  const HGUI window = OpenMainWindow(60, 40, install);
+  const HGUI window = StartClient();
   Check(window != 0, "the window opens");
   KestoTestAdvance(40);  // the first paint
   const HGUI list = List(window);
@@ -221,7 +213,6 @@ int main() {
   KestoTestAdvance(40);
   Check(_IsVisible(window) && KestoTestActiveWindow() == window,
         "a click on the tray icon brings it back in front");
-
   // Closing asks: 否 keeps the window, 是 ends the program and takes the icon away.
   Answer no{{0x27, 0x0D}};  // Right to 否, Enter
   KestoTestAt(KestoTestNow() + 100, AnswerBox, &no);
@@ -236,6 +227,5 @@ int main() {
   Check(KestoTestFailureCount() == 0, "the session reported no failure");
   _UnKesto();
   KestoTestReset();
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return Checks().Report();
 }

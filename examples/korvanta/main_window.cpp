@@ -7,6 +7,9 @@
 #include "about_dialog.h"
 #include "client_tray.h"
 #include "depot_cards.h"
+#include "list_menu.h"
+#include "status_filter.h"
+#include "waybill_edits.h"
 #include "waybill_list.h"
 #include "waybills.h"
 
@@ -100,6 +103,7 @@ void ShowPage(HGUI window, WindowState& state, int page) {
   const int pages = PageCount(static_cast<int>(state.rows.size()));
   state.page = page < 0 ? 0 : page >= pages ? pages - 1 : page;
   ShowWaybillPage(_GetElement(window, kWaybillList), state.rows, state.page);
+  ShowMarkedStatuses(window, _GetElement(window, kWaybillList));
   _Redraw(_GetElement(window, kStatusLine), REDRAW_WHOLE, 0, nullptr, nullptr);
 }
 
@@ -108,7 +112,9 @@ void Search(HGUI window, WindowState& state) {
   KCHAR text[302] = {};
   _GetText(_GetElement(window, kSearchEdit), text, 301);
   const std::u16string query(reinterpret_cast<const char16_t*>(text));
-  state.rows = FindWaybills(query, _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0);
+  const bool openOnly = _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0;
+  state.rows = FilterWaybills(window, _GetElement(window, kStatusFilter),
+                              FindWaybills(query, openOnly), openOnly);
   ShowPage(window, state, 0);
 }
 
@@ -116,6 +122,7 @@ int OnCommand(HGUI window, WindowState& state, int id) {
   switch (id) {
     case kSearchButton:
     case kOpenOnlyCheck:
+    case kStatusFilter:
       Search(window, state);
       return 1;
     case kResetButton:
@@ -133,6 +140,12 @@ int OnCommand(HGUI window, WindowState& state, int id) {
       ShowAboutDialog(window);
       return 1;
     default:
+      if (WaybillMenuCommand(
+              window, _GetElement(window, kWaybillList), _GetElement(window, kStatusFilter),
+              _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0, id, state.rows)) {
+        _Redraw(_GetElement(window, kStatusLine), REDRAW_WHOLE, 0, nullptr, nullptr);
+        return 1;
+      }
       return 0;
   }
 }
@@ -141,6 +154,7 @@ int KESTO_API OnWindow(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM 
   if (message == WM_DESTROY) {
     if (const WindowState* state = StateOf(self)) _ReleaseImage(state->badge);
     States().erase(self);
+    ForgetEdits(self);
     return 0;
   }
   WindowState* state = StateOf(self);
@@ -204,6 +218,8 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   const HGUI list =
       MakeWaybillList(window, kListX, kListY, kListWidth, kListHeight, kWaybillList);
   PinNumberColumn(list, true);
+  AttachWaybillMenu(list);
+  MakeStatusFilter(window, kStatusLabel, kStatusFilter);
   _Element(0, kStatusY, kWidth, kHeight - kStatusY, window, kStatusLine, &OnStatusLine, 0);
   AddDepotCards(window, kDepotX, kListY - 4, kDepotWidth, kListHeight + 4, kDepotPanel);
   AddTrayIcon(window);

@@ -7,6 +7,7 @@
 
 #include "kesto/controls/button/button.h"
 #include "kesto/controls/check/check.h"
+#include "kesto/controls/combo/combo.h"
 #include "kesto/controls/edit/edit.h"
 #include "kesto/controls/free_box/free_box.h"
 #include "kesto/controls/lable/lable.h"
@@ -32,7 +33,6 @@ const ElementKind kElementKind{.kind = KIND_ELEMENT,
                                .recordSize = sizeof(ElementRecord),
                                .classCallback = &DefaultElementPaint};
 
-constexpr ElementKind kComboBoxKind = Unbuilt(KIND_COMBOBOX, "ComboBox");
 constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
 constexpr ElementKind kMonthCalKind = Unbuilt(KIND_MONTHCAL, "MonthCal");
 

@@ -106,6 +106,7 @@ class ForwardingWindowing : public Windowing {
   void updateWindow(WindowHandle window) override { inner_.updateWindow(window); }
   KRECT desktopRect() override { return inner_.desktopRect(); }
   KRECT workArea() override { return inner_.workArea(); }
+  KRECT monitorWorkArea(WindowHandle window) override { return inner_.monitorWorkArea(window); }
   void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,
                             int ellipseH) override {
     inner_.setWindowRoundRegion(window, right, bottom, ellipseW, ellipseH);

@@ -163,6 +163,9 @@ class Windowing {
   virtual KRECT desktopRect() = 0;
   // SystemParametersInfoW(SPI_GETWORKAREA).
   virtual KRECT workArea() = 0;
+  // The work area of the monitor that holds most of the window, or is nearest to it
+  // (MonitorFromWindow, GetMonitorInfoW); on a screen of one monitor, workArea().
+  virtual KRECT monitorWorkArea(WindowHandle window) = 0;
   // SetWindowRgn(CreateRoundRectRgn(0, 0, right, bottom, ellipseW, ellipseH)), no redraw.
   virtual void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,
                                     int ellipseH) = 0;

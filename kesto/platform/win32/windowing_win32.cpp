@@ -194,6 +194,15 @@ class Win32Windowing final : public Windowing {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
     return ToKRect(r);
   }
+  KRECT monitorWorkArea(WindowHandle window) override {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    const HMONITOR monitor =
+        window ? MonitorFromWindow(win32::HwndOf(window), MONITOR_DEFAULTTONEAREST)
+               : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (!monitor || !GetMonitorInfoW(monitor, &info)) return workArea();
+    return ToKRect(info.rcWork);
+  }
 
   void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,
                             int ellipseH) override {
