@@ -693,9 +693,9 @@ typedef struct KFREEBOXITEM {
   int32_t x, y;
 } KFREEBOXITEM;
 
-/* An item as _FirstFreeBoxItem and _NextFreeBoxItem hand it out: valid until the box's items are
- * cleared or the box is destroyed. */
-typedef uintptr_t KFREEBOXITEMREF;
+/* An item as _FirstFreeBoxItem and _NextFreeBoxItem hand it out: opaque and nonzero, valid until
+ * the box's items are cleared or the box is destroyed; later it names nothing. */
+typedef uint32_t KFREEBOXITEMREF;
 
 KESTO_EXPORT HGUI KESTO_API _FreeBox(int x, int y, int width, int height, int itemWidth,
                                      int itemHeight, HGUI parent, int id, unsigned int style);
@@ -724,7 +724,7 @@ KESTO_EXPORT int KESTO_API _GetFreeBoxItemText(HGUI box, int id, KCHAR *buffer, 
 /* The items in order: the first, then each next one; 0 after the last. */
 KESTO_EXPORT KFREEBOXITEMREF KESTO_API _FirstFreeBoxItem(HGUI box);
 KESTO_EXPORT KFREEBOXITEMREF KESTO_API _NextFreeBoxItem(HGUI box);
-/* value1 and id of an item reference; 0 for a null reference. */
+/* value1 and id of an item reference; 0 for a reference that names no item. */
 KESTO_EXPORT int KESTO_API _GetFreeBoxItemValueEx(KFREEBOXITEMREF item);
 KESTO_EXPORT int KESTO_API _GetFreeBoxItemIdEx(KFREEBOXITEMREF item);
 

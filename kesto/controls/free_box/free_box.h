@@ -28,6 +28,8 @@ struct FreeBoxItem {
   std::int32_t value1, value2, value3;
   std::int32_t id;
   std::int32_t anim;  // slide step, 0 to 8
+  // The reference the iteration handed out for it (KFREEBOXITEMREF), 0 until then.
+  std::uint32_t reference;
 };
 
 struct FreeBoxRecord {

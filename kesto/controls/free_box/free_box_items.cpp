@@ -1,9 +1,12 @@
 // The FreeBox's items: adding and clearing them, their values by position and by id, their text,
 // the item iteration, and freeing them with the box. An item holds its image (holders + 1) and
-// lets go of it when it is freed.
+// lets go of it when it is freed. The iteration names an item by a reference of its own, issued
+// the first time it is handed out, never by its address: a reference kept past the item's end
+// finds nothing instead of freed memory.
 #include <algorithm>
 #include <cstdlib>
 
+#include "kesto/controls/common/item_references.h"
 #include "kesto/controls/free_box/free_box.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
@@ -12,6 +15,17 @@
 namespace kesto {
 
 namespace {
+
+ItemReferences<FreeBoxItem>& References() {
+  static ItemReferences<FreeBoxItem> references;
+  return references;
+}
+
+KFREEBOXITEMREF ReferenceOf(FreeBoxItem* item) {
+  if (!item) return 0;
+  if (!item->reference) item->reference = References().issue(item);
+  return item->reference;
+}
 
 // The first item with that id, or nullptr.
 FreeBoxItem* ItemWithId(const FreeBoxRecord* b, int id) {
@@ -47,6 +61,7 @@ FreeBoxItem* FreeBoxItemAt(const FreeBoxRecord* b, std::int64_t index) {
 
 void FreeFreeBoxItem(FreeBoxItem* item) {
   if (!item) return;
+  References().drop(item->reference);
   DestroyWideString(&item->text);
   if (item->image) _ReleaseImage(item->image);
   std::free(item);
@@ -139,7 +154,7 @@ KFREEBOXITEMREF KESTO_API _FirstFreeBoxItem(HGUI box) {
   FreeBoxRecord* b = LookupFreeBox(box);
   if (!b) return 0;
   b->iterCursor = 0;
-  return reinterpret_cast<KFREEBOXITEMREF>(FreeBoxItemAt(b, 0));
+  return ReferenceOf(FreeBoxItemAt(b, 0));
 }
 
 KFREEBOXITEMREF KESTO_API _NextFreeBoxItem(HGUI box) {
@@ -147,17 +162,17 @@ KFREEBOXITEMREF KESTO_API _NextFreeBoxItem(HGUI box) {
   if (!b) return 0;
   // The cursor stops one past the last item, so that it never wraps round.
   if (b->iterCursor < FreeBoxCount(b)) ++b->iterCursor;
-  return reinterpret_cast<KFREEBOXITEMREF>(FreeBoxItemAt(b, b->iterCursor));
+  return ReferenceOf(FreeBoxItemAt(b, b->iterCursor));
 }
 
-int KESTO_API _GetFreeBoxItemValueEx(KFREEBOXITEMREF item) {
-  if (!Toolkit().started || !item) return 0;
-  return reinterpret_cast<const FreeBoxItem*>(item)->value1;
+int KESTO_API _GetFreeBoxItemValueEx(KFREEBOXITEMREF reference) {
+  const FreeBoxItem* item = Toolkit().started ? References().find(reference) : nullptr;
+  return item ? item->value1 : 0;
 }
 
-int KESTO_API _GetFreeBoxItemIdEx(KFREEBOXITEMREF item) {
-  if (!Toolkit().started || !item) return 0;
-  return reinterpret_cast<const FreeBoxItem*>(item)->id;
+int KESTO_API _GetFreeBoxItemIdEx(KFREEBOXITEMREF reference) {
+  const FreeBoxItem* item = Toolkit().started ? References().find(reference) : nullptr;
+  return item ? item->id : 0;
 }
 
 }  // extern "C"

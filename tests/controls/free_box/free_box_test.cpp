@@ -130,6 +130,11 @@ TEST_F(FreeBoxTest, ItemsAreReadAndWrittenByPositionAndById) {
   EXPECT_EQ(_GetFreeBoxItemIdEx(r), 1);
   EXPECT_EQ(_GetFreeBoxItemValueEx(0), 0);
   EXPECT_EQ(_GetFreeBoxItemIdEx(0), 0);
+  // A reference kept past its item's end names nothing.
+  _ClearFreeBox(b);
+  EXPECT_EQ(_GetFreeBoxItemValueEx(r), 0);
+  EXPECT_EQ(_GetFreeBoxItemIdEx(r), 0);
+  EXPECT_EQ(_GetFreeBoxItemIdEx(0xFFFFFFFFu), 0);
 }
 
 TEST_F(FreeBoxTest, TheTextIsCopiedWithoutATerminatorFromTheFirstItemWithThatIdAndAText) {
