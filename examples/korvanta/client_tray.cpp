@@ -1,5 +1,9 @@
-// The client's tray icon (client_tray.h).
+// The client's tray icon (client_tray.h). The shell tells a program which mouse message came,
+// not where the mouse was: the tray menu opens at the mouse's place, which the toolkit's
+// windowing contract gives (GetCursorPos on Windows, the test's cursor natively).
 #include "client_tray.h"
+
+#include "kesto/platform/windowing.h"
 
 namespace korvanta {
 
@@ -11,6 +15,16 @@ constexpr unsigned kYesNo = 0x04, kQuestion = 0x20;  // MB_YESNO | MB_ICONQUESTI
 constexpr int kYes = 6;                              // IDYES
 constexpr int kRestore = 9, kHide = 0;               // SW_RESTORE, SW_HIDE
 constexpr KWPARAM kMinimized = 1;                    // SIZE_MINIMIZED
+const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};           // 宋体
+
+void PopupTrayMenu(HGUI window) {
+  const HGUI menu = _Menu(24, 0, kSong, 12, 0xFF000000u);
+  _AddMenuItem(menu, 0, KTEXT("显示主窗口"), kTrayMenuShow, 0);
+  _AddMenuItem(menu, 0, KTEXT(""), 0, 0);  // the separator
+  _AddMenuItem(menu, 0, KTEXT("退出"), kTrayMenuQuit, 0);
+  const KPOINT at = kesto::platform::windowing().cursorPos();
+  if (!_PopupMenu(menu, window, at.x, at.y)) _DestroyMenu(menu);
+}
 
 }  // namespace
 
@@ -39,6 +53,18 @@ int ConfirmQuit(HGUI window) {
   return 1;
 }
 
+int TrayMenuCommand(HGUI window, int id) {
+  switch (id) {
+    case kTrayMenuShow:
+      RestoreWindow(window);
+      return 1;
+    case kTrayMenuQuit:
+      return ConfirmQuit(window);
+    default:
+      return 0;
+  }
+}
+
 int OnTrayIcon(HGUI window, KLPARAM mouseMessage) {
   switch (static_cast<unsigned>(mouseMessage)) {
     case kLeftUp:
@@ -46,7 +72,8 @@ int OnTrayIcon(HGUI window, KLPARAM mouseMessage) {
       RestoreWindow(window);
       return 1;
     case kRightUp:
-      return ConfirmQuit(window);
+      PopupTrayMenu(window);
+      return 1;
     case kLeftDown:
     default:
       return 0;

@@ -213,16 +213,29 @@ int main() {
   KestoTestAdvance(40);
   Check(_IsVisible(window) && KestoTestActiveWindow() == window,
         "a click on the tray icon brings it back in front");
-  // Closing asks: 否 keeps the window, 是 ends the program and takes the icon away.
+  // The tray's menu: a right click opens it at the mouse; 显示主窗口 brings the window back.
+  Click(window, kWidth - 54, 10);
+  KestoTestTrayMouse(window, icon.id, 0x0205);  // WM_RBUTTONUP
+  KestoTestAdvance(40);
+  HGUI menu = KestoTestActiveWindow();
+  Check(_GetResType(menu) == RES_POPUPMENU, "a right click on the icon opens the tray's menu");
+  Click(menu, 40, 2 + 12);  // its first row
+  Check(_IsVisible(window) && _GetResType(menu) == 0, "显示主窗口 brings the window back");
+
+  // Closing asks: 否 keeps the window; the tray's 退出 asks too, and 是 ends the program and takes
+  // the icon away.
   Answer no{{0x27, 0x0D}};  // Right to 否, Enter
   KestoTestAt(KestoTestNow() + 100, AnswerBox, &no);
   Click(window, kWidth - 20, 10);  // the close button
   Check(no.seen && _IsWindow(window), "closing asks first, and 否 keeps the window");
+  KestoTestTrayMouse(window, icon.id, 0x0205);
+  KestoTestAdvance(40);
+  menu = KestoTestActiveWindow();
   Answer yes{{0x0D}};  // Enter on 是
   KestoTestAt(KestoTestNow() + 100, AnswerBox, &yes);
-  Click(window, kWidth - 20, 10);
+  Click(menu, 40, 2 + 2 * 24 + 12);  // 退出, under the separator
   Check(yes.seen && !_IsWindow(window) && KestoTestTrayIcons(nullptr, 0) == 0,
-        "是 closes it, and the tray icon goes with it");
+        "the tray's 退出 asks, and 是 closes the window and takes the tray icon away");
 
   Check(KestoTestFailureCount() == 0, "the session reported no failure");
   _UnKesto();

@@ -140,6 +140,7 @@ int OnCommand(HGUI window, WindowState& state, int id) {
       ShowAboutDialog(window);
       return 1;
     default:
+      if (TrayMenuCommand(window, id)) return 1;  // the window may be gone
       if (WaybillMenuCommand(
               window, _GetElement(window, kWaybillList), _GetElement(window, kStatusFilter),
               _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0, id, state.rows)) {
