@@ -24,6 +24,7 @@ inline const Constructor kElementConstructors[] = {
     {"_ComboBox", [](HGUI p) { return _ComboBox(0, 0, 120, 22, p, 1, COMBO_EDITABLE); }, 2},
     {"_DateTime", [](HGUI p) { return _DateTime(0, 0, 120, 22, p, 1, 0); }, 2},  // its edit
     {"_Edit", [](HGUI p) { return _Edit(0, 0, 80, 20, p, 1, EDIT_STYLE_PASSWORD); }, 1},
+    {"_FreeBox", [](HGUI p) { return _FreeBox(0, 0, 200, 120, 40, 40, p, 1, 0); }, 3},  // two bars
     {"_Lable", [](HGUI p) { return _Lable(0, 0, KTEXT("Link"), p, 1, 12); }, 1},
     {"_List", [](HGUI p) { return _List(0, 0, 200, 120, p, 1); }, 4},  // two bars, a page box
     {"_MonthCal", [](HGUI p) { return _MonthCal(0, 0, p, 1); }, 3},  // the images of two views
@@ -36,8 +37,9 @@ inline const Constructor kElementConstructors[] = {
      1},
 };
 
-// The other objects that persist: windows, timers, images and image lists; `parent` is the
-// element whose window they take (a window to capture, a timer's target).
+// The other objects that persist: windows, timers, images, image lists, menus and tray icons;
+// `parent` is the element whose window they take (a window to capture, a timer's target, the
+// window a tray icon belongs to).
 inline const Constructor kObjectConstructors[] = {
     {"_Window", [](HGUI) { return _Window(40, 40, 200, 100, nullptr, 0, STYLE_SHOW, nullptr, 0); },
      1},
@@ -50,6 +52,7 @@ inline const Constructor kObjectConstructors[] = {
      },
      1},
     {"_ImageList", [](HGUI) { return _ImageList(); }, 1},
+    {"_Pallet", [](HGUI p) { return _Pallet(_GetHWINDOW(p), 0x0500, 0, KTEXT("Kesto"), 1); }, 1},
     {"_Menu", [](HGUI) { return _Menu(20, MENU_IMAGES, KTEXT("\u5B8B\u4F53"), 12, 0xFF000000); },
      1},
 };
