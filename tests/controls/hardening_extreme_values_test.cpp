@@ -31,7 +31,10 @@ class HardeningControlExtremesTest : public UiTest {
             _SliderBar(x, y, w, h, parent, 8, size & 1),
             _ComboBox(x, y, w, h, parent, 9, COMBO_EDITABLE | COMBO_DELETABLE | COMBO_IMAGES),
             _MonthCal(x, y, parent, 10),
-            _DateTime(x, y, w, h, parent, 11, 0)};
+            _DateTime(x, y, w, h, parent, 11, 0),
+            _FreeBox(x, y, w, h, size, size, parent, 12,
+                     FREEBOX_STYLE_ROUNDED | FREEBOX_STYLE_BACKGROUND |
+                         FREEBOX_STYLE_ROUNDED_ITEMS | (size & FREEBOX_STYLE_COLUMNS))};
   }
 
   // Each pop-up opened, painted, hovered and closed: the combo's and the picker's drop-downs,
@@ -93,6 +96,10 @@ class HardeningControlExtremesTest : public UiTest {
       _RemoveComboItem(h, v);
       _GetComboItemText(h, v, buffer, 8);
       _SetDate(h, v, v, v);
+      for (int i = 0; i < 30; ++i) _AddToFreeBox(h, kText, 0, v, i);  // more than show
+      _AddToFreeBox(h, kText, 0, v, v);
+      _SetFreeBoxItemValue(h, v, v);
+      _GetFreeBoxItemText(h, v, buffer, 8);
     }
     OpenPopups(window, made, v, v, v, v);
     OpenPopups(window, made, v, 100, 20, 12);
@@ -125,6 +132,18 @@ TEST_F(HardeningControlExtremesTest, EveryKindMadeAndUsedWithFarOutNumbers) {
       _SetPos(h, 0, 5, 5, b, a, 0);
     }
     for (const HGUI h : made) _DestroyHGUI(h);
+  });
+  // Free boxes whose margins and gaps lie far out, painted, hovered and dragged in.
+  ForEachExtremePair([&](int a, int b) {
+    const HGUI box = _FreeBox(0, 0, 300, 200, 40, 30, parent, 1, a & FREEBOX_STYLE_COLUMNS);
+    for (int i = 0; i < 20; ++i) _AddToFreeBox(box, kText, 0, i, i);
+    _SetFreeBoxItemDistance(box, a, b, b, a);
+    _Redraw(box, REDRAW_WHOLE, 0, nullptr, nullptr);
+    Paint();
+    Drag(w, {20, 20}, {250, 150});
+    KestoTestWheel(w, 100, 100, -120);
+    KestoTestAdvance(100);
+    _DestroyHGUI(box);
   });
   // Made where they show, then told far-out numbers one at a time.
   ForEachExtreme([&](int v) {
