@@ -17,6 +17,7 @@ namespace kesto::tests {
 namespace {
 
 constexpr unsigned kPing = 0x0401;
+constexpr unsigned kTrayMessage = 0x0402;
 constexpr unsigned kWmEnable = 0x000A;
 
 // The window, its element (at 10, 10, 100 x 40, taking the focus and Tab stops), a second
@@ -126,6 +127,12 @@ const Case kCases[] = {
      [](const Scene& s) {
        _Button(200, 150, 60, 24, KTEXT("Go"), s.window, 9);
        Click(s.window, 220, 160);
+     }},
+    // A click on the window's tray icon: the window hears the icon's message.
+    {"tray", false, kTrayMessage,
+     [](const Scene& s) {
+       const HGUI pallet = _Pallet(s.window, kTrayMessage, 0, KTEXT("Kesto"), 3);
+       KestoTestTrayClick(s.window, pallet);
      }},
     {"destroy", false, WM_DESTROY, [](const Scene& s) { _DestroyHGUI(s.window); }},
     // What the procedure hands to the element.
