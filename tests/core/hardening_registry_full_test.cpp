@@ -165,6 +165,8 @@ TEST_F(HardeningRegistryFullTest, PopupsOpenWholeOrNotAtAll) {
   CheckPopup("editable combo", ComboOf(parent_, COMBO_EDITABLE), &Click);
   CheckPopup("date picker", _DateTime(10, 40, 120, 22, parent_, 2, 0), &Click);
   CheckPopup("menu", _Element(0, 0, 1, 1, parent_, 3, nullptr, 0), &PopUpMenu);
+  CheckPopup("system menu", _Element(0, 0, 1, 1, parent_, 4, nullptr, 0),
+             [](HGUI, HGUI window) { _PopupSysMenu(window, 50, 50); });
 }
 
 TEST_F(HardeningRegistryFullTest, DialogsAndMessageBoxesDoNotOpenUntilThereIsASlot) {
