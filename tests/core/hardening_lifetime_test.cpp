@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "kesto/core/popup.h"
 #include "kesto/core/registry.h"
@@ -207,6 +209,95 @@ TEST_F(HardeningLifetimeTest, StoppingFromInsideCallbacksAndTwice) {
   ASSERT_EQ(_Kesto(nullptr), 1);
   EXPECT_EQ(_UnKesto(), 1);
   EXPECT_EQ(_UnKesto(), 0);
+}
+
+// The toolkit stopped from inside what each kind tells its parent or window, while the kind is
+// still at work: a paint, a pop-up's choice or command, a tray icon's click, a timer.
+struct StopCase {
+  const char* name;
+  unsigned message;  // whose callback stops the toolkit
+  bool byParent;     // the parent element hears it, else the window
+  HGUI (*make)(HGUI window, HGUI parent);
+  void (*trigger)(HGUI window, HGUI made);
+};
+
+constexpr unsigned kTrayMessage = 0x0402;
+
+void Repaint(HGUI window, HGUI) {
+  _Redraw(window, REDRAW_WHOLE, 0, nullptr, nullptr);
+  KestoTestAdvance(20);
+}
+
+// Opens the pop-up of `made`, then clicks at (x, y) of it.
+void ClickInPopup(HGUI made, int x, int y) {
+  _SendMessage(made, WM_APP_CLICK, 0, 0);
+  KestoTestAdvance(20);
+  const HGUI popup = OpenPopupWindow();
+  MoveTo(popup, x, y);
+  Click(popup, x, y);
+  KestoTestAdvance(400);
+}
+
+const StopCase kStopCases[] = {
+    {"element paint", WM_APP_DRAW, true, nullptr, &Repaint},
+    {"free box item paint", WM_APP_FREEBOX_DRAWITEM, true,
+     [](HGUI, HGUI parent) {
+       const HGUI box = _FreeBox(0, 0, 200, 120, 40, 30, parent, 1, 0);
+       for (int i = 0; i < 5; ++i) _AddToFreeBox(box, KTEXT("Item"), 0, i, i);
+       return box;
+     },
+     &Repaint},
+    {"combo choice", WM_COMMAND, true,
+     [](HGUI, HGUI parent) {
+       const HGUI combo = _ComboBox(10, 10, 120, 22, parent, 1, 0);
+       for (int i = 0; i < 3; ++i) _AddToCombo(combo, KTEXT("Entry"), i, 0);
+       return combo;
+     },
+     [](HGUI, HGUI combo) { ClickInPopup(combo, 20, 14); }},
+    {"date picker day", WM_APP_CAL_DAY, true,
+     [](HGUI, HGUI parent) { return _DateTime(10, 40, 120, 22, parent, 1, 0); },
+     // Day cell 10 of the drop-down calendar, which stands at (1, 1) of it.
+     [](HGUI, HGUI picker) { ClickInPopup(picker, 1 + 23 * 3 + 11, 1 + 50 + 17 + 8); }},
+    {"menu command", WM_COMMAND, false, nullptr,
+     [](HGUI window, HGUI) {
+       const HGUI menu = _Menu(20, 0, KTEXT("Song"), 12, 0xFF000000);
+       _AddMenuItem(menu, 0, KTEXT("Open"), 5, 0);
+       KRECT r{};
+       platform::windowing().windowRect(_GetHWND(window), r);
+       _PopupMenu(menu, window, r.left + 100, r.top + 100);
+       KestoTestAdvance(20);
+       MoveTo(OpenPopupWindow(), 10, 10);
+       Click(OpenPopupWindow(), 10, 10);
+     }},
+    {"tray click", kTrayMessage, false,
+     [](HGUI window, HGUI) { return _Pallet(window, kTrayMessage, 0, KTEXT("Kesto"), 1); },
+     [](HGUI window, HGUI pallet) { KestoTestTrayClick(window, pallet); }},
+    {"timer", WM_TIMER, false,
+     [](HGUI window, HGUI) { return _SetTimer(window, 1, 20, nullptr); },
+     [](HGUI, HGUI) { KestoTestAdvance(60); }},
+};
+
+TEST_F(HardeningLifetimeTest, StoppingFromInsideWhatEachKindTellsItsParent) {
+  std::vector<int> stopped(std::size(kStopCases), -1);
+  for (std::size_t i = 0; i < std::size(kStopCases); ++i) {
+    const StopCase& c = kStopCases[i];
+    SCOPED_TRACE(c.name);
+    const HGUI w = Window(300, 200);
+    const HGUI parent = Element(w, 0, 0, 300, 200);
+    const HGUI made = c.make ? c.make(w, parent) : 0;
+    Paint();
+    // Once: the handles name other objects after the next start.
+    On(c.byParent ? parent : w, c.message, [&stopped, i] {
+      if (stopped[i] == -1) stopped[i] = _UnKesto();
+      return -1;
+    });
+    c.trigger(w, made);
+    EXPECT_EQ(stopped[i], 1);
+    EXPECT_EQ(Toolkit().started, 0);
+    KestoTestAdvance(100);  // whatever the platform still had queued finds nothing
+    ASSERT_EQ(_Kesto(nullptr), 1);
+    EXPECT_EQ(OpenPopupWindow(), 0u);
+  }
 }
 
 TEST_F(HardeningLifetimeTest, ASecondWmCreateGivesAButtonItsHitRegionOnce) {
