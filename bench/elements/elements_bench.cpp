@@ -75,12 +75,13 @@ void OnPaint(benchmark::State& state, Draw draw) {
   static Draw* current = nullptr;
   current = &draw;
   const HGUI w = toolkit.window;
-  _Element(0, 0, 120, 80, w, 1,
-           [](HGUI, unsigned message, KWPARAM wParam, KLPARAM) {
-             if (message == WM_APP_DRAW) (*current)(static_cast<HGUI>(wParam));
-             return message == WM_APP_DRAW ? 1 : 0;
-           },
-           0);
+  _Element(
+      0, 0, 120, 80, w, 1,
+      [](HGUI, unsigned message, KWPARAM wParam, KLPARAM) {
+        if (message == WM_APP_DRAW) (*current)(static_cast<HGUI>(wParam));
+        return message == WM_APP_DRAW ? 1 : 0;
+      },
+      0);
   const KHWND hwnd = _GetHWND(w);
   for (auto _ : state) {
     _Redraw(w, REDRAW_WHOLE, 0, nullptr, nullptr);
@@ -121,10 +122,16 @@ void WideSlider(benchmark::State& state) {
   }
 }
 
-BENCHMARK(Paint)->Name("Elements/Paint")->Arg(1000)->Arg(kMostElements)
+BENCHMARK(Paint)
+    ->Name("Elements/Paint")
+    ->Arg(1000)
+    ->Arg(kMostElements)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(TabStep)->Name("Elements/TabStep")->Arg(1000)->Arg(kMostElements);
-BENCHMARK(TabWalk)->Name("Elements/TabWalk")->Arg(1000)->Arg(kMostElements)
+BENCHMARK(TabWalk)
+    ->Name("Elements/TabWalk")
+    ->Arg(1000)
+    ->Arg(kMostElements)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Triangle)->Name("FarShapes/Triangle")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Diagonal)->Name("FarShapes/Diagonal")->Unit(benchmark::kMicrosecond);

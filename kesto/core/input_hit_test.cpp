@@ -23,10 +23,10 @@ HGUI Search(const PtrVector* children, int scrollX, int scrollY, std::int64_t x,
       py -= scrollY;
     }
     const std::int64_t lx = px - e->left, ly = py - e->top;
-    const bool inside =
-        e->hitRegion
-            ? platform::rendering().regionContains(e->hitRegion, SaturateToInt(lx), SaturateToInt(ly))
-            : px >= e->left && px < e->right && py >= e->top && py < e->bottom;
+    const bool inside = e->hitRegion
+                            ? platform::rendering().regionContains(e->hitRegion, SaturateToInt(lx),
+                                                                   SaturateToInt(ly))
+                            : px >= e->left && px < e->right && py >= e->top && py < e->bottom;
     if (!inside) continue;
     if (!(e->mousePenetration & 2) && e->children && e->children->count) {
       if (HGUI found = Search(e->children, e->scrollX, e->scrollY, lx, ly, local)) return found;

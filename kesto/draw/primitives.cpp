@@ -43,8 +43,8 @@ void Line(DrawTarget& t, const pf::Pen& pen, int x1, int y1, int x2, int y2) {
 
 void FillRoundRegion(DrawTarget& t, const KRECT& whole, int radius, const pf::Brush& brush) {
   const KRECT r = CutRound(t, whole, radius);
-  pf::Region region = pf::rendering().createRoundRectRegion(
-      r.left, r.top, AddSat(r.right, 1), AddSat(r.bottom, 1), radius, radius);
+  pf::Region region = pf::rendering().createRoundRectRegion(r.left, r.top, AddSat(r.right, 1),
+                                                            AddSat(r.bottom, 1), radius, radius);
   if (!region) return;
   pf::rendering().fillRegion(t.canvas, brush, region);
   pf::rendering().deleteRegion(region);
@@ -60,8 +60,8 @@ int KESTO_API _FillRect(HGUI target, const KRECT* rect, KCOLOR color) {
   if (!t.ok()) return 0;
   KRECT r = Offset(t, *rect);
   if (!kesto::CutRect(r, kesto::FarBox(t))) return 1;
-  pf::rendering().fillRectangle(t.canvas, pf::Brush::solid(color), r.left, r.top,
-                                kesto::WidthOf(r), kesto::HeightOf(r));
+  pf::rendering().fillRectangle(t.canvas, pf::Brush::solid(color), r.left, r.top, kesto::WidthOf(r),
+                                kesto::HeightOf(r));
   return 1;
 }
 
@@ -128,10 +128,10 @@ int KESTO_API _FrameRound(HGUI target, const KRECT* rect, KCOLOR color, int radi
   if (!t.ok()) return 0;
   const KRECT r = CutRound(t, Offset(t, *rect), radius);
   auto& g = pf::rendering();
-  pf::Region outer = g.createRoundRectRegion(r.left, r.top, AddSat(r.right, 1),
-                                             AddSat(r.bottom, 1), radius, radius);
-  pf::Region inner = g.createRoundRectRegion(AddSat(r.left, 1), AddSat(r.top, 1), r.right,
-                                             r.bottom, radius, radius);
+  pf::Region outer = g.createRoundRectRegion(r.left, r.top, AddSat(r.right, 1), AddSat(r.bottom, 1),
+                                             radius, radius);
+  pf::Region inner = g.createRoundRectRegion(AddSat(r.left, 1), AddSat(r.top, 1), r.right, r.bottom,
+                                             radius, radius);
   if (outer && inner) {
     g.combineRegion(outer, outer, inner, pf::kRegionXor);
     g.fillRegion(t.canvas, pf::Brush::solid(color), outer);

@@ -47,8 +47,9 @@ bool FitSpan(long long& start, long long& length, long long lo, long long hi, in
   const long long end = start + length;
   if (start >= reachLo && end <= reachHi && end >= reachLo && start <= reachHi) return true;
   if (length < 0) return false;
-  const long long anchor =
-      align == pf::kAlignFar ? end : align == pf::kAlignCenter ? start + length / 2 : start;
+  const long long anchor = align == pf::kAlignFar      ? end
+                           : align == pf::kAlignCenter ? start + length / 2
+                                                       : start;
   if (anchor < reachLo || anchor > reachHi) return false;
   if (align == pf::kAlignCenter) {
     const long long half = std::min(length / 2, 2 * kTextReach);

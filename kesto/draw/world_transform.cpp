@@ -15,7 +15,9 @@ namespace {
 std::int32_t Outward(double v, bool up) {
   if (!std::isfinite(v)) return v > 0 ? INT32_MAX : INT32_MIN;
   const double r = up ? std::ceil(v) : std::floor(v);
-  return r >= 2147483647.0 ? INT32_MAX : r <= -2147483648.0 ? INT32_MIN : static_cast<std::int32_t>(r);
+  return r >= 2147483647.0    ? INT32_MAX
+         : r <= -2147483648.0 ? INT32_MIN
+                              : static_cast<std::int32_t>(r);
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ inline KRECT WindowRectAt(int x, int y, int width, int height) {
 }
 // The same rectangle held to the limits: its top-left corner and its size.
 inline KRECT LimitedWindowRect(const KRECT& r) {
-  return WindowRectAt(r.left, r.top,
-                      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{r.right} - r.left, 0,
-                                                                kMaxWindowSide)),
-                      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{r.bottom} - r.top, 0,
-                                                                kMaxWindowSide)));
+  return WindowRectAt(
+      r.left, r.top,
+      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{r.right} - r.left, 0, kMaxWindowSide)),
+      static_cast<int>(
+          std::clamp<std::int64_t>(std::int64_t{r.bottom} - r.top, 0, kMaxWindowSide)));
 }
 
 // Whether a width x height buffer may be made: both sides from 1 to kMaxSurfaceSide and no more

@@ -100,8 +100,7 @@ void KestoTestDrag(HGUI window, int fromX, int fromY, int toX, int toY, int step
   auto along = [steps](int from, int to, int i) {
     return static_cast<int>(from + (static_cast<long long>(to) - from) * i / steps);
   };
-  for (int i = 1; i <= steps; ++i)
-    S().mouseMove(hwnd, along(fromX, toX, i), along(fromY, toY, i));
+  for (int i = 1; i <= steps; ++i) S().mouseMove(hwnd, along(fromX, toX, i), along(fromY, toY, i));
   S().mouseButton(hwnd, toX, toY, button, false);
   S().runUntilIdle();
 }

@@ -164,9 +164,9 @@ TEST_F(HardeningControlExtremesTest, EveryKindMadeAndUsedWithFarOutNumbers) {
     const HGUI check = _Check(10, 10, 100, 20, kText, parent, 1, 1);
     _Redraw(check, REDRAW_WHOLE, 0, nullptr, nullptr);
     Paint();
-    KestoTestAt(KestoTestNow() + 50, [](void*) {
-      KestoTestKey(KestoTestActiveWindow(), VK_RETURN);
-    }, nullptr);
+    KestoTestAt(
+        KestoTestNow() + 50, [](void*) { KestoTestKey(KestoTestActiveWindow(), VK_RETURN); },
+        nullptr);
     _MessageBox(w, kText, kText, MB_OK);
     _DestroyHGUI(check);
   });

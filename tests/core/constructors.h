@@ -27,7 +27,7 @@ inline const Constructor kElementConstructors[] = {
     {"_FreeBox", [](HGUI p) { return _FreeBox(0, 0, 200, 120, 40, 40, p, 1, 0); }, 3},  // two bars
     {"_Lable", [](HGUI p) { return _Lable(0, 0, KTEXT("Link"), p, 1, 12); }, 1},
     {"_List", [](HGUI p) { return _List(0, 0, 200, 120, p, 1); }, 4},  // two bars, a page box
-    {"_MonthCal", [](HGUI p) { return _MonthCal(0, 0, p, 1); }, 3},  // the images of two views
+    {"_MonthCal", [](HGUI p) { return _MonthCal(0, 0, p, 1); }, 3},    // the images of two views
     {"_Slider", [](HGUI p) { return _Slider(0, 0, 16, 100, p, p, 1, 1); }, 1},
     {"_SliderBar", [](HGUI p) { return _SliderBar(0, 0, 100, 15, p, 1, 0); }, 1},
     {"_Static",
@@ -47,9 +47,7 @@ inline const Constructor kObjectConstructors[] = {
     {"_CreateImage", [](HGUI) { return _CreateImage(8, 8); }, 1},
     {"_CreateImageFromHGUI", [](HGUI p) { return _CreateImageFromHGUI(p); }, 1},
     {"_ImageIcon",
-     [](HGUI) {
-       return _ImageIcon(platform::windowing().loadSystemIcon(platform::kIconAsterisk));
-     },
+     [](HGUI) { return _ImageIcon(platform::windowing().loadSystemIcon(platform::kIconAsterisk)); },
      1},
     {"_ImageList", [](HGUI) { return _ImageList(); }, 1},
     {"_Pallet", [](HGUI p) { return _Pallet(_GetHWINDOW(p), 0x0500, 0, KTEXT("Kesto"), 1); }, 1},

@@ -91,7 +91,8 @@ const Case kCases[] = {
        Click(popup, 10, 10);
      }},
     {"dblclk", false, WM_LBUTTONDBLCLK, [](const Scene& s) { DoubleClick(s.window, 250, 150); }},
-    {"wheel", false, WM_MOUSEWHEEL, [](const Scene& s) { KestoTestWheel(s.window, 250, 150, 120); }},
+    {"wheel", false, WM_MOUSEWHEEL,
+     [](const Scene& s) { KestoTestWheel(s.window, 250, 150, 120); }},
     {"mouseleave", false, WM_MOUSELEAVE,
      [](const Scene& s) {
        Pointer(s, 250, 150);
@@ -147,7 +148,8 @@ const Case kCases[] = {
     {"element setfocus", true, WM_SETFOCUS, [](const Scene& s) { Click(s.window, 20, 20); }},
     {"element rclick", true, WM_APP_RCLICK,
      [](const Scene& s) { Click(s.window, 20, 20, kRightButton); }},
-    {"element dblclk", true, WM_LBUTTONDBLCLK, [](const Scene& s) { DoubleClick(s.window, 20, 20); }},
+    {"element dblclk", true, WM_LBUTTONDBLCLK,
+     [](const Scene& s) { DoubleClick(s.window, 20, 20); }},
     {"element wheel", true, WM_MOUSEWHEEL,
      [](const Scene& s) {
        Pointer(s, 20, 20);
@@ -184,8 +186,7 @@ const Case kCases[] = {
        KestoTestAdvance(60);
      }},
     {"element move", true, WM_MOVE, [](const Scene& s) { _Move(s.element, 5, 5, 90, 30, 1); }},
-    {"element size", true, WM_SIZE,
-     [](const Scene& s) { _SetPos(s.element, 0, 5, 5, 90, 30, 0); }},
+    {"element size", true, WM_SIZE, [](const Scene& s) { _SetPos(s.element, 0, 5, 5, 90, 30, 0); }},
     {"element show", true, WM_SHOWWINDOW, [](const Scene& s) { _Show(s.element, SW_HIDE); }},
 };
 

@@ -98,9 +98,9 @@ TEST_F(HardeningExtremeValuesTest, ElementsKeepTheirFarOutEdgesAndPaintAndHitTes
   const HGUI w = Window(300, 200);
   const HGUI parent = Element(w, 20, 20, 200, 150);
   ForEachExtremePair([&](int a, int b) {
-    for (const HGUI e : {_Element(a, 0, b, 30, parent, 1, nullptr, 0),
-                         _Element(0, a, 40, b, parent, 2, nullptr, 0),
-                         _Element(a, b, a, b, w, 3, nullptr, 0)}) {
+    for (const HGUI e :
+         {_Element(a, 0, b, 30, parent, 1, nullptr, 0),
+          _Element(0, a, 40, b, parent, 2, nullptr, 0), _Element(a, b, a, b, w, 3, nullptr, 0)}) {
       ASSERT_NE(e, 0u);
       KRECT r{};
       _GetElePosRc(e, &r);

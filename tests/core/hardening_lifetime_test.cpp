@@ -1,8 +1,9 @@
 // Ends that come from inside callbacks: a dialog ended while its owner's callback destroys the
 // owner or ends the dialog itself, the toolkit stopped from inside a callback (during a
 // destruction too) and twice, message loops started on a window that is going away, and a
-// second WM_CREATE sent to an object of every kind. Each case is a reproducer of a fault an interface fuzzer
-// found; the sanitizers see to what is touched after it is freed and to what leaks.
+// second WM_CREATE sent to an object of every kind. Each case is a reproducer of a fault an
+// interface fuzzer found; the sanitizers see to what is touched after it is freed and to what
+// leaks.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -149,8 +150,7 @@ TEST_F(HardeningLifetimeTest, LoopsStartedOnAWindowThatIsGoingAwayEndAtOnce) {
 TEST_F(HardeningLifetimeTest, StoppingFromAnOwnedWindowsWmDestroyWhileItsOwnerGoes) {
   const HGUI owner = Window(300, 200);
   Element(owner, 10, 10, 40, 20);
-  const HGUI owned =
-      _Window(150, 150, 200, 100, nullptr, owner, STYLE_SHOW, UiTest::Callback(), 0);
+  const HGUI owned = _Window(150, 150, 200, 100, nullptr, owner, STYLE_SHOW, UiTest::Callback(), 0);
   ASSERT_NE(owned, 0u);
   const KHWND ownerHwnd = Hwnd(owner);
   int stopped = -1;
@@ -272,8 +272,7 @@ const StopCase kStopCases[] = {
     {"tray click", kTrayMessage, false,
      [](HGUI window, HGUI) { return _Pallet(window, kTrayMessage, 0, KTEXT("Kesto"), 1); },
      [](HGUI window, HGUI pallet) { KestoTestTrayClick(window, pallet); }},
-    {"timer", WM_TIMER, false,
-     [](HGUI window, HGUI) { return _SetTimer(window, 1, 20, nullptr); },
+    {"timer", WM_TIMER, false, [](HGUI window, HGUI) { return _SetTimer(window, 1, 20, nullptr); },
      [](HGUI, HGUI) { KestoTestAdvance(60); }},
 };
 

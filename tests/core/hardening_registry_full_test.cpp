@@ -69,7 +69,8 @@ class HardeningRegistryFullTest : public UiTest {
   std::vector<HGUI> Children() const {
     std::vector<HGUI> handles;
     if (const PtrVector* v = ChildrenOf(parent_))
-      for (std::uint32_t i = 0; i < v->count; ++i) handles.push_back(static_cast<HGUI>(v->items[i]));
+      for (std::uint32_t i = 0; i < v->count; ++i)
+        handles.push_back(static_cast<HGUI>(v->items[i]));
     return handles;
   }
 

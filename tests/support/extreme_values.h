@@ -8,10 +8,9 @@
 
 namespace kesto::tests {
 
-inline constexpr int kExtremeValues[] = {INT_MIN,  INT_MIN + 1, -2000000000, -65536, -32769,
-                                         -1,       0,           1,           7,      32767,
-                                         32768,    65535,       2000000000,  INT_MAX - 1,
-                                         INT_MAX};
+inline constexpr int kExtremeValues[] = {INT_MIN, INT_MIN + 1, -2000000000, -65536,      -32769,
+                                         -1,      0,           1,           7,           32767,
+                                         32768,   65535,       2000000000,  INT_MAX - 1, INT_MAX};
 
 // Calls f(a) for every extreme value.
 inline void ForEachExtreme(const std::function<void(int)>& f) {

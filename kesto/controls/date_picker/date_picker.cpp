@@ -140,9 +140,8 @@ extern "C" HGUI KESTO_CDECL _DateTime(int x, int y, int width, int height, HGUI 
         p.year = today.year;
         p.month = today.month;
         p.day = today.day;
-        const HGUI edit =
-            _Edit(0, 0, SubSat(width, height), height, self, kPickerEditId,
-                  style | EDIT_STYLE_READONLY);
+        const HGUI edit = _Edit(0, 0, SubSat(width, height), height, self, kPickerEditId,
+                                style | EDIT_STYLE_READONLY);
         DatePickerRecord* again = LookupDatePicker(self);
         if (!edit || again != &p) return false;
         p.edit = edit;

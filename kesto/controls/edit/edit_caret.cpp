@@ -74,9 +74,7 @@ int EditWidthAt(const EditRecord* edit, int index, int units) {
   return CharacterWidth(edit, edit->text->chars + index, units);
 }
 
-int EditVisibleWidth(const EditRecord* edit) {
-  return SubSat(ElementWidth(edit->element), 1);
-}
+int EditVisibleWidth(const EditRecord* edit) { return SubSat(ElementWidth(edit->element), 1); }
 
 bool EditInsertChar(EditRecord* edit, const KCHAR* shown, int shownUnits, const KCHAR* real,
                     int realUnits) {

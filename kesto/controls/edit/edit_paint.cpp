@@ -2,10 +2,10 @@
 // over it, the caret while the Edit has the focus and no mouse selection, and the grey frame.
 // Only the reasons the Edit gives its repaints paint (the whole Edit, a typed character, a caret
 // change); any other reason draws nothing.
+#include <algorithm>
+
 #include "kesto/controls/edit/edit.h"
 #include "kesto/core/int_math.h"
-
-#include <algorithm>
 
 namespace kesto {
 

@@ -88,10 +88,10 @@ using namespace kesto;
 extern "C" HGUI KESTO_API _Lable(int x, int y, const KCHAR* text, HGUI parent, int id, int size) {
   if (!Toolkit().started || !text) return 0;
   const int length = TextUnits(text);
-  return CreateControl<LableRecord>(
-      kLableKind, {x, y, LableWidth(length, size), TextCell(size), parent, id},
-      [text, size](HGUI, LableRecord& l) {
-        l.fontSize = size;  // _SetText sizes the label by it
-        return GiveControlText(&l.text, text);
-      });
+  return CreateControl<LableRecord>(kLableKind,
+                                    {x, y, LableWidth(length, size), TextCell(size), parent, id},
+                                    [text, size](HGUI, LableRecord& l) {
+                                      l.fontSize = size;  // _SetText sizes the label by it
+                                      return GiveControlText(&l.text, text);
+                                    });
 }

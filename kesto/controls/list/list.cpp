@@ -112,8 +112,7 @@ bool FinishList(HGUI self, ListRecord* list, int width, int height) {
   if (!vBar) return false;
   // The page box takes digits only, five of them. A list is made whole or not at all: without
   // its page box (a full registry) the constructor fails and takes the bars with it.
-  const HGUI edit =
-      _Edit(70, SubSat(height, 15), 40, 14, self, kListPageEditId, EDIT_STYLE_DIGITS);
+  const HGUI edit = _Edit(70, SubSat(height, 15), 40, 14, self, kListPageEditId, EDIT_STYLE_DIGITS);
   if (!(list = LookupList(self))) return false;
   list->pageEdit = edit;
   if (!edit) return false;

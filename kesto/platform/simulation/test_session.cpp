@@ -55,8 +55,8 @@ void TestSession::character(KCHAR ch) { pump_.router().queue(ScriptedInput::type
 KPOINT TestSession::clientToScreen(WindowHandle window, int x, int y) {
   const KPOINT origin = port_->clientOrigin(window);
   auto add = [](int a, int b) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT32_MIN,
-                                                  INT32_MAX));
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(a) + b, INT32_MIN, INT32_MAX));
   };
   return KPOINT{add(origin.x, x), add(origin.y, y)};
 }

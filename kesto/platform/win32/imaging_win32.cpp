@@ -6,16 +6,16 @@
 // a read-only view of it, a resource where it lies locked. Only bytes that pass reach
 // GdipLoadImageFromFile or GdipLoadImageFromStream, so a header that claims too many pixels is
 // refused before GDI+ allocates anything for it.
-#include <windows.h>
-#include <objidl.h>
 #include <gdiplus.h>
+#include <objidl.h>
+#include <windows.h>
 
 #include <cstdlib>
 #include <cwchar>
 
 #include "kesto/platform/backend.h"
-#include "kesto/platform/size_limits.h"
 #include "kesto/platform/picture_format.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/win32/win32_handles.h"
 
 namespace kesto::platform::win32 {

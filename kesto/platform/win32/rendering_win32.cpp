@@ -2,8 +2,8 @@
 // for canvases, brushes, pens, matrices and bitmaps. Every brush, pen and GDI+ region is made and
 // deleted inside the one operation that uses it. Regions, fonts, matrices, canvases and bitmaps
 // cross the contract as their native handles; only a surface needs a record of its own.
-#include <windows.h>
 #include <gdiplus.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstring>
@@ -307,7 +307,8 @@ class Win32Rendering final : public Rendering {
       if (shown) CombineRgn(shown, HrgnOf(region), shown, RGN_AND);
     }
     Gdiplus::GpRegion* gpRegion = nullptr;
-    const Gdiplus::GpStatus made = gp::GdipCreateRegionHrgn(shown ? shown : HrgnOf(region), &gpRegion);
+    const Gdiplus::GpStatus made =
+        gp::GdipCreateRegionHrgn(shown ? shown : HrgnOf(region), &gpRegion);
     if (shown) DeleteObject(shown);
     if (made != Gdiplus::Ok) return;
     if (Gdiplus::GpBrush* b = MakeBrush(brush)) {

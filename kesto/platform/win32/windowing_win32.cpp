@@ -1,8 +1,8 @@
 // The win32 windowing backend: every operation is the USER32 call of the same name (with
 // _TrackMouseEvent from COMCTL32, and Shell_NotifyIconW from SHELL32 in notification_area.cpp).
 // Handles cross the contract as 32-bit values, which is what they are on 32-bit Windows.
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <cstddef>
 #include <cwchar>
@@ -64,11 +64,11 @@ class Win32Windowing final : public Windowing {
                             int height, WindowHandle owner, KMODULE module,
                             std::uint32_t creationValue) override {
     // Held to what a window may be (size_limits.h), as on the headless display.
-    HWND hwnd = CreateWindowExW(0, kClassName, title, style, ClampWindowPosition(x),
-                                ClampWindowPosition(y), ClampWindowSide(width),
-                                ClampWindowSide(height),
-                                HwndOf(owner), nullptr, static_cast<HINSTANCE>(module),
-                                reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(creationValue)));
+    HWND hwnd =
+        CreateWindowExW(0, kClassName, title, style, ClampWindowPosition(x), ClampWindowPosition(y),
+                        ClampWindowSide(width), ClampWindowSide(height), HwndOf(owner), nullptr,
+                        static_cast<HINSTANCE>(module),
+                        reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(creationValue)));
     return HandleOf(hwnd);
   }
 

@@ -10,7 +10,6 @@
 #include <set>
 
 #include "kesto/platform/backend.h"
-#include "kesto/platform/size_limits.h"
 #include "kesto/platform/headless/display/framebuffer.h"
 #include "kesto/platform/headless/display/system_icons.h"
 #include "kesto/platform/headless/imaging/picture_objects.h"
@@ -19,6 +18,7 @@
 #include "kesto/platform/headless/render/image_paint.h"
 #include "kesto/platform/headless/render/pixel_colors.h"
 #include "kesto/platform/picture_format.h"
+#include "kesto/platform/size_limits.h"
 
 namespace kesto::platform::headless {
 

@@ -55,8 +55,8 @@ KRECT WorldReach(const CanvasObject& canvas) {
   }
   auto limit = [](double v) {
     if (std::isnan(v)) return 0;
-    return static_cast<int>(std::clamp(v, -static_cast<double>(kAllRows),
-                                       static_cast<double>(kAllRows)));
+    return static_cast<int>(
+        std::clamp(v, -static_cast<double>(kAllRows), static_cast<double>(kAllRows)));
   };
   return KRECT{limit(std::floor(left) - 2), limit(std::floor(top) - 2), limit(std::ceil(right) + 2),
                limit(std::ceil(bottom) + 2)};

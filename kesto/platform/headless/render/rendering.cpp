@@ -175,10 +175,18 @@ cairo_region_t* PixelRows(const RegionShape& shape, long long first, long long e
       cairo_region_t* result = PixelRows(*shape.a, first, end);
       cairo_region_t* other = PixelRows(*shape.b, first, end);
       switch (shape.mode) {
-        case kRegionAnd: cairo_region_intersect(result, other); break;
-        case kRegionOr: cairo_region_union(result, other); break;
-        case kRegionXor: cairo_region_xor(result, other); break;
-        default: cairo_region_subtract(result, other); break;
+        case kRegionAnd:
+          cairo_region_intersect(result, other);
+          break;
+        case kRegionOr:
+          cairo_region_union(result, other);
+          break;
+        case kRegionXor:
+          cairo_region_xor(result, other);
+          break;
+        default:
+          cairo_region_subtract(result, other);
+          break;
       }
       cairo_region_destroy(other);
       return result;

@@ -11,7 +11,6 @@
 
 #include "kesto/platform/headless/render/pixel_shapes.h"
 #include "kesto/platform/headless/text/gdi_font.h"
-
 #include "kesto/platform/rendering.h"
 
 namespace kesto::platform {
@@ -35,10 +34,10 @@ struct SurfaceObject {
 // holds the two it was made of.
 struct RegionShape {
   enum class Kind { kPixels, kPolygon, kRoundRect, kCombined } kind = Kind::kPixels;
-  cairo_region_t* pixels = nullptr;          // kPixels, owned
-  std::vector<headless::IntPoint> polygon;   // kPolygon
+  cairo_region_t* pixels = nullptr;                                          // kPixels, owned
+  std::vector<headless::IntPoint> polygon;                                   // kPolygon
   int left = 0, top = 0, right = 0, bottom = 0, ellipseW = 0, ellipseH = 0;  // kRoundRect
-  int mode = 0;                              // kCombined: a CombineRgn mode of a and b
+  int mode = 0;  // kCombined: a CombineRgn mode of a and b
   std::shared_ptr<const RegionShape> a, b;
 
   RegionShape() = default;
