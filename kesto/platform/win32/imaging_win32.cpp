@@ -6,9 +6,11 @@
 // a read-only view of it, a resource where it lies locked. Only bytes that pass reach
 // GdipLoadImageFromFile or GdipLoadImageFromStream, so a header that claims too many pixels is
 // refused before GDI+ allocates anything for it.
-#include <gdiplus.h>
-#include <objidl.h>
 #include <windows.h>
+
+#include <objidl.h>
+
+#include <gdiplus.h>
 
 #include <cstdlib>
 #include <cwchar>

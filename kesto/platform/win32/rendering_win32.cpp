@@ -2,8 +2,9 @@
 // for canvases, brushes, pens, matrices and bitmaps. Every brush, pen and GDI+ region is made and
 // deleted inside the one operation that uses it. Regions, fonts, matrices, canvases and bitmaps
 // cross the contract as their native handles; only a surface needs a record of its own.
-#include <gdiplus.h>
 #include <windows.h>
+
+#include <gdiplus.h>
 
 #include <algorithm>
 #include <cstring>

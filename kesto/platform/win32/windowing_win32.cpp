@@ -1,8 +1,9 @@
 // The win32 windowing backend: every operation is the USER32 call of the same name (with
 // _TrackMouseEvent from COMCTL32, and Shell_NotifyIconW from SHELL32 in notification_area.cpp).
 // Handles cross the contract as 32-bit values, which is what they are on 32-bit Windows.
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstddef>
 #include <cwchar>
