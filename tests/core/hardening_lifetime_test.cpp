@@ -169,7 +169,8 @@ TEST_F(HardeningLifetimeTest, StoppingFromAnOwnedWindowsWmDestroyWhileItsOwnerGo
 
 TEST_F(HardeningLifetimeTest, StoppingFromInsideCallbacksAndTwice) {
   const HGUI w = Window(300, 200);
-  const HGUI other = Window(200, 100);
+  // Beside w, so that nothing in front of w takes the click whatever the stacking order is.
+  const HGUI other = _Window(500, 100, 200, 100, nullptr, 0, STYLE_SHOW, UiTest::Callback(), 0);
   const HGUI button = _Button(10, 10, 60, 24, KTEXT("Stop"), w, 7);
   ASSERT_NE(button, 0u);
   _RegisterCallback(button, UiTest::Callback());
