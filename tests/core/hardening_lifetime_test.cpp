@@ -351,6 +351,17 @@ TEST_F(HardeningLifetimeTest, ASecondWmCreateMakesNothingTwiceForAnyKind) {
   ASSERT_EQ(_PopupMenu(menu, w, 40, 40), 1);
   createAgain(OpenPopupWindow());
   ClosePopup(OpenPopupWindow());
+  // A message box, sent WM_CREATE with no record and with one of another box, then answered.
+  int type = 0;
+  driver().at(driver().now() + 50, [&] {
+    const HGUI box = KestoTestActiveWindow();
+    type = _GetResType(box);
+    createAgain(box);
+    _SendMessage(box, WM_CREATE, 0, 1);
+    KeyDown(box, VK_RETURN);
+  });
+  EXPECT_EQ(_MessageBox(w, KTEXT("Again"), KTEXT("Kesto"), MB_OK), IDOK);
+  EXPECT_EQ(type, RES_DIALOG);
 }
 
 }  // namespace
