@@ -1,5 +1,6 @@
 // talvo-artwork: draws the installer's artwork and writes it into a folder:
-//   background.png  the wizard's 450 x 263 RGBA background picture ("PNG" 103)
+//   background.png  the wizard's 450 x 263 background picture ("PNG" 103): a palette of 256
+//                   RGBA colours, dithered
 //   talvo.ico       the application icon, eight sizes (icon group 102)
 // The output depends only on this program and the cairo it links: the same bytes on every run.
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "tools/artwork/background_art.h"
 #include "tools/artwork/icon_art.h"
 #include "tools/artwork/ico_writer.h"
+#include "tools/artwork/palette_quantiser.h"
 #include "tools/artwork/png_encoder.h"
 
 namespace {
@@ -33,7 +35,8 @@ int main(int argc, char** argv) {
   if (argc != 2 || std::string(argv[1]) == "--help") {
     std::fprintf(argc == 2 ? stdout : stderr,
                  "usage: talvo-artwork OUTPUT_DIR\n"
-                 "Writes background.png (450 x 263 RGBA) and talvo.ico (16 to 256 pixels) into OUTPUT_DIR.\n");
+                 "Writes background.png (450 x 263, 256 RGBA colours) and talvo.ico (16 to 256 pixels)\n"
+                 "into OUTPUT_DIR.\n");
     return argc == 2 ? 0 : 2;
   }
   const std::filesystem::path dir = argv[1];
@@ -44,7 +47,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    const bool ok = WriteFile(dir / "background.png", artwork::EncodePng(artwork::DrawBackground())) &&
+    const bool ok = WriteFile(dir / "background.png",
+                              artwork::EncodePng(artwork::QuantiseToPalette(artwork::DrawBackground()))) &&
                     WriteFile(dir / "talvo.ico", artwork::WriteIco(artwork::DrawIconSet()));
     return ok ? 0 : 1;
   } catch (const std::exception& e) {
