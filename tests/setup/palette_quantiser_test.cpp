@@ -81,10 +81,11 @@ TEST(PaletteQuantiser, ManyColoursKeepEachPixelsTransparencyClassAndTheAreasAver
   }
 }
 
-TEST(PaletteQuantiser, RefusesAPaletteTooSmallForThePicturesClasses) {
+TEST(PaletteQuantiser, RefusesAPaletteTooSmallForThePicturesClassesAndNoBackground) {
   EXPECT_THROW(artwork::QuantiseToPalette(Scene(), 1), std::invalid_argument);
   EXPECT_THROW(artwork::QuantiseToPalette(Scene(), 2), std::invalid_argument);  // three classes
   EXPECT_THROW(artwork::QuantiseToPalette(Scene(), 257), std::invalid_argument);
+  EXPECT_THROW(artwork::QuantiseToPalette(Scene(), 256, {}), std::invalid_argument);  // shown over nothing
 }
 
 // The decoded RGBA pixels of a PNG, by gdk-pixbuf.

@@ -1,6 +1,6 @@
 // talvo-artwork: draws the installer's artwork and writes it into a folder:
 //   background.png  the wizard's 450 x 263 background picture ("PNG" 103): a palette of 256
-//                   RGBA colours, dithered
+//                   RGBA colours chosen for the pages' band, dithered
 //   talvo.ico       the application icon, eight sizes (icon group 102)
 // The output depends only on this program and the cairo it links: the same bytes on every run.
 #include <cstdio>
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
   }
   try {
     const bool ok = WriteFile(dir / "background.png",
-                              artwork::EncodePng(artwork::QuantiseToPalette(artwork::DrawBackground()))) &&
+                              artwork::EncodePng(artwork::QuantiseToPalette(artwork::DrawBackground(), 256,
+                                                                           artwork::kBackgroundShownOver))) &&
                     WriteFile(dir / "talvo.ico", artwork::WriteIco(artwork::DrawIconSet()));
     return ok ? 0 : 1;
   } catch (const std::exception& e) {

@@ -39,6 +39,25 @@ std::int64_t Distance(const Premultiplied& a, const Premultiplied& b) {
   return d;
 }
 
+// How different two colours look: their difference composited over each of the backgrounds the
+// picture is shown over (in 255ths of a level), and a little of their alpha's difference, so
+// that entries that look alike there are told apart by their transparency.
+struct Look {
+  const std::vector<Background>& backgrounds;
+
+  std::int64_t Difference(const Premultiplied& a, const Premultiplied& b) const {
+    const std::int64_t alpha = a[3] - b[3];
+    std::int64_t d = alpha * 255 * alpha * 255 / 4;
+    for (const Background& bg : backgrounds) {
+      for (int c = 0; c < 3; ++c) {
+        const std::int64_t e = static_cast<std::int64_t>(a[c] - b[c]) * 255 - alpha * bg[c];
+        d += e * e;
+      }
+    }
+    return d;
+  }
+};
+
 struct Colour {
   Premultiplied value;
   std::uint32_t key;  // the straight RGBA bytes, a tie-break that makes every sort total
@@ -115,12 +134,12 @@ struct Entry {
   Class cls;
 };
 
-std::size_t Nearest(const std::vector<Entry>& entries, const Premultiplied& p, Class cls) {
+std::size_t Nearest(const Look& look, const std::vector<Entry>& entries, const Premultiplied& p, Class cls) {
   std::size_t best = 0;
   std::int64_t bestDistance = -1;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].cls != cls) continue;
-    const std::int64_t d = Distance(entries[i].value, p);
+    const std::int64_t d = look.Difference(entries[i].value, p);
     if (bestDistance < 0 || d < bestDistance) {
       best = i;
       bestDistance = d;
@@ -130,13 +149,13 @@ std::size_t Nearest(const std::vector<Entry>& entries, const Premultiplied& p, C
 }
 
 // Rounds rounds of k-means over the distinct colours, each matched within its class.
-void Refine(std::vector<Entry>& entries, const std::vector<Colour>& colours, int rounds) {
+void Refine(const Look& look, std::vector<Entry>& entries, const std::vector<Colour>& colours, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     std::vector<std::array<std::int64_t, 4>> sums(entries.size());
     std::vector<std::uint64_t> counts(entries.size());
     for (const Colour& c : colours) {
       const Class cls = ClassOf(c.value[3]);
-      const std::size_t i = Nearest(entries, c.value, cls);
+      const std::size_t i = Nearest(look, entries, c.value, cls);
       counts[i] += c.count;
       for (int k = 0; k < 4; ++k) sums[i][k] += static_cast<std::int64_t>(c.count) * c.value[k];
     }
@@ -158,8 +177,9 @@ int RoundSixteenths(int v) { return v >= 0 ? (v + 8) / 16 : -((-v + 8) / 16); }
 
 }  // namespace
 
-IndexedImage QuantiseToPalette(const RgbaImage& image, int colours) {
+IndexedImage QuantiseToPalette(const RgbaImage& image, int colours, const std::vector<Background>& shownOver) {
   if (colours < 2 || colours > 256) throw std::invalid_argument("a palette has 2 to 256 colours");
+  if (shownOver.empty()) throw std::invalid_argument("a picture is shown over at least one background");
   const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
   IndexedImage out;
   out.width = image.width;
@@ -220,7 +240,8 @@ IndexedImage QuantiseToPalette(const RgbaImage& image, int colours) {
     }
     entries.push_back({MeanOf(sum, b.count), b.cls});
   }
-  Refine(entries, all, 8);
+  const Look look{shownOver};
+  Refine(look, entries, all, 8);
   // What the file will hold: straight colours, and their premultiplied values for the matching.
   for (Entry& e : entries) {
     out.palette.push_back(Straight(e.value));
@@ -245,7 +266,7 @@ IndexedImage QuantiseToPalette(const RgbaImage& image, int colours) {
         wanted[k] = std::clamp(source[k] + carried, 0, 255);
       }
       if (cls != kTranslucent) wanted[3] = source[3];
-      const std::size_t chosen = Nearest(entries, wanted, cls);
+      const std::size_t chosen = Nearest(look, entries, wanted, cls);
       out.indices[i] = static_cast<std::uint8_t>(chosen);
       if (cls == kTransparent) continue;
       // The error goes to the neighbours of the same class still to come.
