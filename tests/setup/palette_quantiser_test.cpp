@@ -1,13 +1,14 @@
 // The artwork's palette pictures: colour reduction that keeps what it can exactly, keeps every
 // pixel's transparency class, and dithers gradients so that their local averages stay; and palette
 // PNGs that an independent decoder (gdk-pixbuf) reads back pixel for pixel.
+#include "tools/artwork/palette_quantiser.h"
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 
-#include "tools/artwork/palette_quantiser.h"
 #include "tools/artwork/png_encoder.h"
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 using artwork::IndexedImage;
 using artwork::RgbaImage;
 
-RgbaImage Picture(int width, int height, const std::function<std::array<int, 4>(int, int)>& colour) {
+RgbaImage Picture(int width, int height,
+                  const std::function<std::array<int, 4>(int, int)>& colour) {
   RgbaImage image;
   image.width = width;
   image.height = height;
@@ -41,15 +43,24 @@ int AlphaClass(int alpha) { return alpha == 0 ? 0 : (alpha == 255 ? 1 : 2); }
 
 TEST(PaletteQuantiser, PicturesWithFewColoursKeepThemExactly) {
   const RgbaImage pictures[] = {
-      Picture(5, 3, [](int, int) -> std::array<int, 4> { return {10, 20, 30, 255}; }),
-      Picture(7, 4, [](int x, int y) -> std::array<int, 4> {
-        return x == y ? std::array<int, 4>{0, 0, 0, 0} : std::array<int, 4>{255, x * 10, 0, 40 * y + 1};
-      }),
-      Picture(16, 16, [](int x, int y) -> std::array<int, 4> { return {x * 16, y * 16, 7, 255}; }),  // 256
+      Picture(5, 3,
+              [](int, int) -> std::array<int, 4> {
+                return {10, 20, 30, 255};
+              }),
+      Picture(7, 4,
+              [](int x, int y) -> std::array<int, 4> {
+                return x == y ? std::array<int, 4>{0, 0, 0, 0}
+                              : std::array<int, 4>{255, x * 10, 0, 40 * y + 1};
+              }),
+      Picture(16, 16,
+              [](int x, int y) -> std::array<int, 4> {
+                return {x * 16, y * 16, 7, 255};
+              }),  // 256
   };
   for (const RgbaImage& picture : pictures) {
     const IndexedImage indexed = artwork::QuantiseToPalette(picture);
-    EXPECT_EQ(artwork::Expand(indexed).pixels, picture.pixels) << picture.width << " x " << picture.height;
+    EXPECT_EQ(artwork::Expand(indexed).pixels, picture.pixels)
+        << picture.width << " x " << picture.height;
   }
 }
 
@@ -71,11 +82,13 @@ TEST(PaletteQuantiser, ManyColoursKeepEachPixelsTransparencyClassAndTheAreasAver
         for (int y = by; y < by + 8; ++y) {
           for (int x = bx; x < bx + 8; ++x) {
             const std::size_t p = (static_cast<std::size_t>(y) * scene.width + x) * 4;
-            original += c == 3 ? scene.pixels[p + 3] : scene.pixels[p + c] * scene.pixels[p + 3] / 255;
+            original +=
+                c == 3 ? scene.pixels[p + 3] : scene.pixels[p + c] * scene.pixels[p + 3] / 255;
             dithered += c == 3 ? back.pixels[p + 3] : back.pixels[p + c] * back.pixels[p + 3] / 255;
           }
         }
-        EXPECT_LE(std::labs(original - dithered), 64) << "block " << bx << "," << by << " channel " << c;
+        EXPECT_LE(std::labs(original - dithered), 64)
+            << "block " << bx << "," << by << " channel " << c;
       }
     }
   }
@@ -85,18 +98,21 @@ TEST(PaletteQuantiser, RefusesAPaletteTooSmallForThePicturesClassesAndNoBackgrou
   EXPECT_THROW(artwork::QuantiseToPalette(Scene(), 1), std::invalid_argument);
   EXPECT_THROW(artwork::QuantiseToPalette(Scene(), 2), std::invalid_argument);  // three classes
   EXPECT_THROW(artwork::QuantiseToPalette(Scene(), 257), std::invalid_argument);
-  EXPECT_THROW(artwork::QuantiseToPalette(Scene(), 256, {}), std::invalid_argument);  // shown over nothing
+  EXPECT_THROW(artwork::QuantiseToPalette(Scene(), 256, {}),
+               std::invalid_argument);  // shown over nothing
 }
 
 // The decoded RGBA pixels of a PNG, by gdk-pixbuf.
 RgbaImage Decode(const std::vector<std::uint8_t>& png) {
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
   RgbaImage out;
-  if (gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) && gdk_pixbuf_loader_close(loader, nullptr)) {
+  if (gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) &&
+      gdk_pixbuf_loader_close(loader, nullptr)) {
     const GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
     out.width = gdk_pixbuf_get_width(pixbuf);
     out.height = gdk_pixbuf_get_height(pixbuf);
-    const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf),
+              stride = gdk_pixbuf_get_rowstride(pixbuf);
     const guchar* pixels = gdk_pixbuf_read_pixels(pixbuf);
     for (int y = 0; y < out.height; ++y) {
       for (int x = 0; x < out.width; ++x) {
@@ -111,10 +127,11 @@ RgbaImage Decode(const std::vector<std::uint8_t>& png) {
 
 TEST(PalettePng, DecodesToThePalettesColours) {
   // With translucent entries (tRNS), and opaque only (no tRNS); rows of either filtering.
-  const IndexedImage pictures[] = {artwork::QuantiseToPalette(Scene()),
-                                   artwork::QuantiseToPalette(Picture(33, 9, [](int x, int y) -> std::array<int, 4> {
-                                     return {x * 7, y * 20, (x * y) % 256, 255};
-                                   }))};
+  const IndexedImage pictures[] = {
+      artwork::QuantiseToPalette(Scene()),
+      artwork::QuantiseToPalette(Picture(33, 9, [](int x, int y) -> std::array<int, 4> {
+        return {x * 7, y * 20, (x * y) % 256, 255};
+      }))};
   for (const IndexedImage& picture : pictures) {
     const RgbaImage decoded = Decode(artwork::EncodePng(picture));
     ASSERT_EQ(decoded.width, picture.width);

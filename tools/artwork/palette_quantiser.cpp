@@ -1,4 +1,5 @@
-// Median cut, k-means and Floyd-Steinberg over premultiplied RGBA, in integers.
+// Median cut, k-means and Floyd-Steinberg over premultiplied RGBA, in integers, colours matched
+// by how they look over the picture's backgrounds.
 //
 // Every pixel belongs to one of three classes: fully transparent, fully opaque or in between.
 // The palette has one transparent entry (when the picture has such pixels) and boxes of its own
@@ -16,7 +17,9 @@ namespace {
 
 enum Class { kTransparent, kOpaque, kTranslucent };
 
-Class ClassOf(int alpha) { return alpha == 0 ? kTransparent : (alpha == 255 ? kOpaque : kTranslucent); }
+Class ClassOf(int alpha) {
+  return alpha == 0 ? kTransparent : (alpha == 255 ? kOpaque : kTranslucent);
+}
 
 using Premultiplied = std::array<int, 4>;  // red, green, blue scaled by alpha; alpha
 
@@ -29,10 +32,12 @@ std::array<std::uint8_t, 4> Straight(const Premultiplied& p) {
   const int a = std::clamp(p[3], 0, 255);
   std::array<std::uint8_t, 4> out{0, 0, 0, static_cast<std::uint8_t>(a)};
   if (a == 0) return out;
-  for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(std::min(255, (p[c] * 255 + a / 2) / a));
+  for (int c = 0; c < 3; ++c)
+    out[c] = static_cast<std::uint8_t>(std::min(255, (p[c] * 255 + a / 2) / a));
   return out;
 }
 
+// Plain distance, squared: how far apart two neighbouring pixels are.
 std::int64_t Distance(const Premultiplied& a, const Premultiplied& b) {
   std::int64_t d = 0;
   for (int c = 0; c < 4; ++c) d += static_cast<std::int64_t>(a[c] - b[c]) * (a[c] - b[c]);
@@ -88,7 +93,8 @@ void Measure(Box& box, const std::vector<Colour>& colours) {
       squares[k] += static_cast<std::int64_t>(c.count) * c.value[k] * c.value[k];
     }
   }
-  for (int k = 0; k < 4; ++k) box.spread[k] = static_cast<std::int64_t>(box.count) * squares[k] - sum[k] * sum[k];
+  for (int k = 0; k < 4; ++k)
+    box.spread[k] = static_cast<std::int64_t>(box.count) * squares[k] - sum[k] * sum[k];
 }
 
 Premultiplied MeanOf(const std::array<std::int64_t, 4>& sum, std::uint64_t count) {
@@ -100,18 +106,21 @@ Premultiplied MeanOf(const std::array<std::int64_t, 4>& sum, std::uint64_t count
 
 // Splits the box with the largest error at the weighted median of its widest channel, until
 // there are `slots` boxes or none can be split.
-std::vector<Box> MedianCut(std::vector<Colour>& colours, std::vector<Box> boxes, std::size_t slots) {
+std::vector<Box> MedianCut(std::vector<Colour>& colours, std::vector<Box> boxes,
+                           std::size_t slots) {
   while (boxes.size() < slots) {
     Box* widest = nullptr;
     for (Box& b : boxes) {
       if (b.end - b.begin > 1 && (!widest || b.Error() > widest->Error())) widest = &b;
     }
     if (!widest) break;
-    const int axis = static_cast<int>(std::max_element(widest->spread.begin(), widest->spread.end()) -
-                                      widest->spread.begin());
+    const int axis = static_cast<int>(
+        std::max_element(widest->spread.begin(), widest->spread.end()) - widest->spread.begin());
     std::sort(colours.begin() + static_cast<std::ptrdiff_t>(widest->begin),
-              colours.begin() + static_cast<std::ptrdiff_t>(widest->end), [axis](const Colour& a, const Colour& b) {
-                return a.value[axis] != b.value[axis] ? a.value[axis] < b.value[axis] : a.key < b.key;
+              colours.begin() + static_cast<std::ptrdiff_t>(widest->end),
+              [axis](const Colour& a, const Colour& b) {
+                return a.value[axis] != b.value[axis] ? a.value[axis] < b.value[axis]
+                                                      : a.key < b.key;
               });
     std::uint64_t seen = 0;
     std::size_t cut = widest->begin + 1;
@@ -134,7 +143,8 @@ struct Entry {
   Class cls;
 };
 
-std::size_t Nearest(const Look& look, const std::vector<Entry>& entries, const Premultiplied& p, Class cls) {
+std::size_t Nearest(const Look& look, const std::vector<Entry>& entries, const Premultiplied& p,
+                    Class cls) {
   std::size_t best = 0;
   std::int64_t bestDistance = -1;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -149,7 +159,8 @@ std::size_t Nearest(const Look& look, const std::vector<Entry>& entries, const P
 }
 
 // Rounds rounds of k-means over the distinct colours, each matched within its class.
-void Refine(const Look& look, std::vector<Entry>& entries, const std::vector<Colour>& colours, int rounds) {
+void Refine(const Look& look, std::vector<Entry>& entries, const std::vector<Colour>& colours,
+            int rounds) {
   for (int round = 0; round < rounds; ++round) {
     std::vector<std::array<std::int64_t, 4>> sums(entries.size());
     std::vector<std::uint64_t> counts(entries.size());
@@ -160,7 +171,8 @@ void Refine(const Look& look, std::vector<Entry>& entries, const std::vector<Col
       for (int k = 0; k < 4; ++k) sums[i][k] += static_cast<std::int64_t>(c.count) * c.value[k];
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (counts[i] && entries[i].cls != kTransparent) entries[i].value = MeanOf(sums[i], counts[i]);
+      if (counts[i] && entries[i].cls != kTransparent)
+        entries[i].value = MeanOf(sums[i], counts[i]);
     }
   }
 }
@@ -177,9 +189,11 @@ int RoundSixteenths(int v) { return v >= 0 ? (v + 8) / 16 : -((-v + 8) / 16); }
 
 }  // namespace
 
-IndexedImage QuantiseToPalette(const RgbaImage& image, int colours, const std::vector<Background>& shownOver) {
+IndexedImage QuantiseToPalette(const RgbaImage& image, int colours,
+                               const std::vector<Background>& shownOver) {
   if (colours < 2 || colours > 256) throw std::invalid_argument("a palette has 2 to 256 colours");
-  if (shownOver.empty()) throw std::invalid_argument("a picture is shown over at least one background");
+  if (shownOver.empty())
+    throw std::invalid_argument("a picture is shown over at least one background");
   const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
   IndexedImage out;
   out.width = image.width;
@@ -200,7 +214,8 @@ IndexedImage QuantiseToPalette(const RgbaImage& image, int colours, const std::v
     std::map<std::uint32_t, std::uint8_t> index;
     for (const auto& [key, count] : histogram) {
       index[key] = static_cast<std::uint8_t>(out.palette.size());
-      out.palette.push_back({static_cast<std::uint8_t>(key >> 24), static_cast<std::uint8_t>(key >> 16),
+      out.palette.push_back({static_cast<std::uint8_t>(key >> 24),
+                             static_cast<std::uint8_t>(key >> 16),
                              static_cast<std::uint8_t>(key >> 8), static_cast<std::uint8_t>(key)});
     }
     for (std::size_t i = 0; i < pixels; ++i) out.indices[i] = index[keyOf(i)];
@@ -210,12 +225,14 @@ IndexedImage QuantiseToPalette(const RgbaImage& image, int colours, const std::v
   // The colours grouped by class, one starting box for each class that has any.
   std::vector<Colour> all;
   for (const auto& [key, count] : histogram) {
-    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(key >> 24), static_cast<std::uint8_t>(key >> 16),
-                                   static_cast<std::uint8_t>(key >> 8), static_cast<std::uint8_t>(key)};
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(key >> 24), static_cast<std::uint8_t>(key >> 16),
+        static_cast<std::uint8_t>(key >> 8), static_cast<std::uint8_t>(key)};
     all.push_back({Premultiply(bytes), key, count});
   }
-  std::stable_sort(all.begin(), all.end(),
-                   [](const Colour& a, const Colour& b) { return ClassOf(a.value[3]) < ClassOf(b.value[3]); });
+  std::stable_sort(all.begin(), all.end(), [](const Colour& a, const Colour& b) {
+    return ClassOf(a.value[3]) < ClassOf(b.value[3]);
+  });
   std::vector<Box> boxes;
   std::vector<Entry> entries;
   for (std::size_t begin = 0; begin < all.size();) {
@@ -231,12 +248,14 @@ IndexedImage QuantiseToPalette(const RgbaImage& image, int colours, const std::v
     begin = end;
   }
   if (entries.size() + boxes.size() > static_cast<std::size_t>(colours)) {
-    throw std::invalid_argument("too few colours for the picture's transparent, opaque and translucent pixels");
+    throw std::invalid_argument(
+        "too few colours for the picture's transparent, opaque and translucent pixels");
   }
   for (const Box& b : MedianCut(all, boxes, static_cast<std::size_t>(colours) - entries.size())) {
     std::array<std::int64_t, 4> sum{};
     for (std::size_t i = b.begin; i < b.end; ++i) {
-      for (int k = 0; k < 4; ++k) sum[k] += static_cast<std::int64_t>(all[i].count) * all[i].value[k];
+      for (int k = 0; k < 4; ++k)
+        sum[k] += static_cast<std::int64_t>(all[i].count) * all[i].value[k];
     }
     entries.push_back({MeanOf(sum, b.count), b.cls});
   }
@@ -250,7 +269,8 @@ IndexedImage QuantiseToPalette(const RgbaImage& image, int colours, const std::v
 
   // Floyd-Steinberg, in sixteenths, on alternate directions.
   const int w = image.width;
-  std::vector<Premultiplied> current(static_cast<std::size_t>(w) + 2), next(static_cast<std::size_t>(w) + 2);
+  std::vector<Premultiplied> current(static_cast<std::size_t>(w) + 2),
+      next(static_cast<std::size_t>(w) + 2);
   for (int y = 0; y < image.height; ++y) {
     std::fill(next.begin(), next.end(), Premultiplied{});
     const bool forward = y % 2 == 0;
@@ -262,7 +282,8 @@ IndexedImage QuantiseToPalette(const RgbaImage& image, int colours, const std::v
       const Class cls = ClassOf(source[3]);
       Premultiplied wanted = source;
       for (int k = 0; k < 4; ++k) {
-        const int carried = std::clamp(RoundSixteenths(current[static_cast<std::size_t>(x) + 1][k]), -kMostCarried, kMostCarried);
+        const int carried = std::clamp(RoundSixteenths(current[static_cast<std::size_t>(x) + 1][k]),
+                                       -kMostCarried, kMostCarried);
         wanted[k] = std::clamp(source[k] + carried, 0, 255);
       }
       if (cls != kTranslucent) wanted[3] = source[3];
@@ -275,7 +296,9 @@ IndexedImage QuantiseToPalette(const RgbaImage& image, int colours, const std::v
         const std::size_t j = static_cast<std::size_t>(ny) * w + nx;
         if (ClassOf(image.pixels[4 * j + 3]) != cls) return;
         if (Distance(Premultiply(image.pixels.data() + 4 * j), source) > kSmoothStep) return;
-        for (int k = 0; k < 4; ++k) row[static_cast<std::size_t>(nx) + 1][k] += (wanted[k] - entries[chosen].value[k]) * weight;
+        for (int k = 0; k < 4; ++k)
+          row[static_cast<std::size_t>(nx) + 1][k] +=
+              (wanted[k] - entries[chosen].value[k]) * weight;
       };
       spread(current, x + step, y, 7);
       spread(next, x - step, y + 1, 3);
@@ -292,7 +315,8 @@ RgbaImage Expand(const IndexedImage& image) {
   out.width = image.width;
   out.height = image.height;
   out.pixels.reserve(image.indices.size() * 4);
-  for (std::uint8_t i : image.indices) out.pixels.insert(out.pixels.end(), image.palette[i].begin(), image.palette[i].end());
+  for (std::uint8_t i : image.indices)
+    out.pixels.insert(out.pixels.end(), image.palette[i].begin(), image.palette[i].end());
   return out;
 }
 

@@ -25,7 +25,8 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
 }
 
-void PutChunk(std::vector<std::uint8_t>& out, const char type[4], const std::vector<std::uint8_t>& data) {
+void PutChunk(std::vector<std::uint8_t>& out, const char type[4],
+              const std::vector<std::uint8_t>& data) {
   PutU32(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t start = out.size();
   out.insert(out.end(), type, type + 4);
@@ -43,8 +44,8 @@ int Paeth(int a, int b, int c) {
 }
 
 // The filtered form of one row (filter byte first); `previous` is null for the first row.
-std::vector<std::uint8_t> FilterRow(const std::uint8_t* row, const std::uint8_t* previous, std::size_t length,
-                                    std::size_t bpp, int filter) {
+std::vector<std::uint8_t> FilterRow(const std::uint8_t* row, const std::uint8_t* previous,
+                                    std::size_t length, std::size_t bpp, int filter) {
   std::vector<std::uint8_t> out(length + 1);
   out[0] = static_cast<std::uint8_t>(filter);
   for (std::size_t i = 0; i < length; ++i) {
@@ -53,11 +54,20 @@ std::vector<std::uint8_t> FilterRow(const std::uint8_t* row, const std::uint8_t*
     const int c = (previous && i >= bpp) ? previous[i - bpp] : 0;
     int predicted = 0;
     switch (filter) {
-      case 1: predicted = a; break;
-      case 2: predicted = b; break;
-      case 3: predicted = (a + b) / 2; break;
-      case 4: predicted = Paeth(a, b, c); break;
-      default: break;
+      case 1:
+        predicted = a;
+        break;
+      case 2:
+        predicted = b;
+        break;
+      case 3:
+        predicted = (a + b) / 2;
+        break;
+      case 4:
+        predicted = Paeth(a, b, c);
+        break;
+      default:
+        break;
     }
     out[i + 1] = static_cast<std::uint8_t>(row[i] - predicted);
   }
@@ -67,15 +77,16 @@ std::vector<std::uint8_t> FilterRow(const std::uint8_t* row, const std::uint8_t*
 std::uint64_t Cost(const std::vector<std::uint8_t>& filtered) {
   std::uint64_t sum = 0;
   for (std::size_t i = 1; i < filtered.size(); ++i) {
-    sum += static_cast<std::uint64_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(filtered[i]))));
+    sum += static_cast<std::uint64_t>(
+        std::abs(static_cast<int>(static_cast<std::int8_t>(filtered[i]))));
   }
   return sum;
 }
 
 // Rows of `stride` bytes, `bpp` bytes a pixel, each with the filter of the smallest cost; or,
 // with `adaptive` false, all unfiltered.
-std::vector<std::uint8_t> FilterRows(const std::uint8_t* data, std::size_t stride, int height, std::size_t bpp,
-                                     bool adaptive) {
+std::vector<std::uint8_t> FilterRows(const std::uint8_t* data, std::size_t stride, int height,
+                                     std::size_t bpp, bool adaptive) {
   std::vector<std::uint8_t> filtered;
   filtered.reserve((stride + 1) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
@@ -125,14 +136,16 @@ std::vector<std::uint8_t> Compress(const std::vector<std::vector<std::uint8_t>>&
   return best;
 }
 
-std::vector<std::uint8_t> Assemble(int width, int height, std::uint8_t colourType,
-                                   const std::vector<std::pair<const char*, std::vector<std::uint8_t>>>& extra,
-                                   const std::vector<std::uint8_t>& compressed) {
+std::vector<std::uint8_t> Assemble(
+    int width, int height, std::uint8_t colourType,
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>>& extra,
+    const std::vector<std::uint8_t>& compressed) {
   std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> header;
   PutU32(header, static_cast<std::uint32_t>(width));
   PutU32(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits, deflate, adaptive filters, no interlace
+  header.insert(header.end(),
+                {8, colourType, 0, 0, 0});  // 8 bits, deflate, adaptive filters, no interlace
   PutChunk(png, "IHDR", header);
   for (const auto& [type, data] : extra) PutChunk(png, type, data);
   PutChunk(png, "IDAT", compressed);
@@ -149,7 +162,8 @@ std::vector<std::uint8_t> EncodePng(const RgbaImage& image) {
 }
 
 std::vector<std::uint8_t> EncodePng(const IndexedImage& image) {
-  if (image.palette.empty() || image.palette.size() > 256) throw std::invalid_argument("a palette has 1 to 256 colours");
+  if (image.palette.empty() || image.palette.size() > 256)
+    throw std::invalid_argument("a palette has 1 to 256 colours");
   std::vector<std::uint8_t> colours, alphas;
   for (const auto& entry : image.palette) {
     colours.insert(colours.end(), entry.begin(), entry.begin() + 3);

@@ -28,7 +28,8 @@ int __cxa_guard_acquire(long long* guard) {
   for (;;) {
     if (__atomic_load_n(done, __ATOMIC_ACQUIRE)) return 0;
     char expected = 0;
-    if (__atomic_compare_exchange_n(busy, &expected, 1, false, __ATOMIC_ACQUIRE, __ATOMIC_RELAXED)) {
+    if (__atomic_compare_exchange_n(busy, &expected, 1, false, __ATOMIC_ACQUIRE,
+                                    __ATOMIC_RELAXED)) {
       if (!__atomic_load_n(done, __ATOMIC_ACQUIRE)) return 1;  // this thread makes the object
       __atomic_store_n(busy, 0, __ATOMIC_RELEASE);
       return 0;
