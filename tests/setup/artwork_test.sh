@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer's artwork: tools/artwork draws byte for byte what resources/setup holds (so the
 # committed files cannot drift from their generator), and independent readers accept the files:
-# icotool lists the eight 32-bit icon images, ImageMagick reads a 450 x 263 RGBA PNG.
+# icotool lists the eight 32-bit icon images, ImageMagick reads the 450 x 263 palette PNG as RGBA.
 # Usage: artwork_test.sh GENERATOR RESOURCES_DIR
 set -uo pipefail
 
@@ -60,8 +60,9 @@ for size in 16 20 24 32 40 48 64 256; do
 done
 
 png="$resources/background.png"
-check "the background picture is a 450 x 263 RGBA PNG" \
+check "the background picture is a 450 x 263 PNG read as RGBA" \
   test "$(identify -format '%m %w %h %[channels] %z' "$png" 2>/dev/null)" = "PNG 450 263 srgba 8"
+check "the background picture has a palette (colour type 3)" test "$(hex "$png" 25 1)" = 03
 # Partly transparent, so the page colour shows through; and not empty.
 alpha=$(identify -format '%[fx:minima.a] %[fx:maxima.a]' "$png" 2>/dev/null)
 check "the picture has transparent and opaque parts (alpha $alpha)" test "$alpha" = "0 1"

@@ -15,6 +15,7 @@
 // libstdc++'s functexcept.o is here: one left out would bring that object, and a second definition
 // of the others, into the link.
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -27,7 +28,8 @@ int __cxa_guard_acquire(long long* guard) {
   for (;;) {
     if (__atomic_load_n(done, __ATOMIC_ACQUIRE)) return 0;
     char expected = 0;
-    if (__atomic_compare_exchange_n(busy, &expected, 1, false, __ATOMIC_ACQUIRE, __ATOMIC_RELAXED)) {
+    if (__atomic_compare_exchange_n(busy, &expected, 1, false, __ATOMIC_ACQUIRE,
+                                    __ATOMIC_RELAXED)) {
       if (!__atomic_load_n(done, __ATOMIC_ACQUIRE)) return 1;  // this thread makes the object
       __atomic_store_n(busy, 0, __ATOMIC_RELEASE);
       return 0;
@@ -49,13 +51,22 @@ namespace __gnu_cxx {
 void __verbose_terminate_handler() { std::abort(); }
 }  // namespace __gnu_cxx
 
+namespace {
+// No object is larger than half the address space: a larger request (an array new whose count
+// overflowed asks for SIZE_MAX) is refused before malloc sees it.
+void* Allocate(std::size_t size) {
+  if (size > static_cast<std::size_t>(PTRDIFF_MAX)) return nullptr;
+  return std::malloc(size ? size : 1);
+}
+}  // namespace
+
 void* operator new(std::size_t size) {
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (void* p = Allocate(size)) return p;
   std::abort();
 }
 void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
