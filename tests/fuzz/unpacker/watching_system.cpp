@@ -1,10 +1,10 @@
-#include "tests/fuzz/watching_system.h"
+#include "tests/fuzz/unpacker/watching_system.h"
 
 #include <filesystem>
 
 #include "installer/system/host_text.h"
 
-namespace fuzz {
+namespace installer::tests {
 namespace {
 
 std::string Normal(const std::string& hostPath) {
@@ -127,4 +127,4 @@ bool WatchingSystem::RemoveFileW(const std::u16string& path) {
   return real_.RemoveFileW(path);
 }
 
-}  // namespace fuzz
+}  // namespace installer::tests

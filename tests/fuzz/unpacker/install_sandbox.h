@@ -17,7 +17,7 @@
 #include <map>
 #include <string>
 
-namespace fuzz {
+namespace installer::tests {
 
 class InstallSandbox {
  public:
@@ -40,9 +40,11 @@ class InstallSandbox {
 
  private:
   std::map<std::string, std::string> Snapshot() const;
+  void Describe(const std::string& folder, const std::string& relative,
+                std::map<std::string, std::string>* found) const;
 
   std::filesystem::path root_;
   std::map<std::string, std::string> outside_;  // relative path -> what it is
 };
 
-}  // namespace fuzz
+}  // namespace installer::tests

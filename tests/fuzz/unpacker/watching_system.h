@@ -12,7 +12,7 @@
 #include "installer/system/forwarding_system.h"
 #include "installer/system/posix/posix_system.h"
 
-namespace fuzz {
+namespace installer::tests {
 
 struct FileCall {
   std::string call;       // "CreateAlwaysA", ...
@@ -53,4 +53,4 @@ class WatchingSystem final : public installer::ForwardingSystem {
   std::uint64_t packageRead_ = 0;
 };
 
-}  // namespace fuzz
+}  // namespace installer::tests

@@ -1,6 +1,8 @@
 // The fuzz target of the install procedure: every input is a package, installed into
-// "D:\Program Files\" through the real native system layer (code pages 936 and 65001), with
-// links planted in the folder beforehand (install_sandbox.h). After each install it checks that
+// "D:\Program Files\" through the real native system layer, with links planted in the folder
+// beforehand (install_sandbox.h). Under libFuzzer the code page is 936 for an input of even
+// length and 65001 for one of odd length (one install an input, and the mutations reach both);
+// the replay in the suite installs every input in both. After each install it checks that
 //   - every file call named a path inside the installation folder (or, for an INI name without
 //     a folder, the Windows directory), and nothing outside the folder exists or changed, the
 //     files the planted links name included;
@@ -20,11 +22,11 @@
 
 #include "installer/install_procedure.h"
 #include "installer/system/posix/posix_system.h"
-#include "tests/fuzz/install_sandbox.h"
-#include "tests/fuzz/watching_system.h"
+#include "tests/fuzz/unpacker/install_sandbox.h"
+#include "tests/fuzz/unpacker/watching_system.h"
 #include "tools/wkpack/package_scan.h"
 
-namespace fuzz {
+namespace installer::tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -129,9 +131,13 @@ void InstallOnce(const std::uint8_t* data, std::size_t size, unsigned codePage) 
 }
 
 }  // namespace
-}  // namespace fuzz
+}  // namespace installer::tests
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (unsigned codePage : {936u, 65001u}) fuzz::InstallOnce(data, size, codePage);
+#ifdef KESTO_FUZZ_REPLAY
+  for (unsigned codePage : {936u, 65001u}) installer::tests::InstallOnce(data, size, codePage);
+#else
+  installer::tests::InstallOnce(data, size, size % 2 == 0 ? 936u : 65001u);
+#endif
   return 0;
 }
