@@ -49,6 +49,14 @@ std::string TargetName(const std::string& utf8, unsigned codePage, std::string* 
   return "";
 }
 
+// A section's or key's name as Windows reads it from an INI line: without the blanks at its ends.
+std::string IniName(const std::string& text) {
+  const char* const blanks = " \t\v\f\x1a";
+  const std::size_t b = text.find_first_not_of(blanks);
+  if (b == std::string::npos) return "";
+  return text.substr(b, text.find_last_not_of(blanks) - b + 1);
+}
+
 std::string WindowsForm(std::string name) {
   for (char& c : name) {
     if (c == '/') c = '\\';
@@ -87,6 +95,10 @@ bool PrepareIni(const IniEntry& entry, unsigned codePage, const PayloadIndex& pa
   if (wrong.empty() && entry.section.find(']') != std::string::npos) {
     wrong = "holds \"]\", which ends a section's name in an INI file";
   }
+  if (wrong.empty() && IniName(entry.section).empty()) {
+    wrong = "is blank, and Windows reads a section's name without its blanks: the key would "
+            "not be found under it";
+  }
   if (!wrong.empty()) problem("the section " + wrong);
 
   wrong = FieldBytes(entry.key, codePage, &out->key);
@@ -94,9 +106,16 @@ bool PrepareIni(const IniEntry& entry, unsigned codePage, const PayloadIndex& pa
   if (wrong.empty() && entry.key.find('=') != std::string::npos) {
     wrong = "holds \"=\", which ends a key in an INI file";
   }
-  if (wrong.empty() && (entry.key[0] == '[' || entry.key[0] == ';')) {
-    wrong = std::string("starts with \"") + entry.key[0] + "\", which an INI file reads as " +
-            (entry.key[0] == '[' ? "a section" : "a comment");
+  const std::string keyName = IniName(entry.key);
+  if (wrong.empty() && keyName.empty()) {
+    wrong = "is blank, and Windows reads a key's name without its blanks: it would not be found";
+  }
+  if (wrong.empty() && (keyName[0] == '[' || keyName[0] == ';')) {
+    wrong = std::string("starts with \"") + keyName[0] + "\", which an INI file reads as " +
+            (keyName[0] == '[' ? "a section" : "a comment") +
+            (keyName.size() < entry.key.size() && entry.key[0] != keyName[0]
+                 ? " (Windows reads the name without the blanks before it)"
+                 : "");
   }
   if (!wrong.empty()) problem("the key " + wrong);
 

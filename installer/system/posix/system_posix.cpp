@@ -43,7 +43,8 @@ bool IsRelative(const std::string& p) {
 // Edits the INI file at `place` the way WritePrivateProfileStringA does; a missing file is
 // an empty one and is created.
 bool EditIni(const HostPlace& place, const std::shared_ptr<OpenFileTable>& openFiles,
-             const std::string& section, const std::string& key, const std::string& value) {
+             const std::string& section, const std::string& key, const std::string& value,
+             unsigned codePage) {
   if (place.dir() < 0 || openFiles->holdsPlace(place)) return false;
   std::string content;
   struct stat st;
@@ -59,7 +60,7 @@ bool EditIni(const HostPlace& place, const std::shared_ptr<OpenFileTable>& openF
   } else if (errno != ENOENT) {
     return false;
   }
-  const std::string result = EditedIniText(content, section, key, value);
+  const std::string result = EditedIniText(content, section, key, value, codePage);
   std::unique_ptr<SystemFile> out = OpenUnshared(place, O_WRONLY | O_CREAT | O_TRUNC, openFiles);
   if (!out) return false;
   std::uint32_t written = 0;
@@ -316,7 +317,7 @@ bool PosixSystem::WriteIniEntryA(const char* section, const char* key, const cha
   } else {
     placed = placeName(*name, &place);
   }
-  return placed && EditIni(place, openFiles_, section, key, value);
+  return placed && EditIni(place, openFiles_, section, key, value, options_.codePage);
 }
 
 bool PosixSystem::AcquirePackage(const std::uint8_t** data, std::uint32_t* size) {
