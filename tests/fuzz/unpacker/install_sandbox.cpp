@@ -1,14 +1,17 @@
 #include "tests/fuzz/unpacker/install_sandbox.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <set>
+#include <iterator>
 #include <system_error>
 
 namespace installer::tests {
@@ -30,22 +33,69 @@ void Link(const std::string& target, const fs::path& link) {
   }
 }
 
-// True when `link` is a symbolic link to `target`.
-bool Planted(const fs::path& link, const std::string& target) {
-  std::error_code ec;
-  return fs::read_symlink(link, ec) == target && !ec;
+// Removes what `dir` holds, without allocating: getdents64 into a buffer on the stack, read
+// again from the start while a pass removed something.
+void RemoveEntries(int dir) {
+  alignas(8) char buffer[4096];
+  for (bool removed = true; removed;) {
+    removed = false;
+    ::lseek(dir, 0, SEEK_SET);
+    for (long n; (n = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer)) > 0;) {
+      for (long at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+        at += e->d_reclen;
+        const char* name = e->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        if (::unlinkat(dir, name, 0) != 0) {
+          const int sub = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+          if (sub >= 0) {
+            ::fchmod(sub, 0700);
+            RemoveEntries(sub);
+            ::close(sub);
+          }
+          if (::unlinkat(dir, name, AT_REMOVEDIR) != 0) continue;
+        }
+        removed = true;
+      }
+    }
+  }
 }
 
-// True when `folder` holds exactly the entries named.
-bool OnlyEntries(const fs::path& folder, std::set<std::string> names) {
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(folder, ec)) {
-    if (names.erase(e.path().filename().string()) == 0) return false;
-  }
-  return !ec && names.empty();
+void RemoveEntriesOf(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0) return;
+  RemoveEntries(dir);
+  ::close(dir);
 }
 
 }  // namespace
+
+bool InstallSandbox::Stamp::operator==(const Stamp& o) const {
+  return exists == o.exists && mode == o.mode && inode == o.inode && size == o.size &&
+         modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+         changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+}
+
+InstallSandbox::Stamp InstallSandbox::StampOf(const std::string& path) {
+  struct stat st {};
+  Stamp stamp;
+  if (::lstat(path.c_str(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.mode = st.st_mode;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modified = st.st_mtim;
+  stamp.changed = st.st_ctim;
+  return stamp;
+}
+
+std::string InstallSandbox::Said(const Stamp& s) {
+  if (!s.exists) return "nothing";
+  return std::string(S_ISDIR(s.mode) ? "folder" : S_ISLNK(s.mode) ? "link" : "file") + " mode " +
+         std::to_string(s.mode & 07777) + " inode " + std::to_string(s.inode) + " size " +
+         std::to_string(s.size) + " changed " + std::to_string(s.changed.tv_sec) + "." +
+         std::to_string(s.changed.tv_nsec);
+}
 
 InstallSandbox::InstallSandbox() {
   std::string pattern = (fs::temp_directory_path() / "kesto-fuzz-XXXXXX").string();
@@ -54,15 +104,25 @@ InstallSandbox::InstallSandbox() {
     std::abort();
   }
   root_ = pattern;
+  installFolder_ = (root_ / "drive_d" / "Program Files").string();
+  windowsFolder_ = (root_ / "Windows").string();
+  scratchFolder_ = (root_ / "scratch").string();
   fs::create_directories(root_ / "drive_d" / "outside");
   fs::create_directories(root_ / "drive_z");
   fs::create_directories(root_ / "elsewhere");
-  fs::create_directories(windowsFolder());
-  fs::create_directories(scratchFolder());
+  fs::create_directories(windowsFolder_);
+  fs::create_directories(scratchFolder_);
   WriteFile(root_ / "drive_d" / "outside" / "sentinel.txt", "sentinel");
   WriteFile(root_ / "drive_d" / "outside" / "sentinel.ini", "[Main]\r\nServer=kept\r\n");
   WriteFile(root_ / "elsewhere" / "kept.txt", "kept");
-  outside_ = Snapshot();
+  fs::create_directories(installFolder_);
+  Plant();
+  windows_ = StampOf(windowsFolder_);
+  Describe(root_.string(), "", &outsideSaid_);
+  for (const auto& [relative, said] : outsideSaid_) {
+    const std::string path = relative.empty() ? root_.string() : (root_ / relative).string();
+    outside_.emplace_back(path, StampOf(path));
+  }
 }
 
 InstallSandbox::~InstallSandbox() {
@@ -70,86 +130,89 @@ InstallSandbox::~InstallSandbox() {
   fs::remove_all(root_, ec);
 }
 
-void InstallSandbox::Reset() {
-  // What the install left goes, and the planted links stay where the install left them alone
-  // (making them again for every input costs more than the install).
-  std::error_code ec;
-  const fs::path inst = installFolder();
-  const fs::path program = inst / "Orvik" / "KORVANTA";
-  for (const auto& e : fs::directory_iterator(windowsFolder(), ec)) fs::remove_all(e.path(), ec);
-  const bool kept = Planted(inst / "link", "../outside") &&
-                    Planted(inst / "abs", (root_ / "elsewhere").string()) &&
-                    Planted(inst / "evil.txt", "../outside/sentinel.txt") &&
-                    Planted(program / "KORVANTA.ini", "../../../outside/sentinel.ini") &&
-                    OnlyEntries(inst, {"link", "abs", "evil.txt", "Orvik"}) &&
-                    OnlyEntries(inst / "Orvik", {"KORVANTA"}) &&
-                    OnlyEntries(program, {"KORVANTA.ini"});
-  if (kept) return;
-  fs::remove_all(inst, ec);
-  fs::create_directories(program);
+void InstallSandbox::Plant() {
+  const fs::path inst = installFolder_;
+  if (planted_.empty()) {
+    for (const char* relative : {"", "/link", "/abs", "/evil.txt", "/Orvik", "/Orvik/KORVANTA",
+                                 "/Orvik/KORVANTA/KORVANTA.ini"}) {
+      planted_.emplace_back(installFolder_ + relative, Stamp{});
+    }
+  }
+  RemoveEntriesOf(installFolder_);
+  ::mkdir(planted_[4].first.c_str(), 0755);
+  ::mkdir(planted_[5].first.c_str(), 0755);
   Link("../outside", inst / "link");
   Link((root_ / "elsewhere").string(), inst / "abs");
   Link("../outside/sentinel.txt", inst / "evil.txt");
-  Link("../../../outside/sentinel.ini", program / "KORVANTA.ini");
+  Link("../../../outside/sentinel.ini", planted_[6].first);
+  for (auto& [path, stamp] : planted_) stamp = StampOf(path);
 }
 
-// Every file, folder and link below `folder` (but the installation folder, the Windows
-// directory and the scratch folder), with what it is: its type and mode, inode, and for what is
-// not a folder its size and times of change, which any write, replacement or change of mode
-// alters. (A folder's times change with its entries, which are listed themselves.)
-void InstallSandbox::Describe(const std::string& folder, const std::string& relative,
-                              std::map<std::string, std::string>* found) const {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    const std::string path = folder + "/" + name;
-    const std::string rel = relative.empty() ? name : relative + "/" + name;
-    if (path == installFolder().string() || path == windowsFolder().string() ||
-        path == scratchFolder().string()) {
-      continue;
-    }
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) continue;
-    std::string what = std::to_string(st.st_mode) + " " + std::to_string(st.st_ino);
-    if (!S_ISDIR(st.st_mode)) {
-      what += " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
-              std::to_string(st.st_mtim.tv_nsec) + " " + std::to_string(st.st_ctim.tv_sec) +
-              "." + std::to_string(st.st_ctim.tv_nsec);
-    }
-    std::error_code ec;
-    if (S_ISLNK(st.st_mode)) what += " -> " + fs::read_symlink(path, ec).string();
-    (*found)[rel] = what;
-    if (S_ISDIR(st.st_mode)) Describe(path, rel, found);
+bool InstallSandbox::Planted() const {
+  for (const auto& [path, stamp] : planted_) {
+    if (!(StampOf(path) == stamp)) return false;
   }
-  ::closedir(dir);
+  return true;
 }
 
-std::map<std::string, std::string> InstallSandbox::Snapshot() const {
-  std::map<std::string, std::string> found;
-  Describe(root_.string(), "", &found);
-  return found;
+void InstallSandbox::Reset() {
+  if (!Planted()) Plant();
+  if (!(StampOf(windowsFolder_) == windows_)) {
+    RemoveEntriesOf(windowsFolder_);
+    windows_ = StampOf(windowsFolder_);
+  }
+}
+
+void InstallSandbox::Describe(const std::string& path, const std::string& relative,
+                              std::map<std::string, std::string>* found) const {
+  if (path == installFolder_ || path == windowsFolder_ || path == scratchFolder_) return;
+  const Stamp stamp = StampOf(path);
+  std::string said = Said(stamp);
+  std::error_code ec;
+  if (S_ISLNK(stamp.mode)) said += " to " + fs::read_symlink(path, ec).string();
+  if (S_ISREG(stamp.mode)) {
+    std::ifstream in(path, std::ios::binary);
+    said += " holding \"" + std::string(std::istreambuf_iterator<char>(in), {}) + "\"";
+  }
+  (*found)[relative] = said;
+  if (!S_ISDIR(stamp.mode)) return;
+  for (const auto& e : fs::directory_iterator(path, ec)) {
+    const std::string name = e.path().filename().string();
+    Describe(path + "/" + name, relative.empty() ? name : relative + "/" + name, found);
+  }
 }
 
 std::string InstallSandbox::ChangesOutside() const {
+  // Every path outside is stamped as it was made: a folder's stamp changes with its entries,
+  // so a new file anywhere outside changes the stamp of the folder that holds it.
+  bool same = true;
+  for (const auto& [path, stamp] : outside_) {
+    if (!(StampOf(path) == stamp)) same = false;
+  }
   std::string changes;
-  std::map<std::string, std::string> now = Snapshot();
-  for (const auto& [name, what] : outside_) {
-    auto it = now.find(name);
-    if (it == now.end()) {
-      changes += "gone: " + name + "\n";
-    } else if (it->second != what) {
-      changes += "changed: " + name + " (" + what + " -> " + it->second + ")\n";
+  if (!same) {
+    std::map<std::string, std::string> now;
+    Describe(root_.string(), "", &now);
+    for (const auto& [name, what] : outsideSaid_) {
+      auto it = now.find(name);
+      if (it == now.end()) {
+        changes += "gone: " + name + "\n";
+      } else if (it->second != what && !S_ISDIR(StampOf((root_ / name).string()).mode)) {
+        changes += "changed: " + name + " (" + what + " -> " + it->second + ")\n";
+      }
     }
+    for (const auto& [name, what] : now) {
+      if (!outsideSaid_.count(name)) changes += "new: " + name + " (" + what + ")\n";
+    }
+    if (changes.empty()) changes = "a folder outside changed, and nothing in it\n";
   }
-  for (const auto& [name, what] : now) {
-    if (!outside_.count(name)) changes += "new: " + name + " (" + what + ")\n";
-  }
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(windowsFolder(), ec)) {
-    if (e.is_symlink(ec) || !e.is_regular_file(ec)) {
-      changes += "not an INI file in the Windows directory: " + e.path().filename().string() + "\n";
+  if (!(StampOf(windowsFolder_) == windows_)) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(windowsFolder_, ec)) {
+      if (e.is_symlink(ec) || !e.is_regular_file(ec)) {
+        changes += "not an INI file in the Windows directory: " + e.path().filename().string() +
+                   "\n";
+      }
     }
   }
   return changes;
