@@ -187,13 +187,26 @@ void CheckPackage(const Case& c, const Expected& expected, const wkpack::CreateR
     Finding(c, "extract gave " + std::to_string(result) + " for a package create wrote");
   }
 
-  // The INI files, and what must read back from them (the last value written for a key).
-  std::map<std::string, std::map<std::pair<std::string, std::string>, std::string>> ini;
+  // The INI files, and what must read back from them: for each key, as Windows names it, the
+  // last value written.
+  struct Written {
+    std::string section, key, value;
+  };
+  std::map<std::string, std::vector<Written>> ini;
   for (const wkpack::IniEntry& e : c.options.iniEntries) {
     std::string file = e.file;
     for (char& ch : file) ch = ch == '\\' ? '/' : ch;
     if (file.rfind("./", 0) == 0) file = file.substr(2);
-    ini[file][{e.section, e.key}] = e.value;
+    std::vector<Written>& written = ini[file];
+    bool replaced = false;
+    for (Written& w : written) {
+      if (SameIniName(TrimBlanks(w.section), TrimBlanks(e.section)) &&
+          SameIniName(TrimBlanks(w.key), TrimBlanks(e.key))) {
+        w.value = e.value;
+        replaced = true;
+      }
+    }
+    if (!replaced) written.push_back({e.section, e.key, e.value});
   }
   std::map<std::string, std::string> got;
   std::error_code ec;
@@ -219,9 +232,9 @@ void CheckPackage(const Case& c, const Expected& expected, const wkpack::CreateR
     std::string text;
     if (!installer::CodePageToUtf8(it->second, c.codePage, &text)) text = it->second;
     const IniReading reading = ReadIni(text, 65001);
-    for (const auto& [where, value] : entries) {
-      if (LookUp(reading, where.first, where.second) != ValueAsRead(value)) {
-        Finding(c, file + ": [" + where.first + "] " + where.second + " does not read " + value);
+    for (const Written& w : entries) {
+      if (LookUp(reading, w.section, w.key) != ValueAsRead(w.value)) {
+        Finding(c, file + ": [" + w.section + "] " + w.key + " does not read " + w.value);
       }
     }
   }
