@@ -40,10 +40,11 @@ IniReading ReadIni(const std::string& bytes, unsigned codePage) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t end = bytes.find_first_of("\r\n", pos);
-    std::size_t next = end == std::string::npos ? bytes.size()
+    std::size_t next = end == std::string::npos             ? bytes.size()
                        : bytes.compare(end, 2, "\r\n") == 0 ? end + 2
                                                             : end + 1;
-    const std::string raw = bytes.substr(pos, (end == std::string::npos ? bytes.size() : end) - pos);
+    const std::string raw =
+        bytes.substr(pos, (end == std::string::npos ? bytes.size() : end) - pos);
     const std::string whole = bytes.substr(pos, next - pos);
     pos = next;
     std::string text;

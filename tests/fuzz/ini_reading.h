@@ -34,7 +34,7 @@ struct IniSection {
 };
 
 struct IniReading {
-  bool decoded = true;  // false when a line is not text in the code page
+  bool decoded = true;               // false when a line is not text in the code page
   std::vector<IniSection> sections;  // the lines before the first header first
 };
 

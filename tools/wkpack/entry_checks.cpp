@@ -20,9 +20,8 @@ std::string FieldBytes(const std::string& utf8, unsigned codePage, std::string* 
            ", the installer's ANSI code page";
   }
   if (out->empty() || out->size() > static_cast<std::size_t>(installer::kMaxNameLength)) {
-    return "is " + std::to_string(out->size()) + " bytes in code page " +
-           std::to_string(codePage) + "; 1 to " + std::to_string(installer::kMaxNameLength) +
-           " fit";
+    return "is " + std::to_string(out->size()) + " bytes in code page " + std::to_string(codePage) +
+           "; 1 to " + std::to_string(installer::kMaxNameLength) + " fit";
   }
   return "";
 }
@@ -77,8 +76,10 @@ bool PrepareIni(const IniEntry& entry, unsigned codePage, const PayloadIndex& pa
   if (!wrong.empty()) {
     problem(wrong);
   } else if (entry.file.find_first_of("\\/") == std::string::npos) {
-    problem("a name without a folder is written in the Windows directory, outside the "
-            "installation folder: write .\\" + entry.file + " for the installation folder itself");
+    problem(
+        "a name without a folder is written in the Windows directory, outside the "
+        "installation folder: write .\\" +
+        entry.file + " for the installation folder itself");
   } else {
     out->used = UsedNameOf(entry.file);
     std::size_t cut = out->used.rfind(u'\\');
@@ -96,8 +97,9 @@ bool PrepareIni(const IniEntry& entry, unsigned codePage, const PayloadIndex& pa
     wrong = "holds \"]\", which ends a section's name in an INI file";
   }
   if (wrong.empty() && IniName(entry.section).empty()) {
-    wrong = "is blank, and Windows reads a section's name without its blanks: the key would "
-            "not be found under it";
+    wrong =
+        "is blank, and Windows reads a section's name without its blanks: the key would "
+        "not be found under it";
   }
   if (!wrong.empty()) problem("the section " + wrong);
 
@@ -140,8 +142,9 @@ bool PrepareResource(const ResourceEntry& entry, unsigned codePage, const Payloa
   if (!wrong.empty()) {
     problem(wrong);
   } else if (const NamedFile* file = payload.FileAt(UsedNameOf(entry.target)); !file) {
-    problem("the target is not a file of the payload: the installer writes resources only into "
-            "a program it installs");
+    problem(
+        "the target is not a file of the payload: the installer writes resources only into "
+        "a program it installs");
   } else if (!allowNonPe &&
              !(wrong = WhyNotWindowsImage(file->file.source, ImageNeed::kImage)).empty()) {
     problem("the target " + file->display + " is not a Windows program (" + wrong +

@@ -123,9 +123,8 @@ std::vector<NamedFile> NameFiles(const CreateOptions& options, const fs::path& o
     named.file = std::move(f);
     files.push_back(std::move(named));
   }
-  std::stable_sort(files.begin(), files.end(), [](const NamedFile& a, const NamedFile& b) {
-    return a.display < b.display;
-  });
+  std::stable_sort(files.begin(), files.end(),
+                   [](const NamedFile& a, const NamedFile& b) { return a.display < b.display; });
 
   if (!options.mainProgram.empty()) {
     std::u16string wanted = installer::Utf8ToUtf16(options.mainProgram);
@@ -215,10 +214,8 @@ bool CheckAndWrite(const CreateOptions& options, CreateReport* report,
 
     LayoutReport layout =
         CheckLayout(files, iniPaths, installer::Utf8ToUtf16(options.installFolder));
-    report->problems.insert(report->problems.end(), layout.problems.begin(),
-                            layout.problems.end());
-    report->warnings.insert(report->warnings.end(), layout.warnings.begin(),
-                            layout.warnings.end());
+    report->problems.insert(report->problems.end(), layout.problems.begin(), layout.problems.end());
+    report->warnings.insert(report->warnings.end(), layout.warnings.begin(), layout.warnings.end());
     report->longestPath = installer::Utf16ToUtf8(layout.longestPath);
     report->longestLength = layout.longestPath.size();
     if (!report->problems.empty()) return false;
@@ -241,8 +238,9 @@ bool CheckAndWrite(const CreateOptions& options, CreateReport* report,
     }
     if (records.empty()) {
       for (const fs::path& input : options.inputs) {
-        report->problems.push_back(Utf8Of(input) + ": holds no file, and the installer takes no "
-                                                   "package without a record");
+        report->problems.push_back(Utf8Of(input) +
+                                   ": holds no file, and the installer takes no "
+                                   "package without a record");
       }
       return false;
     }

@@ -94,8 +94,8 @@ class PosixLink final : public ShellLink {
     return 0;
   }
   std::int32_t SetArguments(const char16_t* arguments) override {
-    record_.arguments = arguments && *arguments ? std::optional<std::u16string>(arguments)
-                                                : std::nullopt;
+    record_.arguments =
+        arguments && *arguments ? std::optional<std::u16string>(arguments) : std::nullopt;
     return 0;
   }
   std::int32_t SetDescription(const std::u16string& description) override {
@@ -103,9 +103,8 @@ class PosixLink final : public ShellLink {
     return 0;
   }
   std::int32_t SetWorkingDirectory(const char16_t* directory) override {
-    record_.workingDirectory = directory && *directory
-                                   ? std::optional<std::u16string>(directory)
-                                   : std::nullopt;
+    record_.workingDirectory =
+        directory && *directory ? std::optional<std::u16string>(directory) : std::nullopt;
     return 0;
   }
   std::unique_ptr<ShellLinkFile> QueryPersistFile() override {
@@ -153,7 +152,8 @@ std::string PosixSystem::resolve(const std::string& windowsPath) const {
   std::replace(p.begin(), p.end(), '\\', '/');
   if (p.empty()) return "";
   if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
-    auto it = options_.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(p[0]))));
+    auto it =
+        options_.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(p[0]))));
     if (it == options_.drives.end()) {
       errno = ENODEV;
       return "";
@@ -167,10 +167,10 @@ std::string PosixSystem::resolve(const std::string& windowsPath) const {
     std::size_t best = 0;
     std::string root = "/";
     for (const auto& [letter, r] : options_.drives) {
-      bool under = r == "/" || currentDirectory_ == r ||
-                   (currentDirectory_.size() > r.size() &&
-                    currentDirectory_.compare(0, r.size(), r) == 0 &&
-                    currentDirectory_[r.size()] == '/');
+      bool under =
+          r == "/" || currentDirectory_ == r ||
+          (currentDirectory_.size() > r.size() && currentDirectory_.compare(0, r.size(), r) == 0 &&
+           currentDirectory_[r.size()] == '/');
       if (under && r.size() > best) {
         best = r.size();
         root = r;
@@ -335,8 +335,8 @@ bool PosixSystem::AcquirePackage(const std::uint8_t** data, std::uint32_t* size)
     ::close(fd);
     return false;
   }
-  void* mapping = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE,
-                         fd, 0);
+  void* mapping =
+      ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
   ::close(fd);
   if (mapping == MAP_FAILED) return false;
   packageMapping_ = mapping;
@@ -431,8 +431,7 @@ int PosixSystem::ToAnsi(const std::u16string& text, char* out, int outSize, bool
   for (std::size_t i = 0; i < value.size(); ++i) {
     std::size_t n = (value[i] >= 0xD800 && value[i] <= 0xDBFF && i + 1 < value.size()) ? 2 : 1;
     std::string one;
-    if (Utf8ToCodePage(Utf16ToUtf8(value.substr(i, n)), options_.codePage, &one) &&
-        !one.empty()) {
+    if (Utf8ToCodePage(Utf16ToUtf8(value.substr(i, n)), options_.codePage, &one) && !one.empty()) {
       result += one;
     } else {
       result += '?';  // the default character, as WideCharToMultiByte uses

@@ -26,6 +26,7 @@ namespace installer::tests {
 namespace {
 
 // The pieces texts are made of (UTF-8); those a code page has no form for are left out there.
+// clang-format off
 const char* const kPieces[] = {
     "A", "a", "B", "b", "K", "k", "z", "Main", "MAIN", "main", "Server", "1", "0", "_", ".",
     "-", " ", "\t", "\v", "\x1a", "=", "[", "]", ";", "\"", "'", "服务器", "地址", "上海",
@@ -33,6 +34,7 @@ const char* const kPieces[] = {
     "乕", "乚",  // 0x81 0x5B and 0x81 0x5D: a "[" and a "]" as second bytes
     "Ａ", "ａ", "Д", "д", "é",
 };
+// clang-format on
 
 struct Pieces {
   std::vector<std::string> utf8, bytes;
@@ -75,13 +77,24 @@ std::string MakeContent(FuzzInput& in, unsigned codePage) {
   for (std::size_t i = 0; i < lines; ++i) {
     switch (in.below(8)) {
       case 0:
-      case 1: content += "[" + MakeText(in, codePage, 3).bytes + "]"; break;
+      case 1:
+        content += "[" + MakeText(in, codePage, 3).bytes + "]";
+        break;
       case 2:
-      case 3: content += MakeText(in, codePage, 3).bytes + "=" + MakeText(in, codePage, 4).bytes; break;
-      case 4: content += MakeText(in, codePage, 3).bytes; break;
-      case 5: content += ";" + MakeText(in, codePage, 4).bytes; break;
-      case 6: break;
-      default: content += MakeText(in, codePage, 8).bytes; break;
+      case 3:
+        content += MakeText(in, codePage, 3).bytes + "=" + MakeText(in, codePage, 4).bytes;
+        break;
+      case 4:
+        content += MakeText(in, codePage, 3).bytes;
+        break;
+      case 5:
+        content += ";" + MakeText(in, codePage, 4).bytes;
+        break;
+      case 6:
+        break;
+      default:
+        content += MakeText(in, codePage, 8).bytes;
+        break;
     }
     content += ends[in.below(4)];
   }
@@ -95,8 +108,10 @@ Text NameFor(FuzzInput& in, unsigned codePage, const std::vector<std::string>& t
   Text t{there[in.below(there.size())], ""};
   if (in.below(2)) {
     for (char& c : t.utf8) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+      else if (c >= 'A' && c <= 'Z')
+        c = static_cast<char>(c - 'A' + 'a');
     }
   }
   const char* const blanks[] = {"", " ", "\t"};
@@ -125,8 +140,8 @@ bool Writable(const Text& t, bool isKey) {
   std::abort();
 }
 
-void CheckEdit(unsigned codePage, const std::string& content, const Text& section,
-               const Text& key, const Text& value, const std::string& result) {
+void CheckEdit(unsigned codePage, const std::string& content, const Text& section, const Text& key,
+               const Text& value, const std::string& result) {
   auto finding = [&](const std::string& what) {
     Finding(codePage, content, section, key, value, result, what);
   };

@@ -54,9 +54,11 @@ InstallSandbox::Stamp InstallSandbox::StampOf(const std::string& path) {
 
 std::string InstallSandbox::Said(const Stamp& s) {
   if (!s.exists) return "nothing";
-  return std::string(S_ISDIR(s.mode) ? "folder" : S_ISLNK(s.mode) ? "link" : "file") + " mode " +
-         std::to_string(s.mode & 07777) + " inode " + std::to_string(s.inode) + " size " +
-         std::to_string(s.size) + " changed " + std::to_string(s.changed.tv_sec) + "." +
+  return std::string(S_ISDIR(s.mode)   ? "folder"
+                     : S_ISLNK(s.mode) ? "link"
+                                       : "file") +
+         " mode " + std::to_string(s.mode & 07777) + " inode " + std::to_string(s.inode) +
+         " size " + std::to_string(s.size) + " changed " + std::to_string(s.changed.tv_sec) + "." +
          std::to_string(s.changed.tv_nsec);
 }
 
@@ -173,8 +175,8 @@ std::string InstallSandbox::ChangesOutside() const {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(windowsFolder_, ec)) {
       if (e.is_symlink(ec) || !e.is_regular_file(ec)) {
-        changes += "not an INI file in the Windows directory: " + e.path().filename().string() +
-                   "\n";
+        changes +=
+            "not an INI file in the Windows directory: " + e.path().filename().string() + "\n";
       }
     }
   }

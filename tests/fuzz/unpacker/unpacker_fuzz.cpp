@@ -50,8 +50,8 @@ InstallSandbox& Sandbox() {
 
 bool Inside(const std::string& path, const fs::path& folder) {
   const std::string f = folder.string();
-  return path == f || (path.size() > f.size() && path.compare(0, f.size(), f) == 0 &&
-                       path[f.size()] == '/');
+  return path == f ||
+         (path.size() > f.size() && path.compare(0, f.size(), f) == 0 && path[f.size()] == '/');
 }
 
 fs::path WithoutTrailingSlash(std::string path) {
@@ -67,13 +67,13 @@ struct Verdict {
 
 Verdict Verify(const fs::path& package, unsigned codePage) {
   Verdict v;
-  v.result = wkpack::ScanPackage(package.string(), codePage, false,
-                                 [&](const wkpack::ScannedRecord& r) {
-                                   if (!r.problem.empty()) v.recordProblem = true;
-                                   if (r.refused && r.offset < v.firstRefused) {
-                                     v.firstRefused = r.offset;
-                                   }
-                                 });
+  v.result =
+      wkpack::ScanPackage(package.string(), codePage, false, [&](const wkpack::ScannedRecord& r) {
+        if (!r.problem.empty()) v.recordProblem = true;
+        if (r.refused && r.offset < v.firstRefused) {
+          v.firstRefused = r.offset;
+        }
+      });
   return v;
 }
 
@@ -125,8 +125,8 @@ void InstallOnce(const std::uint8_t* data, std::size_t size, unsigned codePage) 
     Finding(codePage, "installed whole, but verify says: " + verdict.result.problem);
   }
   if (verifyAccepts && result != installer::INSTALL_DONE && !system.fileSystemRefused) {
-    Finding(codePage, "verify accepts the package, but the install gave " +
-                          std::to_string(result) + " with no file refused");
+    Finding(codePage, "verify accepts the package, but the install gave " + std::to_string(result) +
+                          " with no file refused");
   }
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 // Pieces of names. The plain ones make names wkpack create must take; every other piece may make
 // a name it refuses (and then names in its message).
+// clang-format off
 const char* const kPlain[] = {"a", "b", "c", "d", "e", "f", "0", "1", "2", "3",
                               "物流", "数据", "-", "_", "."};
 const char* const kOther[] = {
@@ -25,6 +26,7 @@ const char* const kOther[] = {
     "CON", "nul", "aux.txt", "COM1", "tmppack.wkp", "~", "..",
     nullptr,  // a long run of "x"
 };
+// clang-format on
 
 std::string Join(const std::string& folder, const std::string& name) {
   return folder.empty() ? name : folder + "/" + name;
@@ -47,8 +49,8 @@ void FeelFileModes() {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
     if (::syscall(SYS_capget, &header, data) == 0) {
-      data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
-                             (1u << CAP_FOWNER));
+      data[0].effective &=
+          ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
       ::syscall(SYS_capset, &header, data);
     }
     return true;
@@ -98,8 +100,8 @@ bool PayloadTree::Make(const std::string& relative, EntryKind kind, FuzzInput& i
   if (relative.size() > 900 || std::count(relative.begin(), relative.end(), '/') > 6) return false;
   switch (kind) {
     case EntryKind::kFile: {
-      const std::size_t sizes[] = {0, 1 + in.below(16), in.below(300), 1000 + std::size_t{in.word()} % 4000,
-                                   70000};
+      const std::size_t sizes[] = {0, 1 + in.below(16), in.below(300),
+                                   1000 + std::size_t{in.word()} % 4000, 70000};
       if (!WriteBytes(path, sizes[in.below(5)], in.byte())) return false;
       entries_.push_back({relative, kind, true});
       files_.push_back(relative);
@@ -136,12 +138,21 @@ bool PayloadTree::Make(const std::string& relative, EntryKind kind, FuzzInput& i
           target = folders_[in.below(folders_.size())];
           inside = true;
           break;
-        case 2: target = root_ + "/../outside.txt"; break;
-        case 3: target = "nothing-there"; break;
-        case 4: target = ".."; break;
-        default: target = path; break;  // itself
+        case 2:
+          target = root_ + "/../outside.txt";
+          break;
+        case 3:
+          target = "nothing-there";
+          break;
+        case 4:
+          target = "..";
+          break;
+        default:
+          target = path;
+          break;  // itself
       }
-      if (inside) target = in.below(2) ? root_ + "/" + target : up + (target.empty() ? "." : target);
+      if (inside)
+        target = in.below(2) ? root_ + "/" + target : up + (target.empty() ? "." : target);
       if (::symlink(target.c_str(), path.c_str()) != 0) return false;
       entries_.push_back({relative, kind, inside && followLinks_});
       return true;

@@ -169,8 +169,8 @@ void CheckPackage(const Case& c, const Expected& expected, const wkpack::CreateR
   const std::string package = c.options.output.string();
   const wkpack::ScanResult scan =
       wkpack::ScanPackage(package, c.codePage, true, [](const wkpack::ScannedRecord&) {});
-  if (!scan.problem.empty()) Finding(c, "verify: offset " + std::to_string(scan.problemOffset) +
-                                            ": " + scan.problem);
+  if (!scan.problem.empty())
+    Finding(c, "verify: offset " + std::to_string(scan.problemOffset) + ": " + scan.problem);
 
   Sandbox& s = TheSandbox();
   installer::PosixSystem::Options options;
