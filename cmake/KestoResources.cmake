@@ -20,8 +20,9 @@
 # scope's variables are not seen.
 
 # Appends the data resources of `list` and of the lists it includes to the caller's variables
-# <prefix>_NAMES, <prefix>_TYPES (each "id:N" or "text:WORD") and <prefix>_FILES (absolute), and
-# every list read to <prefix>_LISTS.
+# <prefix>_NAMES, <prefix>_TYPES (each "id:N" or "text:WORD") and <prefix>_FILES (absolute), the
+# files of the statements the native table leaves out (icons, cursors, ...) to <prefix>_OTHERS,
+# and every list read to <prefix>_LISTS.
 function(_kesto_read_resource_list list prefix)
   # Statements of one line, and statements followed by a BEGIN ... END block, that the native
   # table leaves out.
@@ -65,6 +66,11 @@ function(_kesto_read_resource_list list prefix)
         continue()
       endif()
       if(CMAKE_MATCH_2 IN_LIST windows_resources AND CMAKE_MATCH_1)
+        # windres still reads its file: a change to it must make the list again.
+        if(line MATCHES "\"([^\"]+)\"$")
+          get_filename_component(other "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR "${base}")
+          list(APPEND ${prefix}_OTHERS "${other}")
+        endif()
         continue()
       endif()
     endif()
@@ -106,7 +112,7 @@ function(_kesto_read_resource_list list prefix)
   if(block GREATER -1)
     message(FATAL_ERROR "${list}: a block has no END")
   endif()
-  foreach(variable NAMES TYPES FILES LISTS)
+  foreach(variable NAMES TYPES FILES OTHERS LISTS)
     set(${prefix}_${variable} "${${prefix}_${variable}}" PARENT_SCOPE)
   endforeach()
 endfunction()
@@ -127,6 +133,7 @@ function(kesto_add_resources target)
     set(res_NAMES "")
     set(res_TYPES "")
     set(res_FILES "")
+    set(res_OTHERS "")
     set(res_LISTS "")
     _kesto_read_resource_list("${list}" res)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${res_LISTS})
@@ -134,7 +141,8 @@ function(kesto_add_resources target)
 
     if(WIN32)
       target_sources(${target} PRIVATE "${list}")
-      set_source_files_properties("${list}" PROPERTIES OBJECT_DEPENDS "${res_LISTS};${res_FILES}")
+      set_source_files_properties("${list}" PROPERTIES
+                                  OBJECT_DEPENDS "${res_LISTS};${res_FILES};${res_OTHERS}")
       continue()
     endif()
 

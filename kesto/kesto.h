@@ -230,7 +230,7 @@ enum {
 /* The virtual keys the toolkit reads (Win32 numbers; WM_KEYDOWN and WM_KEYUP carry them in
  * wParam): the mouse buttons and Shift and Control as held or not, Tab to move the focus, Enter
  * for the default element and an edit's parent, the arrows, Delete and Backspace in an edit,
- * Left, Right, Enter and Space in a message box. */
+ * Left, Right, Enter and Space in a message box, Esc to close a pop-up (a menu, a drop-down). */
 #ifndef VK_LBUTTON
 #define VK_LBUTTON 0x01
 #define VK_RBUTTON 0x02
@@ -239,6 +239,7 @@ enum {
 #define VK_RETURN 0x0D
 #define VK_SHIFT 0x10
 #define VK_CONTROL 0x11
+#define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
 #define VK_LEFT 0x25
 #define VK_RIGHT 0x27
@@ -556,6 +557,28 @@ KESTO_EXPORT int KESTO_API _DrawImageListEx(HGUI draw, HGUI list, int index, int
 KESTO_EXPORT HGUI KESTO_CDECL _Button(int x, int y, int width, int height, const KCHAR *caption,
                                       HGUI parent, int id);
 
+/* ---- Controls: Calendar, the month calendar ----------------------------------------------- */
+
+/* A 160 x 160 month calendar on today's date with four views: the days of a month (Sunday
+ * first), the twelve months of a year, the years of a decade and the decades of a century.
+ * The header's arrows step the view back or on (the day view through the months of its year,
+ * the year view by decades from the 1900s to the 2090s and round, the decade view between
+ * 1900-1999 and 2000-2099), its title zooms out, a cell zooms in; every change is animated,
+ * seven frames 30 ms apart. It tells its parent, at once: WM_APP_CAL_YEAR (wParam the year,
+ * lParam its id) when a year is clicked, WM_APP_CAL_MONTH (the month) when a month is clicked or
+ * the day view steps to another month, WM_APP_CAL_DAY (the day) when a day is clicked. */
+KESTO_EXPORT HGUI KESTO_API _MonthCal(int x, int y, HGUI parent, int id);
+/* The date of a calendar or a date picker; 0 for anything else. */
+KESTO_EXPORT int KESTO_API _GetYear(HGUI h);
+KESTO_EXPORT int KESTO_API _GetMonth(HGUI h);
+KESTO_EXPORT int KESTO_API _GetDay(HGUI h);
+/* Sets the date of a calendar or date picker, each part read as an unsigned number and held to
+ * 1900..2099, 1..12 and 1..the month's length (-1 is the largest; the calendar is Gregorian).
+ * Nothing is repainted (ask for it with _Redraw): the calendar's view and the picker's edit
+ * show the date from their next paint; a picker's open drop-down follows at once. 1, or 0 when
+ * h is neither. */
+KESTO_EXPORT int KESTO_API _SetDate(HGUI h, int year, int month, int day);
+
 /* ---- Controls: Check ----------------------------------------------------------------------- */
 
 /* A check box (an 18-pixel box and its caption); checked when `checked` is nonzero. Each click
@@ -564,6 +587,62 @@ KESTO_EXPORT HGUI KESTO_API _Check(int x, int y, int width, int height, const KC
                                    HGUI parent, int id, int checked);
 /* The caption's size in points; 0 follows the theme's font size. No repaint is requested. */
 KESTO_EXPORT int KESTO_API _SetCheckFontSize(HGUI check, int size);
+
+/* ---- Controls: ComboBox -------------------------------------------------------------------- */
+
+/* _ComboBox's style bits; the other bits of the word go to its edit (EDIT_STYLE_*). */
+enum {
+  COMBO_IMAGES = 0x00100000,     /* entries show their picture before the text */
+  COMBO_IMAGE_BAND = 0x00200000, /* with COMBO_IMAGES: the picture column is shaded */
+  COMBO_DELETABLE = 0x00400000,  /* the hovered entry shows a delete button */
+  COMBO_EDITABLE = 0x00800000    /* the drop-down opens empty too and has a row to add an entry */
+};
+
+/* An entry of a combo box as _FirstComboItem and _NextComboItem hand it out: opaque and nonzero,
+ * valid until the entry is removed or the entries are cleared. */
+typedef uint32_t KCOMBOITEM;
+
+/* An edit field (the combo's edit, id 1, which _GetText and _SetText on the combo act on) with a
+ * square drop button at its right end. A click on the button opens the drop-down below the combo
+ * (above it where the work area has no room below), 25-pixel entries at most 100 pixels high
+ * with a scroll bar when they do not fit, as wide as the combo or as its longest text needs
+ * (15 pixels a character and 25); another click, Esc, a click elsewhere or a choice closes it.
+ * Choosing an entry puts its text into the edit and its value into the combo
+ * (_GetComboValue) and sends the parent WM_COMMAND (id, handle). The add row sends
+ * WM_APP_COMBO_ADDED (id, handle) after adding the typed text, a delete button
+ * WM_APP_COMBO_REMOVED (id, handle) after removing its entry. The entries are read when the
+ * drop-down paints; its size and scroll bar are set when it opens. */
+KESTO_EXPORT HGUI KESTO_API _ComboBox(int x, int y, int width, int height, HGUI parent, int id,
+                                      unsigned int style);
+/* Appends an entry: a copy of the text, the value, and the picture (an image, held by the entry,
+ * or 0). */
+KESTO_EXPORT int KESTO_API _AddToCombo(HGUI combo, const KCHAR *text, int value, HGUI image);
+KESTO_EXPORT int KESTO_API _GetComboValue(HGUI combo);
+/* Removes every entry; the edit's text, the value and the drop-down's width stay. */
+KESTO_EXPORT int KESTO_API _ClearComboBox(HGUI combo);
+/* Removes the entry at index (-1: the last one). */
+KESTO_EXPORT int KESTO_API _RemoveComboItem(HGUI combo, int index);
+/* The entries one by one: the first, then the next at each call, then 0. */
+KESTO_EXPORT KCOMBOITEM KESTO_API _FirstComboItem(HGUI combo);
+KESTO_EXPORT KCOMBOITEM KESTO_API _NextComboItem(HGUI combo);
+/* Copy min(length, maximum) characters of an entry's text and no terminator; 0 for an empty
+ * text, a null buffer, maximum < 1 or an entry that is not there. */
+KESTO_EXPORT int KESTO_API _GetComboItemTextEx(KCOMBOITEM item, KCHAR *buffer, int maximum);
+KESTO_EXPORT int KESTO_API _GetComboItemCount(HGUI combo);
+KESTO_EXPORT int KESTO_API _GetComboItemText(HGUI combo, int index, KCHAR *buffer, int maximum);
+/* ---- Controls: DatePicker ------------------------------------------------------------------ */
+
+/* A date picker on today's date: the date as "2026-05-20" in a read-only edit (id 1, made with
+ * `style`, see _Edit) with a drop button of the picker's height at its right end. The button
+ * opens a drop-down calendar below it (a pop-up window holding a _MonthCal; above the picker at
+ * the foot of the screen) on the picker's date; each year, month and day picked there becomes
+ * the picker's at once (a day its month lacks becomes the month's last), and its parent hears
+ * WM_APP_CAL_YEAR, WM_APP_CAL_MONTH or WM_APP_CAL_DAY (wParam the value, lParam the picker's
+ * id). The drop-down closes when it loses the focus (a click outside it), on Esc, or on a second
+ * click of the button. _GetYear, _GetMonth, _GetDay and _SetDate read and set the date. cdecl:
+ * exported as "_DateTime". */
+KESTO_EXPORT HGUI KESTO_CDECL _DateTime(int x, int y, int width, int height, HGUI parent, int id,
+                                        unsigned int style);
 
 /* ---- Controls: Edit ------------------------------------------------------------------------ */
 
@@ -673,6 +752,37 @@ KESTO_EXPORT int KESTO_API _GetCurrentPage(HGUI list);
 KESTO_EXPORT int KESTO_API _SetCurrentPage(HGUI list, int page);
 /* 1: the pager strip is shown and active. */
 KESTO_EXPORT int KESTO_API _EnableListPage(HGUI list, int flag);
+
+/* ---- Controls: Menu ------------------------------------------------------------------------ */
+
+/* _Menu's flags: the rows have a picture column at their left, as wide as a row is high; with
+ * MENU_IMAGE_BAND as well the column is filled with the theme colour. */
+enum { MENU_IMAGES = 0x1, MENU_IMAGE_BAND = 0x2 };
+
+/* A menu: rows itemHeight pixels high (at least 1) in a face of at most 18 characters, at a font
+ * size and colour. The menu is as wide as its widest row measures: size + 4 pixels, and per
+ * character size / 3 + size from U+0100 on or (size >> 1) + (size >> 1) / 3 below, and the
+ * picture column with its 1-pixel gap. */
+KESTO_EXPORT HGUI KESTO_API _Menu(int itemHeight, int flags, const KCHAR *face, int fontSize,
+                                  KCOLOR color);
+/* Appends a row: its picture (an image, held by the row, or 0), its text, the id that WM_COMMAND
+ * reports when the row is clicked, and a word kept with it. A row with an empty text and no
+ * picture is a separator: a line, never highlighted. */
+KESTO_EXPORT int KESTO_API _AddMenuItem(HGUI menu, HGUI image, const KCHAR *text, int id,
+                                        int itemData);
+/* Destroys the menu and its rows, and the pop-up showing it. */
+KESTO_EXPORT int KESTO_API _DestroyMenu(HGUI menu);
+/* Pops the menu up at a screen point, below and right of it, or above and left of it where the
+ * work area has no room; a menu taller or wider than the work area is cut to it. A click on a
+ * row sends the owner (a window or element) WM_COMMAND (the row's id, lParam 0) and closes the
+ * pop-up; Esc, Alt or F10, a click elsewhere, another pop-up and the owner's end close it
+ * without one. The menu is destroyed when its pop-up closes: pop up a fresh one each time. 0
+ * when the menu has no rows or the pop-up cannot be made. */
+KESTO_EXPORT int KESTO_API _PopupMenu(HGUI menu, HGUI owner, int x, int y);
+/* The toolkit's system menu at a screen point: "最小化(N)", "最大化(X)" and "关闭(C)   ALT+F4",
+ * reporting ids -1, -2 and -3 (a window or dialog closes on -3). A window opens it on the task
+ * bar's system-menu request unless its callback answers WM_INITMENUPOPUP nonzero. */
+KESTO_EXPORT int KESTO_API _PopupSysMenu(HGUI owner, int x, int y);
 
 /* ---- Controls: MessageBox ------------------------------------------------------------------ */
 

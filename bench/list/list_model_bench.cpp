@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/started_toolkit.h"
 #include "kesto/controls/list/list_internal.h"
 #include "kesto/controls/list/list_sort.h"
 #include "kesto/kesto.h"
@@ -39,13 +40,8 @@ std::vector<KCHAR> Text8(std::mt19937& random) {
   return t;
 }
 
-struct Toolkit {
-  HGUI window = 0;
-  Toolkit() {
-    _Kesto(nullptr);
-    window = _Window(0, 0, 800, 600, nullptr, 0, STYLE_SHOW, nullptr, 0);
-  }
-  ~Toolkit() { _UnKesto(); }
+struct Toolkit : kesto::bench::StartedToolkit {
+  Toolkit() : StartedToolkit(0, 0, 800, 600) {}
   HGUI List() const { return _List(0, 0, 600, 400, window, 1); }
 };
 

@@ -8,19 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "client_test.h"
 #include "kesto/testing.h"
 #include "main_window.h"
 #include "waybill_list.h"
 #include "waybills.h"
 
 namespace {
-
-int passed = 0, failed = 0;
-
-void Check(bool ok, const char* what) {
-  std::printf("%s %s\n", ok ? "ok:  " : "FAIL:", what);
-  ++(ok ? passed : failed);
-}
 
 using namespace korvanta;
 
@@ -70,10 +64,7 @@ void Click(HGUI window, int x, int y) {
 }  // namespace
 
 int main() {
-  KestoTestReset();
-  if (!_Kesto(nullptr)) return 1;
-  const InstallInfo install{u"D:\\Program Files\\Orvik\\KORVANTA", u"10.0.0.1"};
-  const HGUI window = OpenMainWindow(60, 40, install);
+  const HGUI window = StartClient();
   Check(window != 0, "the window opens");
   KestoTestAdvance(40);  // the first paint
   const HGUI list = List(window);
@@ -157,6 +148,5 @@ int main() {
   Check(KestoTestFailureCount() == 0, "the session reported no failure");
   _UnKesto();
   KestoTestReset();
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return Checks().Report();
 }

@@ -4,6 +4,10 @@
 #include <map>
 #include <vector>
 
+#include "date_range.h"
+#include "list_menu.h"
+#include "status_filter.h"
+#include "waybill_edits.h"
 #include "waybill_list.h"
 #include "waybills.h"
 
@@ -13,6 +17,7 @@ namespace {
 
 constexpr KCOLOR kThemeColor = 0xFF4965A4, kFontColor = 0xFFFEFEFE;
 constexpr int kCaptionHeight = 32, kStatusY = 522;
+constexpr int kShowWindow = 5;  // ShowWindow's SW_SHOW
 // The status line has room for 36 half-width cells of the install folder beside the server.
 constexpr int kFolderCells = 36;
 const KCHAR kSong[] = {0x5B8B, 0x4F53, 0};  // 宋体
@@ -96,6 +101,7 @@ void ShowPage(HGUI window, WindowState& state, int page) {
   const int pages = PageCount(static_cast<int>(state.rows.size()));
   state.page = page < 0 ? 0 : page >= pages ? pages - 1 : page;
   ShowWaybillPage(_GetElement(window, kWaybillList), state.rows, state.page);
+  ShowMarkedStatuses(window, _GetElement(window, kWaybillList));
   _Redraw(_GetElement(window, kStatusLine), REDRAW_WHOLE, 0, nullptr, nullptr);
 }
 
@@ -104,7 +110,9 @@ void Search(HGUI window, WindowState& state) {
   KCHAR text[302] = {};
   _GetText(_GetElement(window, kSearchEdit), text, 301);
   const std::u16string query(reinterpret_cast<const char16_t*>(text));
-  state.rows = FindWaybills(query, _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0);
+  const bool openOnly = _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0;
+  state.rows = WithinDateRange(window, FilterWaybills(window, _GetElement(window, kStatusFilter),
+                                                      FindWaybills(query, openOnly), openOnly));
   ShowPage(window, state, 0);
 }
 
@@ -118,11 +126,13 @@ int OnCommand(HGUI window, WindowState& state, int id) {
   switch (id) {
     case kSearchButton:
     case kOpenOnlyCheck:
+    case kStatusFilter:
       Search(window, state);
       return 1;
     case kResetButton:
       _SetText(_GetElement(window, kSearchEdit), KTEXT(""));
       _CheckElement(_GetElement(window, kOpenOnlyCheck), 0);
+      ResetDateRange(window);
       _Redraw(window, REDRAW_WHOLE, 0, nullptr, nullptr);
       Search(window, state);
       return 1;
@@ -135,6 +145,12 @@ int OnCommand(HGUI window, WindowState& state, int id) {
       ShowAbout(window);
       return 1;
     default:
+      if (WaybillMenuCommand(
+              window, _GetElement(window, kWaybillList), _GetElement(window, kStatusFilter),
+              _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0, id, state.rows)) {
+        _Redraw(_GetElement(window, kStatusLine), REDRAW_WHOLE, 0, nullptr, nullptr);
+        return 1;
+      }
       return 0;
   }
 }
@@ -143,6 +159,7 @@ int KESTO_API OnWindow(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM 
   if (message == WM_DESTROY) {
     if (const WindowState* state = StateOf(self)) _ReleaseImage(state->badge);
     States().erase(self);
+    ForgetEdits(self);
     return 0;
   }
   WindowState* state = StateOf(self);
@@ -151,6 +168,12 @@ int KESTO_API OnWindow(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM 
     case WM_COMMAND:
       // Edits report their changes here too (EN_CHANGE in the high word): only plain commands.
       return (wParam >> 16) == 0 ? OnCommand(self, *state, static_cast<int>(wParam & 0xFFFF)) : 0;
+    case WM_APP_CAL_YEAR:
+    case WM_APP_CAL_MONTH:
+    case WM_APP_CAL_DAY:
+      if (!IsDateRangeChange(message, lParam)) return 0;
+      Search(self, *state);
+      return 1;
     case WM_APP_EDIT_ENTER:
       if (lParam != kSearchEdit) return 0;
       Search(self, *state);
@@ -175,8 +198,9 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   _SetThemeColor(kThemeColor);
   _SetThemeFontColor(kFontColor);
   _SetThemeFontSize(12);
-  const unsigned flags =
-      STYLE_CLOSEBUTTON | STYLE_MINBUTTON | STYLE_MOVABLE | STYLE_FRAME | STYLE_SHOW;
+  // Made hidden and shown once it holds everything, so that it shows with its first page painted
+  // rather than empty until the first paint.
+  const unsigned flags = STYLE_CLOSEBUTTON | STYLE_MINBUTTON | STYLE_MOVABLE | STYLE_FRAME;
   const HGUI window = _Window(x, y, kWidth, kHeight, K(kTitle), 0, flags, &OnWindow, 0);
   if (!window) return 0;
   WindowState& state = States()[window];
@@ -196,13 +220,18 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   _Check(458, 44, 110, 18, KTEXT("仅看未签收"), window, kOpenOnlyCheck, 0);
   _Check(578, 44, 96, 18, KTEXT("固定首列"), window, kPinCheck, 1);
   _Lable(748, 47, KTEXT("关于"), window, kAboutLink, 12);
+  AddDateRange(window);
   const HGUI list =
       MakeWaybillList(window, kListX, kListY, kListWidth, kListHeight, kWaybillList);
   PinNumberColumn(list, true);
+  AttachWaybillMenu(list);
+  MakeStatusFilter(window, kStatusLabel, kStatusFilter);
   _Element(0, kStatusY, kWidth, kHeight - kStatusY, window, kStatusLine, &OnStatusLine, 0);
 
-  state.rows = FindWaybills(u"", false);
+  state.rows = WithinDateRange(window, FindWaybills(u"", false));
   ShowPage(window, state, 0);
+  _Show(window, kShowWindow);
+  _SetFocus(window);  // to the foreground, as a window made shown goes
   return window;
 }
 

@@ -1,7 +1,8 @@
 // The main window of the Talvo logistics client: a caption strip with the program's title, a
-// search row (a field, two buttons, two check boxes, an about link), the waybill list and a
-// status line that counts the waybills and says where the program is installed. Written against
-// the toolkit's public header only.
+// search row (a field, two buttons, two check boxes, an about link), a filter row (the status
+// and the date range of date_range.h), the waybill list with its right-click menu and a status
+// line that counts the waybills and says where the program is installed. Written against the
+// toolkit's public header only (the clipboard aside, clipboard.h).
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@
 namespace korvanta {
 
 inline constexpr int kWidth = 800, kHeight = 560;
-inline constexpr int kListX = 10, kListY = 76, kListWidth = 780, kListHeight = 440;
+inline constexpr int kListX = 10, kListY = 104, kListWidth = 780, kListHeight = 412;
 
 // The ids of the window's elements.
 enum : int {
@@ -25,7 +26,9 @@ enum : int {
   kPinCheck,
   kAboutLink,
   kWaybillList,
-  kStatusLine
+  kStatusLine,
+  kStatusLabel,  // the status filter's row (status_filter.h)
+  kStatusFilter
 };
 
 // The window's title, which its caption strip shows too.

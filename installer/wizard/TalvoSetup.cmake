@@ -5,8 +5,10 @@
 # makes <target>, the wizard program carrying the package as its "PACK" resource 101 and
 # resources/setup/setup.rc (icon group 102, "PNG" 103, the manifest and the version), plus any
 # further resource lists. On Windows it is a WIN32 GUI executable (wWinMain, -municode, linked
-# statically by the toolchain); natively the same program on the headless backend, its
-# resources in the module-resource table. DEPENDS names the targets that make the package.
+# statically by the toolchain) whose resource section starts on a page boundary of the file
+# (TalvoSetupLayout.cmake, after the link), so that its start does not grow with the package;
+# natively the same program on the headless backend, its resources in the module-resource
+# table. DEPENDS names the targets that make the package.
 #
 #   talvo_setup_resources(<target> PACKAGE <file.wkp> [DEPENDS ...] [RESOURCES ...])
 #
@@ -73,6 +75,11 @@ function(talvo_add_setup target)
   target_link_libraries(${target} PRIVATE talvo_wizard)
   if(WIN32)
     target_link_options(${target} PRIVATE -municode)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} "-DIMAGE=$<TARGET_FILE:${target}>"
+              "-DASSEMBLER=${CMAKE_C_COMPILER}" "-DOBJCOPY=${CMAKE_OBJCOPY}"
+              -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/TalvoSetupLayout.cmake
+      VERBATIM)
   endif()
   talvo_setup_resources(${target} PACKAGE ${S_PACKAGE} DEPENDS ${S_DEPENDS}
                         RESOURCES ${S_RESOURCES})

@@ -92,8 +92,11 @@ int OnSize(WindowRecord* w, HGUI self, KWPARAM wParam, KLPARAM lParam) {
 
 int OnSysMenuRequest(WindowRecord* w, HGUI self) {
   if (!pf::windowing().isWindowEnabled(w->hwnd)) return 1;
-  if (DeliverMessage(self, WM_INITMENUPOPUP, 0, 0) == 0) {
-    // The toolkit's own system menu (minimize, maximize, close) opens here once menus exist.
+  // The toolkit's own system menu (minimize, maximize, close) at the cursor, unless the window
+  // keeps it shut.
+  if (DeliverMessage(self, WM_INITMENUPOPUP, 0, 0) == 0 && LookupWindow(self)) {
+    const KPOINT cursor = pf::windowing().cursorPos();
+    _PopupSysMenu(self, cursor.x, cursor.y);
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "kesto/core/element_kinds.h"
 #include "kesto/core/element_lookup.h"
+#include "kesto/core/popup.h"
 
 namespace kesto {
 
@@ -149,6 +150,9 @@ ElementRecord* DestroyElementCommon(HGUI element) {
   ElementRecord* e = LookupElement(element);
   if (!e || e->destroying) return nullptr;
   e->destroying = 1;
+  // A pop-up never outlives its owner. Closing it may run callbacks: the record is found again.
+  PopupOwnerGoing(element);
+  if (LookupElement(element) != e) return nullptr;
   const int creatingSlot = CreatingIndex(e);
   TearDown(element, e, creatingSlot < 0);
   if (creatingSlot >= 0) {

@@ -1,6 +1,7 @@
 // The state words of elements and windows: ids and user data, content offsets, enabling,
 // visibility, check state, focus, the default element, callbacks, transparency and penetration.
 #include "kesto/core/element_lookup.h"
+#include "kesto/core/paint.h"
 
 namespace pf = kesto::platform;
 using namespace kesto;
@@ -98,7 +99,11 @@ int KESTO_API _IsShow(HGUI h) {
 
 int KESTO_API _Show(HGUI h, int command) {
   if (WindowRecord* w = LookupWindow(h)) {
-    pf::windowing().showWindow(w->hwnd, command);
+    if (command != 0 && !pf::windowing().isWindowVisible(w->hwnd)) {
+      ShowWindowPainted(w, h, command);
+    } else {
+      pf::windowing().showWindow(w->hwnd, command);
+    }
     DeliverMessage(h, WM_SHOWWINDOW, static_cast<KWPARAM>(command), 0);
     return 1;
   }

@@ -2,6 +2,7 @@
 // library, and at the end the destruction of everything still registered.
 #include "kesto/core/delivery.h"
 #include "kesto/core/object_types.h"
+#include "kesto/core/popup.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
 #include "kesto/core/window_proc.h"
@@ -57,6 +58,7 @@ int KESTO_API _UnKesto(void) {
     if (LookupObject(h)) _DestroyHGUI(h);
   }
   DiscardAllPackets();
+  ForgetPopups();
   DestroySlotTable(&state.registry);
   platform::rendering().shutdown();
   platform::windowing().unregisterWindowClass(state.instance);

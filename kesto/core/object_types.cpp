@@ -26,6 +26,11 @@ int EndDialogObject(HGUI h) {
 }
 void ShutDownDialog(HGUI h) { _EndDialog(h, 0); }
 
+int DestroyMenuObject(HGUI h) {
+  _DestroyMenu(h);
+  return 1;
+}
+
 int KillTimerObject(HGUI h) {
   _KillTimer2(h);
   return 1;
@@ -53,6 +58,7 @@ void ShutDownImageList(HGUI h) { _DestroyImageList(h); }
 const ResourceType kTypes[] = {
     {RES_WINDOW, "window", &DestroyWindowObject, &ShutDownWindow},
     {RES_DIALOG, "dialog", &EndDialogObject, &ShutDownDialog},
+    {RES_MENU, "menu", &DestroyMenuObject, nullptr},
     {RES_TIMER, "timer", &KillTimerObject, &ShutDownTimer},
     {RES_ELEMENT, "element", &DestroyElement, nullptr},
     {RES_IMAGE, "image", &ReleaseImageObject, &DisposeImage},

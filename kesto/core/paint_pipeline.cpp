@@ -110,6 +110,29 @@ int PaintWindowNow(WindowRecord* w, HGUI self) {
   return 1;
 }
 
+void ShowWindowPainted(WindowRecord* w, HGUI self, int command) {
+  KRECT client{};
+  pf::windowing().clientRect(w->hwnd, client);
+  HeldFrame frame{self, nullptr};
+  HeldFrame* outer = HoldFrame(&frame);
+  w->paintRequest = KPAINTREQUEST{0, REDRAW_WHOLE, 0, nullptr};
+  w->redrawPending = 1;
+  w->dirtyRect = client;
+  CollectAndPaint(w, self);
+  HoldFrame(outer);
+  if ((w = LookupWindow(self))) {
+    pf::windowing().showWindow(w->hwnd, command);
+    // Shown at the size it was painted at (not minimized or maximized): the picture goes up.
+    KRECT shown{};
+    if (frame.surface && (w = LookupWindow(self)) && pf::windowing().isWindowVisible(w->hwnd) &&
+        pf::windowing().clientRect(w->hwnd, shown) && shown.right == client.right &&
+        shown.bottom == client.bottom) {
+      pf::rendering().blitToWindow(w->hwnd, 0, 0, frame.surface);
+    }
+  }
+  if (frame.surface) pf::rendering().deleteSurface(frame.surface);
+}
+
 int OnPaint(WindowRecord* w, HGUI self) {
   pf::windowing().validate(w->hwnd);
   _Redraw(self, REDRAW_WHOLE, 0, nullptr, nullptr);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "kesto/core/delivery.h"
+#include "kesto/core/paint.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
 #include "kesto/image/image_records.h"
@@ -102,7 +103,9 @@ HGUI CreateToolkitWindow(WindowRecord* record, int x, int y, int width, int heig
   if (flags & STYLE_SHOW) {
     windowing.setForegroundWindow(hwnd);
     windowing.updateWindow(hwnd);
-    windowing.showWindow(hwnd, platform::kShow);
+    ShowWindowPainted(record, h, platform::kShow);
+    // A paint callback that destroyed the window has had it released already.
+    if (LookupWindow(h) != record) return 0;
   }
   return h;
 }

@@ -6,6 +6,7 @@
 
 #include "kesto/core/delivery.h"
 #include "kesto/core/dispatch.h"
+#include "kesto/core/popup.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/window.h"
 
@@ -20,6 +21,8 @@ using platform::WindowHandle;
 // its handle stops naming it. Later messages get default processing.
 int OnDestroy(WindowRecord* window, HGUI self) {
   window->destroying = 1;
+  PopupWindowGone(self);
+  PopupOwnerGoing(self);
   DeliverMessage(self, WM_DESTROY, 0, 0);
   ReleaseWindowContents(window);
   UnregisterObject(self);
@@ -29,6 +32,8 @@ int OnDestroy(WindowRecord* window, HGUI self) {
 
 // A nonzero result means handled; zero lets default processing follow.
 int Dispatch(WindowRecord* window, HGUI self, unsigned message, KWPARAM wParam, KLPARAM lParam) {
+  // A pop-up closes on Esc and when it loses the focus, whatever its kind.
+  if (PopupWindowMessage(self, message, wParam, lParam)) return 1;
   switch (message) {
     case WM_DESTROY:
       return OnDestroy(window, self);

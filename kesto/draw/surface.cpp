@@ -10,6 +10,16 @@ namespace kesto {
 
 namespace pf = platform;
 
+namespace {
+HeldFrame* heldFrame = nullptr;
+}
+
+HeldFrame* HoldFrame(HeldFrame* frame) {
+  HeldFrame* before = heldFrame;
+  heldFrame = frame;
+  return before;
+}
+
 HGUI CreateDrawSurface(HGUI window) {
   WindowRecord* w = LookupWindow(window);
   if (!w) return 0;
@@ -43,11 +53,17 @@ void ReleaseDrawSurface(HGUI owner, HGUI draw) {
   DrawSurface* d = LookupDraw(draw);
   if (!d) return;
   UnregisterObject(draw);
+  bool held = false;
   if (WindowRecord* w = LookupWindow(owner)) {
-    pf::rendering().blitToWindow(w->hwnd, d->x, d->y, d->surface);
+    held = heldFrame && heldFrame->window == owner && !heldFrame->surface;
+    if (held) {
+      heldFrame->surface = d->surface;
+    } else {
+      pf::rendering().blitToWindow(w->hwnd, d->x, d->y, d->surface);
+    }
     w->paintBusy = 0;
   }
-  pf::rendering().deleteSurface(d->surface);
+  if (!held) pf::rendering().deleteSurface(d->surface);
   pf::rendering().deleteMatrix(d->transform);
   std::free(d);
 }

@@ -77,6 +77,7 @@ class ForwardingWindowing : public Windowing {
     return inner_.killTimer(window, id);
   }
   std::uint32_t tickCount() override { return inner_.tickCount(); }
+  LocalTime localTime() override { return inner_.localTime(); }
 
   bool showWindow(WindowHandle window, int command) override {
     return inner_.showWindow(window, command);
@@ -106,6 +107,7 @@ class ForwardingWindowing : public Windowing {
   void updateWindow(WindowHandle window) override { inner_.updateWindow(window); }
   KRECT desktopRect() override { return inner_.desktopRect(); }
   KRECT workArea() override { return inner_.workArea(); }
+  KRECT monitorWorkArea(WindowHandle window) override { return inner_.monitorWorkArea(window); }
   void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,
                             int ellipseH) override {
     inner_.setWindowRoundRegion(window, right, bottom, ellipseW, ellipseH);

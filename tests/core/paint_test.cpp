@@ -178,6 +178,22 @@ TEST_F(PaintTest, TheDirtyAreaIsCutToTheClientArea) {
   expect(surfaceOf([&] { _Redraw(over, REDRAW_WHOLE, 0, nullptr, nullptr); }), 250, 150, 50, 50);
 }
 
+// A window is painted before it shows, at creation and by _Show, so that it never shows
+// unpainted; its first WM_PAINT still repaints it whole, so what came after shows too.
+TEST_F(PaintTest, AWindowShowsAlreadyPaintedAndItsFirstPaintMessageStillRepaintsIt) {
+  const HGUI shown = Window(300, 200);
+  EXPECT_EQ(At(shown, 150, 100), Background());  // before any tick
+  const HGUI w = _Window(100, 100, 300, 200, nullptr, 0, 0, Callback(), 0);
+  ASSERT_NE(w, 0u);
+  Painted(w, 10, 10, 20, 20, kRed);
+  EXPECT_EQ(_Show(w, 5), 1);
+  EXPECT_EQ(At(w, 15, 15), kRed);
+  EXPECT_EQ(At(w, 100, 100), Background());
+  Painted(w, 50, 10, 20, 20, kBlue);  // made after it showed, with no repaint asked for
+  Paint();
+  EXPECT_EQ(At(w, 55, 15), kBlue);
+}
+
 TEST_F(PaintTest, APaintCallbackMayDestroyTheWindowOrALaterElement) {
   const HGUI w = Window(300, 200);
   const HGUI first = Element(w, 0, 0, 20, 20);

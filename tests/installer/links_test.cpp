@@ -149,17 +149,29 @@ TEST_F(LinksBelowTheFolder, NothingIsMadeThroughALinkToNothing) {
 
 TEST_F(LinksBelowTheFolder, AKindOneRecordReplacesAFileLinkItself) {
   // Kind 1 deletes the old name first: the link goes, its target stays, a new file is made.
-  // Wine would delete what the link names, not the link, so there the record is refused.
-  const bool linkShows = ShowsAsLink(base_ / "inst" / "evil.txt");
-  const int result = unpack(PackageBytes::header(1).file("evil.txt", "new"));
-  if (linkShows) {
-    EXPECT_EQ(result, UNPACK_COMPLETE);
-    EXPECT_EQ(Contents(base_ / "inst" / "evil.txt"), "new");
-    EXPECT_FALSE(ShowsAsLink(base_ / "inst" / "evil.txt"));
-  } else {
-    EXPECT_EQ(result, UNPACK_STOPPED);
+  // Wine would delete what the link names, not the link, so there the record is refused. The
+  // same in a folder an earlier record walked, where the delete is made inside the held folder.
+  using P = PackageBytes;
+  const struct {
+    const char* link;
+    P package;
+  } cases[] = {
+      {"evil.txt", P::header(1).file("evil.txt", "new")},
+      {"sub/evil.txt", P::header(2).file("sub\\a.txt", "a").file("sub\\evil.txt", "new")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    const bool linkShows = ShowsAsLink(base_ / "inst" / c.link);
+    const int result = unpack(c.package);
+    if (linkShows) {
+      EXPECT_EQ(result, UNPACK_COMPLETE);
+      EXPECT_EQ(Contents(base_ / "inst" / c.link), "new");
+      EXPECT_FALSE(ShowsAsLink(base_ / "inst" / c.link));
+    } else {
+      EXPECT_EQ(result, UNPACK_STOPPED);
+    }
+    EXPECT_EQ(outside(), kUntouched);
   }
-  EXPECT_EQ(outside(), kUntouched);
 }
 
 TEST_F(LinksBelowTheFolder, TheFolderItselfMayBeReachedThroughALink) {

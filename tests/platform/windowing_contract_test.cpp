@@ -338,6 +338,16 @@ TEST_F(WindowingContractTest, TheCapturingWindowGetsTheMouseWhereverTheCursorIs)
   EXPECT_EQ(w().capture(), 0u);
 }
 
+TEST_F(WindowingContractTest, AWindowsMonitorWorkAreaIsTheWorkAreaOnOneMonitor) {
+  const WindowHandle window = Shown(100, 100, 300, 200);
+  const KRECT work = w().workArea(), monitor = w().monitorWorkArea(window);
+  EXPECT_EQ(monitor.left, work.left);
+  EXPECT_EQ(monitor.top, work.top);
+  EXPECT_EQ(monitor.right, work.right);
+  EXPECT_EQ(monitor.bottom, work.bottom);
+  EXPECT_EQ(w().monitorWorkArea(0).bottom, work.bottom) << "no window: the primary monitor";
+}
+
 TEST_F(WindowingContractTest, MaximizeAndShowNormalPutTheWindowBack) {
   const WindowHandle window = Shown(100, 100, 300, 200);
   driver().runUntilIdle();

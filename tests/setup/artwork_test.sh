@@ -34,8 +34,8 @@ check "eight 32-bit images, 16 to 256 pixels (icotool: $sizes)" \
   test "$sizes" = "16x16 20x20 24x24 32x32 40x40 48x48 64x64 256x256 "
 check "icotool finds nothing else" test "$(wc -l <<<"$listing")" -eq 8
 
-# How each image is stored: the 256-pixel one as PNG, the others as DIBs (a 40-byte header whose
-# height counts the colour rows and the AND mask) with exactly the bytes their size needs.
+# How each image is stored: from 32 pixels up as PNG, the smaller ones as DIBs (a 40-byte header
+# whose height counts the colour rows and the AND mask) with exactly the bytes their size needs.
 u32() { od -An -tu4 -j "$2" -N4 "$1" | tr -d ' '; }
 u16() { od -An -tu2 -j "$2" -N2 "$1" | tr -d ' '; }
 hex() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
@@ -44,11 +44,11 @@ for size in 16 20 24 32 40 48 64 256; do
   entry=$((6 + 16 * index))
   bytes=$(u32 "$ico" $((entry + 8)))
   offset=$(u32 "$ico" $((entry + 12)))
-  if [ "$size" -eq 256 ]; then
-    check "the 256-pixel image is a PNG" test "$(hex "$ico" "$offset" 8)" = 89504e470d0a1a0a
-    check "the 256-pixel PNG is 256 x 256 RGBA" \
+  if [ "$size" -ge 32 ]; then
+    check "the $size-pixel image is a PNG" test "$(hex "$ico" "$offset" 8)" = 89504e470d0a1a0a
+    check "the $size-pixel PNG is $size x $size RGBA" \
       test "$(dd if="$ico" bs=1 skip="$offset" count="$bytes" status=none |
-              identify -format '%w %h %[channels]' png:- 2>/dev/null)" = "256 256 srgba"
+              identify -format '%w %h %[channels]' png:- 2>/dev/null)" = "$size $size srgba"
   else
     mask_row=$((((size + 31) / 32) * 4))
     check "$size: a DIB header" test "$(u32 "$ico" "$offset")" -eq 40

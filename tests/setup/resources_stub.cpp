@@ -1,6 +1,7 @@
 // A small Windows program that carries setup.exe's resources (resources/setup/setup.rc) and, when
 // run, reads them back with the system's own calls, one line each:
 //   icon 16 256        LoadImageW found both ends of icon group 102
+//   images 16 ... 256  each image of the group, PNG or DIB, made into an icon of its own size
 //   png BYTES          FindResourceW found "PNG" 103 with that size
 //   ProductName TEXT   the version strings, through GetFileVersionInfoW and VerQueryValueW
 //   comctl32 6         Common Controls 6 is what the manifest's activation context loads
@@ -33,6 +34,32 @@ void Icons(HINSTANCE self) {
     }
     std::printf(" %ld", bitmap.bmWidth);
     if (icon) DestroyIcon(static_cast<HICON>(icon));
+  }
+  std::printf("\n");
+}
+
+// Each image of the group by itself (LoadImageW would scale another one when an image could not
+// be read), in the group's order.
+void IconImages(HINSTANCE self) {
+  std::printf("images");
+  HRSRC group = FindResourceW(self, MAKEINTRESOURCEW(102), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+  auto* directory = group ? static_cast<BYTE*>(LockResource(LoadResource(self, group))) : nullptr;
+  for (int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
+    const int id = directory ? LookupIconIdFromDirectoryEx(directory, TRUE, size, size, 0) : 0;
+    HRSRC image = id ? FindResourceW(self, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3)) : nullptr;
+    HICON icon = image ? CreateIconFromResourceEx(
+                             static_cast<BYTE*>(LockResource(LoadResource(self, image))),
+                             SizeofResource(self, image), TRUE, 0x00030000, size, size, 0)
+                       : nullptr;
+    ICONINFO info{};
+    BITMAP bitmap{};
+    if (icon && GetIconInfo(icon, &info)) {
+      GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+      if (info.hbmColor) DeleteObject(info.hbmColor);
+      if (info.hbmMask) DeleteObject(info.hbmMask);
+    }
+    std::printf(" %ld", bitmap.bmWidth);
+    if (icon) DestroyIcon(icon);
   }
   std::printf("\n");
 }
@@ -82,6 +109,7 @@ void CommonControls() {
 
 int WINAPI wWinMain(HINSTANCE self, HINSTANCE, PWSTR, int) {
   Icons(self);
+  IconImages(self);
   Picture(self);
   VersionStrings();
   CommonControls();

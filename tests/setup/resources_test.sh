@@ -59,6 +59,19 @@ if [ -n "$package" ]; then
   check "wrestool: \"PACK\" 101 with the package's size" \
     grep -q -- "^--type='PACK' --name=101 .*size=$(stat -c %s "$package")\]" <<<"$list"
   check "\"PACK\" 101 is the package" cmp -s <(wrestool -x --raw --type=PACK --name=101 "$stub") "$package"
+  # The resource section, the package's, starts on a page boundary of the file, so that the
+  # loader maps it rather than reading it all; and the header checksum is the file's as it is
+  # (the 16-bit words with the checksum field as zero, folded with end-around carries, plus the
+  # length).
+  rsrc=$(readpe -S "$stub" | awk '/Name:/ { name = $2 } /Pointer To Raw Data:/ && name == ".rsrc" { print $5 }')
+  check "readpe: the resource section starts on a page boundary of the file ($rsrc)" \
+    test -n "$rsrc" -a "$((rsrc % 4096))" -eq 0
+  stored=$(readpe -h optional "$stub" | awk '/Checksum:/ { print $2 }')
+  field=$(($(od -An -tu4 -j 60 -N4 "$stub" | tr -d ' ') + 24 + 64))
+  computed=$(od -An -v -tu2 "$stub" | awk -v field=$((field / 2)) -v size="$(stat -c %s "$stub")" '
+    { for (i = 1; i <= NF; i++) { if (n != field && n != field + 1) { s += $i; s = s % 65536 + int(s / 65536) } n++ } }
+    END { s = s % 65536 + int(s / 65536); printf "%d\n", s + size }')
+  check "the header checksum is the file's ($stored)" test "$computed" = "$((stored))"
 fi
 check "the manifest names Windows 7, 8, 8.1 and 10/11" test "$(grep -o 'supportedOS Id="{[^}]*}"' <<<"$manifest" |
   tr '\n' ' ')" = 'supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}" supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}" supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}" supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" '
@@ -106,6 +119,7 @@ if [ -n "$emulator" ]; then
   out=$("$emulator" "$stub" 2>/dev/null | tr -d '\r')
   echo "$out" | sed 's/^/  stub: /'
   check "Windows loads icon group 102 at 16 and 256 pixels" has "$out" "icon 16 256"
+  check "Windows reads every image of the group, PNG and DIB" has "$out" "images 16 20 24 32 40 48 64 256"
   check "Windows finds \"PNG\" 103" has "$out" "png $png_size"
   check "Windows reads ProductName" has "$out" "ProductName Talvo物流软件"
   check "Windows reads FileDescription" has "$out" "FileDescription Talvo物流软件 V3.1 安装程序"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kesto/core/element.h"
+#include "kesto/core/popup.h"
 #include "kesto/core/registry.h"
 #include "tests/support/message_log.h"
 #include "tests/support/toolkit_fixture.h"
@@ -50,6 +51,16 @@ class UiTest : public ToolkitTest {
   // -1, becomes the callback's answer.
   void On(HGUI self, unsigned message, std::function<int()> action) {
     actions_.push_back({self, message, std::move(action)});
+  }
+
+  // Stops the toolkit with whatever is open, as a program that ends does, and starts it again for
+  // the fixture's own stop: no pop-up is held open and no window is left.
+  void StopWithEverythingOpen() {
+    ASSERT_EQ(_UnKesto(), 1);
+    EXPECT_EQ(OpenPopupWindow(), 0u);
+    ASSERT_EQ(_Kesto(nullptr), 1);
+    EXPECT_EQ(OpenPopupWindow(), 0u);
+    EXPECT_TRUE(driver().windows().empty());
   }
 
   KHWND Hwnd(HGUI h) { return _GetHWND(h); }

@@ -11,7 +11,7 @@ namespace artwork {
 
 struct IconImage {
   RgbaImage picture;  // square, 1 to 256 pixels
-  bool asPng = false;  // the 256-pixel image is stored PNG-compressed
+  bool asPng = false;  // stored PNG-compressed rather than as a DIB
 };
 
 std::vector<std::uint8_t> WriteIco(const std::vector<IconImage>& images);

@@ -118,7 +118,7 @@ RgbaImage DrawIcon(int size) {
 
 std::vector<IconImage> DrawIconSet() {
   std::vector<IconImage> set;
-  for (int size : kIconSizes) set.push_back({DrawIcon(size), size == 256});
+  for (int size : kIconSizes) set.push_back({DrawIcon(size), size >= kSmallestPngIcon});
   return set;
 }
 

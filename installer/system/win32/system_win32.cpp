@@ -267,12 +267,20 @@ class Win32System final : public InstallerSystem {
     return Wrap(h);
   }
   bool RemoveFileA(const char* name) override {
-    // Nothing of the name in a held folder: nothing to delete, found without a walk.
-    std::wstring part;
-    HANDLE folder = links_.HeldFolderOfA(name, &part);
-    if (folder != INVALID_HANDLE_VALUE && MissingFrom(folder, part)) {
-      SetLastError(ERROR_FILE_NOT_FOUND);
-      return false;
+    // In a held folder, nothing of the name or the plain file itself is found and deleted there,
+    // without a walk; a reinstall deletes every file it replaces.
+    std::wstring part, folderPath;
+    HANDLE folder = links_.HeldFolderOfA(name, &part, &folderPath);
+    if (folder != INVALID_HANDLE_VALUE) {
+      switch (DeleteFromFolder(folder, folderPath, part)) {
+        case FolderDelete::kMissing:
+          SetLastError(ERROR_FILE_NOT_FOUND);
+          return false;
+        case FolderDelete::kDeleted:
+          return true;
+        case FolderDelete::kByName:
+          break;
+      }
     }
     return links_.CrossesNoLinkA(name, LastPart::kMayBeALink) && DeleteFileA(name) != FALSE;
   }

@@ -197,7 +197,8 @@ bool LinkChecker::HoldsFolderA(const char* name) {
   return folders_.count(wide) != 0;
 }
 
-HANDLE LinkChecker::HeldFolderOf(const std::wstring& name, std::wstring* lastPart) {
+HANDLE LinkChecker::HeldFolderOf(const std::wstring& name, std::wstring* lastPart,
+                                 std::wstring* folderPath) {
   std::wstring root;
   if (folders_.empty() || !IsRelative(name) || !RootPath(&root)) return INVALID_HANDLE_VALUE;
   const std::size_t cut = name.find_last_of(L"\\/");
@@ -217,12 +218,14 @@ HANDLE LinkChecker::HeldFolderOf(const std::wstring& name, std::wstring* lastPar
     return INVALID_HANDLE_VALUE;  // the walk by the name refuses it
   }
   *lastPart = std::move(part);
+  if (folderPath) *folderPath = known->second.finalPath;
   return known->second.pin;
 }
 
-HANDLE LinkChecker::HeldFolderOfA(const char* name, std::wstring* lastPart) {
+HANDLE LinkChecker::HeldFolderOfA(const char* name, std::wstring* lastPart,
+                                  std::wstring* folderPath) {
   std::wstring wide;
-  return ToWide(name, &wide) ? HeldFolderOf(wide, lastPart) : INVALID_HANDLE_VALUE;
+  return ToWide(name, &wide) ? HeldFolderOf(wide, lastPart, folderPath) : INVALID_HANDLE_VALUE;
 }
 
 bool LinkChecker::CrossesNoLinkA(const char* name, LastPart last) {

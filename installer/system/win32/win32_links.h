@@ -59,7 +59,8 @@ bool ToWide(const char* name, std::wstring* wide);
 //   - the current directory is remembered by its name: a different one (changed by anyone)
 //     forgets everything, as does Forget().
 // A folder that cannot be pinned (someone holds it open for deleting) is checked every time.
-// A new file in a held folder is made through its pin (HeldFolderOf, win32_folder_files.h).
+// A new file in a held folder is made through its pin, and an old one deleted there (HeldFolderOf,
+// win32_folder_files.h).
 // Links made by the host under Wine ignore Windows sharing; those are caught only as far as
 // checking before opening ever caught them.
 class LinkChecker {
@@ -84,10 +85,13 @@ class LinkChecker {
   // hold), or when the whole path would not be within MAX_PATH. Calls made through the pin
   // (win32_folder_files.h) then need no walk: the name is sought in that very folder. (Device
   // names, which Windows does not use as written either, never get this far: the record
-  // readers refuse every name with one.)
-  HANDLE HeldFolderOf(const std::wstring& name, std::wstring* lastPart);
+  // readers refuse every name with one.) `*folderPath`, when asked for, is the folder's final
+  // path as the walk found it.
+  HANDLE HeldFolderOf(const std::wstring& name, std::wstring* lastPart,
+                      std::wstring* folderPath = nullptr);
   // As above for an ANSI name; one that is not text in the code page has no held folder.
-  HANDLE HeldFolderOfA(const char* name, std::wstring* lastPart);
+  HANDLE HeldFolderOfA(const char* name, std::wstring* lastPart,
+                       std::wstring* folderPath = nullptr);
 
   // Closes the pins and forgets every folder: the end of an install.
   void Forget();

@@ -144,6 +144,12 @@ class Win32Windowing final : public Windowing {
     return KillTimer(HwndOf(window), id);
   }
   std::uint32_t tickCount() override { return GetTickCount(); }
+  LocalTime localTime() override {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    return LocalTime{st.wYear, st.wMonth, st.wDayOfWeek, st.wDay,
+                     st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
+  }
 
   bool showWindow(WindowHandle window, int command) override {
     return ShowWindow(HwndOf(window), command);
@@ -192,6 +198,15 @@ class Win32Windowing final : public Windowing {
     RECT r{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
     return ToKRect(r);
+  }
+  KRECT monitorWorkArea(WindowHandle window) override {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    const HMONITOR monitor =
+        window ? MonitorFromWindow(win32::HwndOf(window), MONITOR_DEFAULTTONEAREST)
+               : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (!monitor || !GetMonitorInfoW(monitor, &info)) return workArea();
+    return ToKRect(info.rcWork);
   }
 
   void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,

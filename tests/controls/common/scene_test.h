@@ -6,6 +6,7 @@
 // on either backend saves the pictures of docs/pictures/ as <dir>/<name>_<backend>.png.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -47,6 +48,20 @@ class SceneTest : public UiTest {
       EXPECT_TRUE(driver().savePng(Hwnd(window), PicturePath(dir, name)));
     }
   }
+  // The window's picture with a pop-up of it (a menu, a drop-down) put where the pop-up lies on
+  // the screen, on white where the pop-up reaches past the window.
+  Picture WithPopup(HGUI window, HGUI popup) {
+    Picture w, p;
+    EXPECT_TRUE(driver().capture(Hwnd(window), w));
+    EXPECT_TRUE(driver().capture(Hwnd(popup), p));
+    const int x = _Get_X_Pos(popup) - _Get_X_Pos(window),
+              y = _Get_Y_Pos(popup) - _Get_Y_Pos(window);
+    Picture sheet(std::max(w.width, x + p.width), std::max(w.height, y + p.height), 0xFFFFFFFFu);
+    sheet.put(w, 0, 0);
+    sheet.put(p, x, y);
+    return sheet;
+  }
+
   void SavePicture(const Picture& picture, const std::string& name) {
     if (const char* dir = std::getenv("KESTO_PICTURES")) {
       EXPECT_TRUE(driver().savePng(picture, PicturePath(dir, name)));

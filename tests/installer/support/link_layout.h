@@ -3,6 +3,7 @@
 //   inst/link      -> ../outside              a link to a folder
 //   inst/evil.txt  -> ../outside/sentinel.txt a link to a file
 //   inst/sub/link  -> ../../outside           a link to a folder, one folder down
+//   inst/sub/evil.txt -> ../../outside/sentinel.txt
 //   inst/gone.txt  -> ../outside/made.txt     a link to nothing (made.txt does not exist)
 //   inst/sub/gone.txt -> ../../outside/made.txt
 //   chosen         -> inst                    a link to the installation folder itself

@@ -15,6 +15,8 @@ std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path&
   if (::symlink("../outside", (scratch / "inst" / "link").c_str()) != 0 ||
       ::symlink("../outside/sentinel.txt", (scratch / "inst" / "evil.txt").c_str()) != 0 ||
       ::symlink("../../outside", (scratch / "inst" / "sub" / "link").c_str()) != 0 ||
+      ::symlink("../../outside/sentinel.txt", (scratch / "inst" / "sub" / "evil.txt").c_str()) !=
+          0 ||
       ::symlink("../outside/made.txt", (scratch / "inst" / "gone.txt").c_str()) != 0 ||
       ::symlink("../../outside/made.txt", (scratch / "inst" / "sub" / "gone.txt").c_str()) != 0 ||
       ::symlink("inst", (scratch / "chosen").c_str()) != 0) {

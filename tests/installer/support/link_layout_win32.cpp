@@ -49,6 +49,8 @@ std::optional<std::filesystem::path> MakeLinkLayout(const std::filesystem::path&
                            L"..\\outside\\sentinel.txt", unprivileged) ||
       !CreateSymbolicLinkW((scratch / L"inst" / L"sub" / L"link").c_str(), L"..\\..\\outside",
                            folder) ||
+      !CreateSymbolicLinkW((scratch / L"inst" / L"sub" / L"evil.txt").c_str(),
+                           L"..\\..\\outside\\sentinel.txt", unprivileged) ||
       !CreateSymbolicLinkW((scratch / L"inst" / L"gone.txt").c_str(), L"..\\outside\\made.txt",
                            unprivileged) ||
       !CreateSymbolicLinkW((scratch / L"inst" / L"sub" / L"gone.txt").c_str(),

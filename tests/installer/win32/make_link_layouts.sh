@@ -12,6 +12,7 @@ for ((i = 0; i < count; i++)); do
   ln -s ../outside "$folder/$i/inst/link"
   ln -s ../outside/sentinel.txt "$folder/$i/inst/evil.txt"
   ln -s ../../outside "$folder/$i/inst/sub/link"
+  ln -s ../../outside/sentinel.txt "$folder/$i/inst/sub/evil.txt"
   ln -s ../outside/made.txt "$folder/$i/inst/gone.txt"
   ln -s ../../outside/made.txt "$folder/$i/inst/sub/gone.txt"
   ln -s inst "$folder/$i/chosen"

@@ -1,7 +1,9 @@
 /* The C application's test with the toolkit's testing kit: the check box's caption is drawn
  * (also where its face is missing: on Windows this test runs in a Wine prefix without the Song
  * face's replacement); a click on the box ticks it and tells the window; a second click clears
- * it; the box is drawn differently each time. On Windows it includes windows.h before the
+ * it; the box is drawn differently each time; a message box the application opens is found
+ * through the kit, as the person at the screen finds it, and answered. On Windows it includes
+ * windows.h before the
  * toolkit's headers, as Windows programs do, and the window is a real one. Exit code 0 when
  * every check holds. */
 #ifdef _WIN32
@@ -22,6 +24,20 @@ static void check(int ok, const char *what) {
   } else {
     ++failed;
   }
+}
+
+/* Inside the message box's own loop: the box is the active toolkit window, in front of the
+ * application's; Enter presses its default button. */
+static HGUI found_box = 0, first_window = 0;
+static int windows_seen = 0, box_is_dialog = 0;
+static void AnswerBox(void *data) {
+  (void)data;
+  found_box = KestoTestActiveWindow();
+  box_is_dialog = _IsDialog(found_box);
+  HGUI windows[4] = {0};
+  windows_seen = KestoTestWindows(windows, 4);
+  first_window = windows[0];
+  KestoTestKey(found_box, VK_RETURN);
 }
 
 /* The caption's dark pixels: right of the 18-pixel box, on the light theme colour. */
@@ -69,6 +85,15 @@ int main(void) {
         "a ticked box looks otherwise");
   KestoTestFreePicture(&now);
   KestoTestFreePicture(&ticked);
+  const KCHAR text[] = {'S', 'a', 'v', 'e', '?', 0};
+  KestoTestAt(KestoTestNow() + 100, AnswerBox, NULL);
+  const int answer = _MessageBox(window, text, NULL, MB_YESNO | MB_ICONQUESTION);
+  check(found_box != 0 && found_box != window && box_is_dialog,
+        "the message box is found as the active window");
+  check(windows_seen == 2 && first_window == found_box, "in front of the application's window");
+  check(answer == IDYES, "and Enter answers its default button");
+  check(KestoTestActiveWindow() == window, "afterwards the window is in front again");
+
   check(KestoTestFailureCount() == 0, "the session reported no failure");
 
   _UnKesto();

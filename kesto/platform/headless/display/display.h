@@ -124,6 +124,7 @@ class Display final : public SimulatedWindowing<Windowing> {
   void updateWindow(WindowHandle window) override;
   KRECT desktopRect() override;
   KRECT workArea() override;
+  KRECT monitorWorkArea(WindowHandle window) override;
   void setWindowRoundRegion(WindowHandle window, int right, int bottom, int ellipseW,
                             int ellipseH) override;
   void validate(WindowHandle window) override;

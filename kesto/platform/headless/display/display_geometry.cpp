@@ -42,6 +42,8 @@ void Display::setWorkArea(const KRECT& area) {
 
 KRECT Display::desktopRect() { return desktop_; }
 KRECT Display::workArea() { return workArea_; }
+// The display is one monitor.
+KRECT Display::monitorWorkArea(WindowHandle) { return workArea_; }
 
 bool Display::containsScreenPoint(const Window& window, KPOINT screen) const {
   if (screen.x < window.rect.left || screen.x >= window.rect.right ||
