@@ -250,9 +250,13 @@ wx_stop() {
 # wx_wine_user_dir PREFIX [HARNESS]: the user folder Wine gives the programs it runs in PREFIX
 # now. Wine names it after $USER, so a prefix used under two user names holds two (users/root
 # and users/wine, say): the one a program's shortcuts go to is the one Wine answers for
-# %USERPROFILE% with the same environment.
+# %USERPROFILE% with the same environment. The Wine server fixes that name when it starts, and
+# it outlives its last program a moment: one still running from a caller with another $USER
+# would answer with that caller's folder, while the programs started after it ended get this
+# caller's. So the question waits for such a server to end first.
 wx_wine_user_dir() {
   local prefix=$1 harness=${2:-wine} profile="" dir=""
+  WINEPREFIX="$prefix" timeout 30 wineserver -w 2>/dev/null || true
   profile=$(WINEPREFIX="$prefix" "$harness" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r' |
     tail -n 1)
   if [ -n "$profile" ] && [ "$profile" != "%USERPROFILE%" ]; then

@@ -4,7 +4,9 @@
 # retry). A round runs every scenario of e2e_test.sh once, with the command lines the suite's
 # tests have (setup_e2e_*, read from ctest). Lanes run rounds side by side, each in a work folder
 # of its own (its Wine prefix, drive D:, displays and mounts) with its own copy of setup.exe; a
-# lane's rounds run one after another in it, as the suite's do.
+# lane's rounds run one after another in it, as the suite's do. Every second round runs under
+# another user name ($USER=talvo-e2e), as a prefix used by two users is: Wine then keeps a user
+# folder for each, and the scenarios must find the one it really uses.
 #
 #   tests/setup/e2e_repeat.sh [--times N] [--lanes L] [--build DIR] [--work DIR]
 #
@@ -23,7 +25,7 @@ while [ "$#" -gt 0 ]; do
     --lanes) lanes=$2; shift 2 ;;
     --build) build=$(realpath "$2"); shift 2 ;;
     --work) work=$2; shift 2 ;;
-    -h | --help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "e2e_repeat.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -66,8 +68,10 @@ round() {
         *) out+=("${args[$i]}") ;;
       esac
     done
-    echo "== ${out[1]} (lane $lane, round $number)" >>"$log"
-    if ! bash "${out[@]}" >>"$log" 2>&1; then
+    local user=${USER:-}
+    if ((number % 2 == 0)); then user=talvo-e2e; fi
+    echo "== ${out[1]} (lane $lane, round $number, USER=$user)" >>"$log"
+    if ! USER=$user bash "${out[@]}" >>"$log" 2>&1; then
       echo "FAILED: ${out[1]}" >>"$log"
       return 1
     fi
