@@ -68,10 +68,12 @@ round() {
         *) out+=("${args[$i]}") ;;
       esac
     done
-    local user=${USER:-}
-    if ((number % 2 == 0)); then user=talvo-e2e; fi
-    echo "== ${out[1]} (lane $lane, round $number, USER=$user)" >>"$log"
-    if ! USER=$user bash "${out[@]}" >>"$log" 2>&1; then
+    # The caller's environment as it is on odd rounds (an unset $USER stays unset: Wine takes an
+    # empty one for a user name, and the profile is then drive C:'s users folder itself).
+    local as=()
+    if ((number % 2 == 0)); then as=(env USER=talvo-e2e); fi
+    echo "== ${out[1]} (lane $lane, round $number${as:+, USER=talvo-e2e})" >>"$log"
+    if ! "${as[@]}" bash "${out[@]}" >>"$log" 2>&1; then
       echo "FAILED: ${out[1]}" >>"$log"
       return 1
     fi
