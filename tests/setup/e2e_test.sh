@@ -126,6 +126,10 @@ user=$(wx_wine_user_dir "$WINEPREFIX" "$wine_run")
 # Shortcuts "on the desktop" stay in the prefix: none of the user's folders links out of it.
 check "the Wine user's folders are the prefix's own" \
   test -z "$(find "$user" -mindepth 1 -maxdepth 1 -type l | head -n 1)"
+# A Windows profile always holds its desktop folder. Wine makes the profile's folders only with
+# the prefix, so the folder of a second user name in it has no Desktop, and the desktop shortcut
+# (whose folder the installer does not make) would have nowhere to go.
+mkdir -p "$user/Desktop"
 desktop_link="$user/Desktop/Talvo物流软件.lnk"
 quick_link="$user/AppData/Roaming/Microsoft/Internet Explorer/Quick Launch/Talvo物流软件.lnk"
 drive_d="$root/drive_d"
