@@ -22,8 +22,10 @@
 #   wx_freeze, wx_thaw                stop and go on with the process of the window found last
 #                                     (its _NET_WM_PID): input sent meanwhile waits for it
 #   wx_stop                           ends what was started here (its own processes only)
-#   wx_wine_user_dir PREFIX           the Wine user's folder in the prefix (wine-run keeps its
-#                                     Desktop and other folders inside the prefix)
+#   wx_wine_user_dir PREFIX [HARNESS] the folder of the Wine user the programs run as, as Wine
+#                                     says it (%USERPROFILE%, through HARNESS, default wine;
+#                                     wine-run keeps its Desktop and other folders inside the
+#                                     prefix)
 # Every wait is bounded: a wait that runs out prints what it waited for and returns 1.
 
 WX_XVFB_PID=""
@@ -245,7 +247,25 @@ wx_stop() {
   if [ -n "$WX_TMP" ]; then rm -rf "$WX_TMP"; WX_TMP=""; fi
 }
 
-# wx_wine_user_dir PREFIX: the prefix's own user folder (drive_c/users/NAME).
+# wx_wine_user_dir PREFIX [HARNESS]: the user folder Wine gives the programs it runs in PREFIX
+# now. Wine names it after $USER, so a prefix used under two user names holds two (users/root
+# and users/wine, say): the one a program's shortcuts go to is the one Wine answers for
+# %USERPROFILE% with the same environment. The Wine server fixes that name when it starts, and
+# it outlives its last program a moment: one still running from a caller with another $USER
+# would answer with that caller's folder, while the programs started after it ended get this
+# caller's. So the question waits for such a server to end first.
 wx_wine_user_dir() {
-  find "$1/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1
+  local prefix=$1 harness=${2:-wine} profile="" dir=""
+  WINEPREFIX="$prefix" timeout 30 wineserver -w 2>/dev/null || true
+  profile=$(WINEPREFIX="$prefix" "$harness" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r' |
+    tail -n 1)
+  if [ -n "$profile" ] && [ "$profile" != "%USERPROFILE%" ]; then
+    dir=$(WINEPREFIX="$prefix" winepath -u "$profile" 2>/dev/null)
+  fi
+  dir=${dir%/}
+  if [ -z "${dir:-}" ] || [ ! -d "$dir" ]; then
+    echo "wizard-x: Wine named no user folder in $prefix (%USERPROFILE%: \"$profile\")" >&2
+    return 1
+  fi
+  printf '%s\n' "$dir"
 }

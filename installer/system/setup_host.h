@@ -16,7 +16,8 @@ class SetupHost {
   // holds the claim (until it ends), false when another process holds it.
   virtual bool claimSingleInstance(const std::u16string& name) = 0;
   // Brings the top-level window titled `title` of another program, or the box it has open over
-  // it, to the front; false when there is none.
+  // it, to the front; false when there is none. A window that is not there yet is waited for a
+  // few seconds: a program started a moment before may not have shown it.
   virtual bool bringToFront(const std::u16string& title) = 0;
   // The program's own file and the user's temporary folder (with its trailing separator), in
   // the system layer's path form.

@@ -138,7 +138,23 @@ if [ "${#wkpack[@]}" -eq 1 ]; then
   check "  and packed as its target with it" run 0 create linked.wkp --follow-links --root linked linked
   check "  under its own name" run 0 extract linked.wkp linked-out
   check "  with the target's bytes" cmp -s linked-out/link.txt linked/file.txt
+  # A file the packager may not read, as a user other than root (without the capabilities that
+  # let root read any file), is refused by its name before anything is written.
+  mkdir -p locked && printf 'a' >locked/a.txt && printf 's' >locked/secret.txt &&
+    chmod 000 locked/secret.txt
+  out=$(setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search \
+          "${wkpack[@]}" create bad.wkp --root locked locked 2>&1)
+  check "a file that cannot be read" has 'secret.txt: cannot be read (Permission denied)'
+  check "  and nothing is written" test ! -e bad.wkp
+  # A control character in a name (an escape sequence, say) is shown, never sent to the terminal.
+  mkdir -p escape && printf 'x' >escape/$'\e[2J'.txt
+  check "a name with an escape character" run 1 create bad.wkp --root escape escape
+  check "  is shown as \\x1B" has '\x1B[2J.txt: the name holds a control character'
+  check "  and sent as it is nowhere" test -z "$(grep -F $'\e' <<<"$out")"
 fi
+mkdir -p empty-payload/nothing
+check "a payload of no file" run 1 create bad.wkp --root empty-payload empty-payload
+check "  is refused by its name" has 'empty-payload: holds no file, and the installer takes no package without a record'
 
 # --- usage ---
 check "no command" run 2

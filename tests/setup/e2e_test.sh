@@ -19,6 +19,11 @@
 #   close       a second setup.exe shows nothing and ends with 1; one started while a usage box
 #               covers the wizard brings the wizard to the front; an unattended one while the
 #               wizard runs ends with 2; the close button on page 1 ends with 1, nothing written
+#   twice       two setup.exe started at the same moment: one shows the wizard, the other ends
+#               with 1 and shows nothing (no box); the close button then ends the first with 1
+#   deleted     an earlier install is there when setup.exe starts, and its folder (the default
+#               D:\Program Files\) is deleted while page 1 shows: Install makes it again and
+#               installs the payload, nothing of the old install left
 #   unattended  setup.exe /S with its switches (quoted, and unquoted through cmd): no window, the
 #               files, the shortcuts asked for, the log beside setup.exe (UTF-16) and the console
 #               output (UTF-8 through a pipe),
@@ -116,11 +121,15 @@ wx_start_display || fatal "no display"
 # Makes the prefix on the first run (wine-run does that under a lock, its user's folders inside
 # it).
 "$wine_run" cmd /c exit >/dev/null 2>&1 || true
-user=$(wx_wine_user_dir "$WINEPREFIX")
+user=$(wx_wine_user_dir "$WINEPREFIX" "$wine_run")
 [ -n "$user" ] || fatal "the Wine prefix has no user folder"
 # Shortcuts "on the desktop" stay in the prefix: none of the user's folders links out of it.
 check "the Wine user's folders are the prefix's own" \
   test -z "$(find "$user" -mindepth 1 -maxdepth 1 -type l | head -n 1)"
+# A Windows profile always holds its desktop folder. Wine makes the profile's folders only with
+# the prefix, so the folder of a second user name in it has no Desktop, and the desktop shortcut
+# (whose folder the installer does not make) would have nowhere to go.
+mkdir -p "$user/Desktop"
 desktop_link="$user/Desktop/Talvo物流软件.lnk"
 quick_link="$user/AppData/Roaming/Microsoft/Internet Explorer/Quick Launch/Talvo物流软件.lnk"
 drive_d="$root/drive_d"
@@ -475,6 +484,51 @@ case "$scenario" in
     wait "$usage_pid"
     status=$?
     check "setup.exe /? ends with 1 (got $status)" test "$status" -eq 1
+    ;;
+  twice)
+    pushd "$cwd" >/dev/null || fatal "no folder $cwd"
+    "$wine_run" "$setup" >/dev/null 2>&1 &
+    first=$!
+    "$wine_run" "$setup" >/dev/null 2>&1 &
+    second=$!
+    popd >/dev/null || true
+    wx_wait_window "$W" "$H" 180 || fatal "neither setup.exe showed its dialog"
+    # One of the two ends by itself; the other keeps its wizard.
+    deadline=$((SECONDS + 60))
+    while kill -0 "$first" 2>/dev/null && kill -0 "$second" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+      sleep 0.2
+    done
+    if ! kill -0 "$first" 2>/dev/null; then ended=$first WX_PID=$second; else ended=$second WX_PID=$first; fi
+    if kill -0 "$ended" 2>/dev/null; then
+      shot both-still-running
+      fatal "both setup.exe still run after 60 s (got $(wx_count) windows)"
+    fi
+    wait "$ended"
+    status=$?
+    check "the setup.exe that came second ends with 1 (got $status)" test "$status" -eq 1
+    wx_wait_painted 30
+    shot one-wizard
+    check "one window: the wizard, and no box (got $(wx_count))" test "$(wx_count)" -eq 1
+    check "the wizard's setup.exe still runs" wx_alive
+    wx_click "${CLOSE[@]}"
+    wx_wait_exit 60 || fatal "setup.exe did not end after its close button"
+    check "setup.exe ends with 1 after its close button (got $WX_STATUS)" test "$WX_STATUS" -eq 1
+    nothing_written "after closing"
+    ;;
+  deleted)
+    # An earlier install in the default folder, with a file of its own.
+    old="$drive_d/Program Files/Orvik/KORVANTA"
+    mkdir -p "$old"
+    printf 'old' >"$old/old-version.txt"
+    start_setup
+    shot page1
+    page1=$(last_shot)
+    rm -rf "$drive_d/Program Files"
+    check "the folder is gone while page 1 shows" test ! -e "$drive_d/Program Files"
+    wx_click "${INSTALL[@]}"
+    wait_page2 "$page1"
+    finish_setup
+    check_installed "$drive_d/Program Files" 'D:\Program Files' yes no
     ;;
   unattended)
     log="$setup_dir/setup.log"

@@ -134,6 +134,13 @@ row "a key starting with [" refuse 'the key starts with "[", which an INI file r
   main -- --ini '.\x.ini' S '[k' V
 row "a key starting with ;" refuse 'the key starts with ";", which an INI file reads as a comment' \
   main -- --ini '.\x.ini' S ';k' V
+row "a key starting with [ after blanks" refuse \
+  'the key starts with "[", which an INI file reads as a section (Windows reads the name without the blanks before it)' \
+  main -- --ini '.\x.ini' S ' [k]' V
+row "a blank section" refuse "the section is blank, and Windows reads a section's name without its blanks" \
+  main -- --ini '.\x.ini' ' ' K V
+row "a blank key" refuse "the key is blank, and Windows reads a key's name without its blanks" \
+  main -- --ini '.\x.ini' S $'\t' V
 row "a value with CR LF" refuse "the value holds a line break (CR or LF)" \
   main -- --ini '.\x.ini' S K $'1\r\n[evil]\r\nrun=yes'
 row "INI entries and a resource" install "" main file:Orvik/KORVANTA/readme.txt -- \

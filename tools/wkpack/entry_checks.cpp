@@ -20,9 +20,8 @@ std::string FieldBytes(const std::string& utf8, unsigned codePage, std::string* 
            ", the installer's ANSI code page";
   }
   if (out->empty() || out->size() > static_cast<std::size_t>(installer::kMaxNameLength)) {
-    return "is " + std::to_string(out->size()) + " bytes in code page " +
-           std::to_string(codePage) + "; 1 to " + std::to_string(installer::kMaxNameLength) +
-           " fit";
+    return "is " + std::to_string(out->size()) + " bytes in code page " + std::to_string(codePage) +
+           "; 1 to " + std::to_string(installer::kMaxNameLength) + " fit";
   }
   return "";
 }
@@ -49,6 +48,14 @@ std::string TargetName(const std::string& utf8, unsigned codePage, std::string* 
   return "";
 }
 
+// A section's or key's name as Windows reads it from an INI line: without the blanks at its ends.
+std::string IniName(const std::string& text) {
+  const char* const blanks = " \t\v\f\x1a";
+  const std::size_t b = text.find_first_not_of(blanks);
+  if (b == std::string::npos) return "";
+  return text.substr(b, text.find_last_not_of(blanks) - b + 1);
+}
+
 std::string WindowsForm(std::string name) {
   for (char& c : name) {
     if (c == '/') c = '\\';
@@ -69,8 +76,10 @@ bool PrepareIni(const IniEntry& entry, unsigned codePage, const PayloadIndex& pa
   if (!wrong.empty()) {
     problem(wrong);
   } else if (entry.file.find_first_of("\\/") == std::string::npos) {
-    problem("a name without a folder is written in the Windows directory, outside the "
-            "installation folder: write .\\" + entry.file + " for the installation folder itself");
+    problem(
+        "a name without a folder is written in the Windows directory, outside the "
+        "installation folder: write .\\" +
+        entry.file + " for the installation folder itself");
   } else {
     out->used = UsedNameOf(entry.file);
     std::size_t cut = out->used.rfind(u'\\');
@@ -87,6 +96,11 @@ bool PrepareIni(const IniEntry& entry, unsigned codePage, const PayloadIndex& pa
   if (wrong.empty() && entry.section.find(']') != std::string::npos) {
     wrong = "holds \"]\", which ends a section's name in an INI file";
   }
+  if (wrong.empty() && IniName(entry.section).empty()) {
+    wrong =
+        "is blank, and Windows reads a section's name without its blanks: the key would "
+        "not be found under it";
+  }
   if (!wrong.empty()) problem("the section " + wrong);
 
   wrong = FieldBytes(entry.key, codePage, &out->key);
@@ -94,9 +108,16 @@ bool PrepareIni(const IniEntry& entry, unsigned codePage, const PayloadIndex& pa
   if (wrong.empty() && entry.key.find('=') != std::string::npos) {
     wrong = "holds \"=\", which ends a key in an INI file";
   }
-  if (wrong.empty() && (entry.key[0] == '[' || entry.key[0] == ';')) {
-    wrong = std::string("starts with \"") + entry.key[0] + "\", which an INI file reads as " +
-            (entry.key[0] == '[' ? "a section" : "a comment");
+  const std::string keyName = IniName(entry.key);
+  if (wrong.empty() && keyName.empty()) {
+    wrong = "is blank, and Windows reads a key's name without its blanks: it would not be found";
+  }
+  if (wrong.empty() && (keyName[0] == '[' || keyName[0] == ';')) {
+    wrong = std::string("starts with \"") + keyName[0] + "\", which an INI file reads as " +
+            (keyName[0] == '[' ? "a section" : "a comment") +
+            (keyName.size() < entry.key.size() && entry.key[0] != keyName[0]
+                 ? " (Windows reads the name without the blanks before it)"
+                 : "");
   }
   if (!wrong.empty()) problem("the key " + wrong);
 
@@ -121,8 +142,9 @@ bool PrepareResource(const ResourceEntry& entry, unsigned codePage, const Payloa
   if (!wrong.empty()) {
     problem(wrong);
   } else if (const NamedFile* file = payload.FileAt(UsedNameOf(entry.target)); !file) {
-    problem("the target is not a file of the payload: the installer writes resources only into "
-            "a program it installs");
+    problem(
+        "the target is not a file of the payload: the installer writes resources only into "
+        "a program it installs");
   } else if (!allowNonPe &&
              !(wrong = WhyNotWindowsImage(file->file.source, ImageNeed::kImage)).empty()) {
     problem("the target " + file->display + " is not a Windows program (" + wrong +

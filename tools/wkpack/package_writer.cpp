@@ -1,10 +1,12 @@
 #include "tools/wkpack/package_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <system_error>
 
 #include "installer/package_format.h"
 #include "installer/system/host_text.h"
@@ -108,12 +110,21 @@ std::vector<NamedFile> NameFiles(const CreateOptions& options, const fs::path& o
       report->problems.push_back(named.display + ": cannot be read (" + ec.message() + ")");
       continue;
     }
+    // Opened once now, so that a file the packager may not read is refused by its name before
+    // anything is written.
+    errno = 0;
+    if (!std::ifstream(f.source, std::ios::binary)) {
+      report->problems.push_back(
+          named.display + ": cannot be read (" +
+          (errno ? std::generic_category().message(errno) : std::string("it cannot be opened")) +
+          ")");
+      continue;
+    }
     named.file = std::move(f);
     files.push_back(std::move(named));
   }
-  std::stable_sort(files.begin(), files.end(), [](const NamedFile& a, const NamedFile& b) {
-    return a.display < b.display;
-  });
+  std::stable_sort(files.begin(), files.end(),
+                   [](const NamedFile& a, const NamedFile& b) { return a.display < b.display; });
 
   if (!options.mainProgram.empty()) {
     std::u16string wanted = installer::Utf8ToUtf16(options.mainProgram);
@@ -168,9 +179,7 @@ std::vector<PlannedRecord> PlanFiles(const std::vector<NamedFile>& files, bool m
   return records;
 }
 
-}  // namespace
-
-bool CreatePackage(const CreateOptions& options, CreateReport* report,
+bool CheckAndWrite(const CreateOptions& options, CreateReport* report,
                    const std::function<void(std::uint64_t, std::uint64_t)>& progress,
                    std::vector<PlannedRecord>* plan) {
   const fs::path part = fs::path(options.output).concat(".part");
@@ -205,10 +214,8 @@ bool CreatePackage(const CreateOptions& options, CreateReport* report,
 
     LayoutReport layout =
         CheckLayout(files, iniPaths, installer::Utf8ToUtf16(options.installFolder));
-    report->problems.insert(report->problems.end(), layout.problems.begin(),
-                            layout.problems.end());
-    report->warnings.insert(report->warnings.end(), layout.warnings.begin(),
-                            layout.warnings.end());
+    report->problems.insert(report->problems.end(), layout.problems.begin(), layout.problems.end());
+    report->warnings.insert(report->warnings.end(), layout.warnings.begin(), layout.warnings.end());
     report->longestPath = installer::Utf16ToUtf8(layout.longestPath);
     report->longestLength = layout.longestPath.size();
     if (!report->problems.empty()) return false;
@@ -228,6 +235,14 @@ bool CreatePackage(const CreateOptions& options, CreateReport* report,
       r.subKind = installer::PKG_UPDATE_INI;
       r.name = file;
       records.push_back(std::move(r));
+    }
+    if (records.empty()) {
+      for (const fs::path& input : options.inputs) {
+        report->problems.push_back(Utf8Of(input) +
+                                   ": holds no file, and the installer takes no "
+                                   "package without a record");
+      }
+      return false;
     }
 
     std::uint64_t total = 0;
@@ -286,6 +301,20 @@ bool CreatePackage(const CreateOptions& options, CreateReport* report,
   std::error_code ec;
   fs::remove(part, ec);
   return false;
+}
+
+}  // namespace
+
+bool CreatePackage(const CreateOptions& options, CreateReport* report,
+                   const std::function<void(std::uint64_t, std::uint64_t)>& progress,
+                   std::vector<PlannedRecord>* plan) {
+  const bool made = CheckAndWrite(options, report, progress, plan);
+  // The messages name files as they are on disk: a control character in a name (an escape
+  // sequence, a line break) is shown as \xNN, never sent to the packager's terminal.
+  for (std::string& problem : report->problems) problem = Visible(problem);
+  for (std::string& warning : report->warnings) warning = Visible(warning);
+  report->longestPath = Visible(report->longestPath);
+  return made;
 }
 
 }  // namespace wkpack

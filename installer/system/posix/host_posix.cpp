@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "installer/system/host_text.h"
 
@@ -15,10 +17,35 @@ std::string IconvName(unsigned codePage) {
   return "CP" + std::to_string(codePage);
 }
 
+// The conversion descriptors this thread has opened, kept: opening one reads glibc's tables
+// again, and names are converted one at a time, thousands in an install.
+class Descriptors {
+ public:
+  ~Descriptors() {
+    for (auto& [names, cd] : open_) {
+      if (cd != kNone) iconv_close(cd);
+    }
+  }
+  // The descriptor from `from` to `to`, in its initial state; kNone when iconv has no such
+  // conversion.
+  iconv_t get(const std::string& from, const std::string& to) {
+    auto [it, added] = open_.try_emplace({from, to}, kNone);
+    if (added) it->second = iconv_open(to.c_str(), from.c_str());
+    if (it->second != kNone) iconv(it->second, nullptr, nullptr, nullptr, nullptr);
+    return it->second;
+  }
+
+  static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+
+ private:
+  std::map<std::pair<std::string, std::string>, iconv_t> open_;
+};
+
 bool Convert(std::string_view in, const std::string& from, const std::string& to,
              std::string* out) {
-  iconv_t cd = iconv_open(to.c_str(), from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  thread_local Descriptors descriptors;
+  iconv_t cd = descriptors.get(from, to);
+  if (cd == Descriptors::kNone) return false;
   out->clear();
   char buffer[1024];
   char* inPtr = const_cast<char*>(in.data());
@@ -41,7 +68,6 @@ bool Convert(std::string_view in, const std::string& from, const std::string& to
     ok = iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
     out->append(buffer, static_cast<std::size_t>(outPtr - buffer));
   }
-  iconv_close(cd);
   return ok;
 }
 

@@ -43,7 +43,8 @@ bool IsRelative(const std::string& p) {
 // Edits the INI file at `place` the way WritePrivateProfileStringA does; a missing file is
 // an empty one and is created.
 bool EditIni(const HostPlace& place, const std::shared_ptr<OpenFileTable>& openFiles,
-             const std::string& section, const std::string& key, const std::string& value) {
+             const std::string& section, const std::string& key, const std::string& value,
+             unsigned codePage) {
   if (place.dir() < 0 || openFiles->holdsPlace(place)) return false;
   std::string content;
   struct stat st;
@@ -59,7 +60,7 @@ bool EditIni(const HostPlace& place, const std::shared_ptr<OpenFileTable>& openF
   } else if (errno != ENOENT) {
     return false;
   }
-  const std::string result = EditedIniText(content, section, key, value);
+  const std::string result = EditedIniText(content, section, key, value, codePage);
   std::unique_ptr<SystemFile> out = OpenUnshared(place, O_WRONLY | O_CREAT | O_TRUNC, openFiles);
   if (!out) return false;
   std::uint32_t written = 0;
@@ -93,8 +94,8 @@ class PosixLink final : public ShellLink {
     return 0;
   }
   std::int32_t SetArguments(const char16_t* arguments) override {
-    record_.arguments = arguments && *arguments ? std::optional<std::u16string>(arguments)
-                                                : std::nullopt;
+    record_.arguments =
+        arguments && *arguments ? std::optional<std::u16string>(arguments) : std::nullopt;
     return 0;
   }
   std::int32_t SetDescription(const std::u16string& description) override {
@@ -102,9 +103,8 @@ class PosixLink final : public ShellLink {
     return 0;
   }
   std::int32_t SetWorkingDirectory(const char16_t* directory) override {
-    record_.workingDirectory = directory && *directory
-                                   ? std::optional<std::u16string>(directory)
-                                   : std::nullopt;
+    record_.workingDirectory =
+        directory && *directory ? std::optional<std::u16string>(directory) : std::nullopt;
     return 0;
   }
   std::unique_ptr<ShellLinkFile> QueryPersistFile() override {
@@ -152,7 +152,8 @@ std::string PosixSystem::resolve(const std::string& windowsPath) const {
   std::replace(p.begin(), p.end(), '\\', '/');
   if (p.empty()) return "";
   if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
-    auto it = options_.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(p[0]))));
+    auto it =
+        options_.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(p[0]))));
     if (it == options_.drives.end()) {
       errno = ENODEV;
       return "";
@@ -166,10 +167,10 @@ std::string PosixSystem::resolve(const std::string& windowsPath) const {
     std::size_t best = 0;
     std::string root = "/";
     for (const auto& [letter, r] : options_.drives) {
-      bool under = r == "/" || currentDirectory_ == r ||
-                   (currentDirectory_.size() > r.size() &&
-                    currentDirectory_.compare(0, r.size(), r) == 0 &&
-                    currentDirectory_[r.size()] == '/');
+      bool under =
+          r == "/" || currentDirectory_ == r ||
+          (currentDirectory_.size() > r.size() && currentDirectory_.compare(0, r.size(), r) == 0 &&
+           currentDirectory_[r.size()] == '/');
       if (under && r.size() > best) {
         best = r.size();
         root = r;
@@ -316,7 +317,7 @@ bool PosixSystem::WriteIniEntryA(const char* section, const char* key, const cha
   } else {
     placed = placeName(*name, &place);
   }
-  return placed && EditIni(place, openFiles_, section, key, value);
+  return placed && EditIni(place, openFiles_, section, key, value, options_.codePage);
 }
 
 bool PosixSystem::AcquirePackage(const std::uint8_t** data, std::uint32_t* size) {
@@ -334,8 +335,8 @@ bool PosixSystem::AcquirePackage(const std::uint8_t** data, std::uint32_t* size)
     ::close(fd);
     return false;
   }
-  void* mapping = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE,
-                         fd, 0);
+  void* mapping =
+      ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
   ::close(fd);
   if (mapping == MAP_FAILED) return false;
   packageMapping_ = mapping;
@@ -430,8 +431,7 @@ int PosixSystem::ToAnsi(const std::u16string& text, char* out, int outSize, bool
   for (std::size_t i = 0; i < value.size(); ++i) {
     std::size_t n = (value[i] >= 0xD800 && value[i] <= 0xDBFF && i + 1 < value.size()) ? 2 : 1;
     std::string one;
-    if (Utf8ToCodePage(Utf16ToUtf8(value.substr(i, n)), options_.codePage, &one) &&
-        !one.empty()) {
+    if (Utf8ToCodePage(Utf16ToUtf8(value.substr(i, n)), options_.codePage, &one) && !one.empty()) {
       result += one;
     } else {
       result += '?';  // the default character, as WideCharToMultiByte uses

@@ -17,6 +17,9 @@ std::u16string U(const wchar_t* s, std::size_t n) {
 
 // The toolkit's window class: the wizard's dialog and its boxes are of it.
 constexpr wchar_t kToolkitClass[] = L"_gf_";
+// How long a second setup waits for the first one's wizard to show (a loaded machine takes a
+// few seconds to start a program); past that the first is taken for one that shows none.
+constexpr DWORD kWaitForWindowMs = 10000;
 
 class Win32SetupHost final : public SetupHost {
  public:
@@ -34,7 +37,12 @@ class Win32SetupHost final : public SetupHost {
   }
 
   bool bringToFront(const std::u16string& title) override {
+    // A setup started a moment before this one holds the claim before its wizard shows.
     HWND window = FindWindowW(kToolkitClass, W(title));
+    for (DWORD waited = 0; !window && waited < kWaitForWindowMs; waited += 100) {
+      Sleep(100);
+      window = FindWindowW(kToolkitClass, W(title));
+    }
     if (!window) return false;
     // A box open over the wizard (an owned popup) is what takes the input.
     HWND front = GetLastActivePopup(window);

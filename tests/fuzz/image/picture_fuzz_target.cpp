@@ -1,7 +1,7 @@
 // A fuzz target for the native image loading path: any bytes go through the look at their
 // headers and gdk-pixbuf's decoders as _ImageFile's and _ImageResource's bytes do, and whatever
 // loads is measured, stepped through its frames, drawn scaled, in part and translucent,
-// recoloured, turned into an icon and back, and freed. Built with libFuzzer (tools/fuzz-images)
+// recoloured, turned into an icon and back, and freed. Built with libFuzzer (tools/fuzz image)
 // and, natively, by a test that replays mutations of the image fixtures (replay_test.cpp).
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,8 @@
 // The fuzz target of the install procedure: every input is a package, installed into
-// "D:\Program Files\" through the real native system layer (code pages 936 and 65001), with
-// links planted in the folder beforehand (install_sandbox.h). After each install it checks that
+// "D:\Program Files\" through the real native system layer, with links planted in the folder
+// beforehand (install_sandbox.h). Under libFuzzer the code page is 936 for an input of even
+// length and 65001 for one of odd length (one install an input, and the mutations reach both);
+// the replay in the suite installs every input in both. After each install it checks that
 //   - every file call named a path inside the installation folder (or, for an INI name without
 //     a folder, the Windows directory), and nothing outside the folder exists or changed, the
 //     files the planted links name included;
@@ -20,11 +22,11 @@
 
 #include "installer/install_procedure.h"
 #include "installer/system/posix/posix_system.h"
-#include "tests/fuzz/install_sandbox.h"
-#include "tests/fuzz/watching_system.h"
+#include "tests/fuzz/unpacker/install_sandbox.h"
+#include "tests/fuzz/unpacker/watching_system.h"
 #include "tools/wkpack/package_scan.h"
 
-namespace fuzz {
+namespace installer::tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,8 +50,8 @@ InstallSandbox& Sandbox() {
 
 bool Inside(const std::string& path, const fs::path& folder) {
   const std::string f = folder.string();
-  return path == f || (path.size() > f.size() && path.compare(0, f.size(), f) == 0 &&
-                       path[f.size()] == '/');
+  return path == f ||
+         (path.size() > f.size() && path.compare(0, f.size(), f) == 0 && path[f.size()] == '/');
 }
 
 fs::path WithoutTrailingSlash(std::string path) {
@@ -65,13 +67,13 @@ struct Verdict {
 
 Verdict Verify(const fs::path& package, unsigned codePage) {
   Verdict v;
-  v.result = wkpack::ScanPackage(package.string(), codePage, false,
-                                 [&](const wkpack::ScannedRecord& r) {
-                                   if (!r.problem.empty()) v.recordProblem = true;
-                                   if (r.refused && r.offset < v.firstRefused) {
-                                     v.firstRefused = r.offset;
-                                   }
-                                 });
+  v.result =
+      wkpack::ScanPackage(package.string(), codePage, false, [&](const wkpack::ScannedRecord& r) {
+        if (!r.problem.empty()) v.recordProblem = true;
+        if (r.refused && r.offset < v.firstRefused) {
+          v.firstRefused = r.offset;
+        }
+      });
   return v;
 }
 
@@ -123,15 +125,19 @@ void InstallOnce(const std::uint8_t* data, std::size_t size, unsigned codePage) 
     Finding(codePage, "installed whole, but verify says: " + verdict.result.problem);
   }
   if (verifyAccepts && result != installer::INSTALL_DONE && !system.fileSystemRefused) {
-    Finding(codePage, "verify accepts the package, but the install gave " +
-                          std::to_string(result) + " with no file refused");
+    Finding(codePage, "verify accepts the package, but the install gave " + std::to_string(result) +
+                          " with no file refused");
   }
 }
 
 }  // namespace
-}  // namespace fuzz
+}  // namespace installer::tests
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (unsigned codePage : {936u, 65001u}) fuzz::InstallOnce(data, size, codePage);
+#ifdef KESTO_FUZZ_REPLAY
+  for (unsigned codePage : {936u, 65001u}) installer::tests::InstallOnce(data, size, codePage);
+#else
+  installer::tests::InstallOnce(data, size, size % 2 == 0 ? 936u : 65001u);
+#endif
   return 0;
 }

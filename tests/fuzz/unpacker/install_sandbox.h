@@ -13,11 +13,15 @@
 //   root/scratch/                        the fuzz target's own files (the input for verify)
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
-namespace fuzz {
+namespace installer::tests {
 
 class InstallSandbox {
  public:
@@ -27,9 +31,9 @@ class InstallSandbox {
   InstallSandbox& operator=(const InstallSandbox&) = delete;
 
   const std::filesystem::path& root() const { return root_; }
-  std::filesystem::path installFolder() const { return root_ / "drive_d" / "Program Files"; }
-  std::filesystem::path windowsFolder() const { return root_ / "Windows"; }
-  std::filesystem::path scratchFolder() const { return root_ / "scratch"; }
+  std::filesystem::path installFolder() const { return installFolder_; }
+  std::filesystem::path windowsFolder() const { return windowsFolder_; }
+  std::filesystem::path scratchFolder() const { return scratchFolder_; }
 
   // Empties the installation folder and the Windows directory and plants the links again.
   void Reset();
@@ -39,10 +43,34 @@ class InstallSandbox {
   std::string ChangesOutside() const;
 
  private:
-  std::map<std::string, std::string> Snapshot() const;
+  // What lies at a path now, by lstat: a file made, removed, replaced, written or given another
+  // mode there changes it, and so does an entry made or removed in a folder.
+  struct Stamp {
+    bool exists = false;
+    mode_t mode = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    bool operator==(const Stamp& o) const;
+  };
+  static Stamp StampOf(const std::string& path);
+  static std::string Said(const Stamp& stamp);
+
+  // What lies at `path`, below the root as `relative`, with everything below it when it is a
+  // folder (but the installation folder, the Windows directory and the scratch folder).
+  void Describe(const std::string& path, const std::string& relative,
+                std::map<std::string, std::string>* found) const;
+  // The installation folder as planted: its links and its folders. Planted anew only when the
+  // install changed something there.
+  void Plant();
+  bool Planted() const;
 
   std::filesystem::path root_;
-  std::map<std::string, std::string> outside_;  // relative path -> what it is
+  std::string installFolder_, windowsFolder_, scratchFolder_;
+  std::vector<std::pair<std::string, Stamp>> outside_;  // host path -> its stamp
+  std::map<std::string, std::string> outsideSaid_;      // relative path -> what it was
+  std::vector<std::pair<std::string, Stamp>> planted_;  // host path -> its stamp, as planted
+  Stamp windows_;                                       // the Windows directory's, when emptied
 };
 
-}  // namespace fuzz
+}  // namespace installer::tests

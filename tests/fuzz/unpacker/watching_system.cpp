@@ -1,10 +1,10 @@
-#include "tests/fuzz/watching_system.h"
+#include "tests/fuzz/unpacker/watching_system.h"
 
 #include <filesystem>
 
 #include "installer/system/host_text.h"
 
-namespace fuzz {
+namespace installer::tests {
 namespace {
 
 std::string Normal(const std::string& hostPath) {
@@ -54,8 +54,8 @@ void WatchingSystem::NoteA(const char* call, const char* name, bool iniWithoutFo
 }
 
 void WatchingSystem::NoteW(const char* call, const std::u16string& path) {
-  calls.push_back({call, installer::Utf16ToUtf8(path), Normal(real_.HostPath(path)),
-                   packageRead_, false});
+  calls.push_back(
+      {call, installer::Utf16ToUtf8(path), Normal(real_.HostPath(path)), packageRead_, false});
 }
 
 std::unique_ptr<installer::SystemFile> WatchingSystem::Written(
@@ -96,8 +96,7 @@ bool WatchingSystem::MakeDirectoryA(const char* name) {
 }
 
 bool WatchingSystem::WriteResourceA(const char* target, const char* type, std::uint16_t id,
-                                    std::uint16_t language, const void* data,
-                                    std::uint32_t size) {
+                                    std::uint16_t language, const void* data, std::uint32_t size) {
   NoteA("WriteResourceA", target);
   return real_.WriteResourceA(target, type, id, language, data, size);
 }
@@ -127,4 +126,4 @@ bool WatchingSystem::RemoveFileW(const std::u16string& path) {
   return real_.RemoveFileW(path);
 }
 
-}  // namespace fuzz
+}  // namespace installer::tests

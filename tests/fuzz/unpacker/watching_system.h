@@ -12,13 +12,13 @@
 #include "installer/system/forwarding_system.h"
 #include "installer/system/posix/posix_system.h"
 
-namespace fuzz {
+namespace installer::tests {
 
 struct FileCall {
-  std::string call;       // "CreateAlwaysA", ...
-  std::string name;       // as the caller gave it (ANSI bytes or UTF-8)
-  std::string hostPath;   // what it resolves to, lexically normal; empty when it resolves nowhere
-  std::uint64_t packageRead = 0;  // package bytes the unpacker had read by then
+  std::string call;      // "CreateAlwaysA", ...
+  std::string name;      // as the caller gave it (ANSI bytes or UTF-8)
+  std::string hostPath;  // what it resolves to, lexically normal; empty when it resolves nowhere
+  std::uint64_t packageRead = 0;      // package bytes the unpacker had read by then
   bool ansiIniWithoutFolder = false;  // an INI name that goes to the Windows directory
 };
 
@@ -53,4 +53,4 @@ class WatchingSystem final : public installer::ForwardingSystem {
   std::uint64_t packageRead_ = 0;
 };
 
-}  // namespace fuzz
+}  // namespace installer::tests
