@@ -38,7 +38,7 @@ void Check(std::uint32_t y, std::uint32_t m, std::uint32_t d) {
   if (!held.ok() || date.year < kFirstCalendarYear || date.year > kLastCalendarYear)
     Finding("a held date that is no day of the calendar", y, m, d);
   const bool real = y >= kFirstCalendarYear && y <= kLastCalendarYear && m >= 1 && m <= 12 &&
-                    d >= 1 && static_cast<int>(d) <= ChronoLength(static_cast<int>(y), m);
+                    d >= 1 && d <= static_cast<std::uint32_t>(ChronoLength(static_cast<int>(y), m));
   if (real && (date.year != static_cast<int>(y) || date.month != static_cast<int>(m) ||
                date.day != static_cast<int>(d)))
     Finding("a real date held to another", y, m, d);
