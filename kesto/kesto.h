@@ -557,6 +557,28 @@ KESTO_EXPORT int KESTO_API _DrawImageListEx(HGUI draw, HGUI list, int index, int
 KESTO_EXPORT HGUI KESTO_CDECL _Button(int x, int y, int width, int height, const KCHAR *caption,
                                       HGUI parent, int id);
 
+/* ---- Controls: Calendar, the month calendar ----------------------------------------------- */
+
+/* A 160 x 160 month calendar on today's date with four views: the days of a month (Sunday
+ * first), the twelve months of a year, the years of a decade and the decades of a century.
+ * The header's arrows step the view back or on (the day view through the months of its year,
+ * the year view by decades from the 1900s to the 2090s and round, the decade view between
+ * 1900-1999 and 2000-2099), its title zooms out, a cell zooms in; every change is animated,
+ * seven frames 30 ms apart. It tells its parent, at once: WM_APP_CAL_YEAR (wParam the year,
+ * lParam its id) when a year is clicked, WM_APP_CAL_MONTH (the month) when a month is clicked or
+ * the day view steps to another month, WM_APP_CAL_DAY (the day) when a day is clicked. */
+KESTO_EXPORT HGUI KESTO_API _MonthCal(int x, int y, HGUI parent, int id);
+/* The date of a calendar or a date picker; 0 for anything else. */
+KESTO_EXPORT int KESTO_API _GetYear(HGUI h);
+KESTO_EXPORT int KESTO_API _GetMonth(HGUI h);
+KESTO_EXPORT int KESTO_API _GetDay(HGUI h);
+/* Sets the date of a calendar or date picker, each part read as an unsigned number and held to
+ * 1900..2099, 1..12 and 1..the month's length (-1 is the largest; the calendar is Gregorian).
+ * Nothing is repainted (ask for it with _Redraw): the calendar's view and the picker's edit
+ * show the date from their next paint; a picker's open drop-down follows at once. 1, or 0 when
+ * h is neither. */
+KESTO_EXPORT int KESTO_API _SetDate(HGUI h, int year, int month, int day);
+
 /* ---- Controls: Check ----------------------------------------------------------------------- */
 
 /* A check box (an 18-pixel box and its caption); checked when `checked` is nonzero. Each click
@@ -608,6 +630,19 @@ KESTO_EXPORT KCOMBOITEM KESTO_API _NextComboItem(HGUI combo);
 KESTO_EXPORT int KESTO_API _GetComboItemTextEx(KCOMBOITEM item, KCHAR *buffer, int maximum);
 KESTO_EXPORT int KESTO_API _GetComboItemCount(HGUI combo);
 KESTO_EXPORT int KESTO_API _GetComboItemText(HGUI combo, int index, KCHAR *buffer, int maximum);
+/* ---- Controls: DatePicker ------------------------------------------------------------------ */
+
+/* A date picker on today's date: the date as "2026-05-20" in a read-only edit (id 1, made with
+ * `style`, see _Edit) with a drop button of the picker's height at its right end. The button
+ * opens a drop-down calendar below it (a pop-up window holding a _MonthCal; above the picker at
+ * the foot of the screen) on the picker's date; each year, month and day picked there becomes
+ * the picker's at once (a day its month lacks becomes the month's last), and its parent hears
+ * WM_APP_CAL_YEAR, WM_APP_CAL_MONTH or WM_APP_CAL_DAY (wParam the value, lParam the picker's
+ * id). The drop-down closes when it loses the focus (a click outside it), on Esc, or on a second
+ * click of the button. _GetYear, _GetMonth, _GetDay and _SetDate read and set the date. cdecl:
+ * exported as "_DateTime". */
+KESTO_EXPORT HGUI KESTO_CDECL _DateTime(int x, int y, int width, int height, HGUI parent, int id,
+                                        unsigned int style);
 
 /* ---- Controls: Edit ------------------------------------------------------------------------ */
 

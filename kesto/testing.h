@@ -72,7 +72,8 @@ int KestoTestFailureCount(void);
 
 /* ---- Time -------------------------------------------------------------------------------- */
 
-/* The virtual clock in milliseconds. */
+/* The virtual clock in milliseconds. The local date and time the toolkit reads (the calendar's
+ * "today") follow it: 09:00 on Wednesday 20 May 2026 at 0, and as much later as it has moved. */
 uint32_t KestoTestNow(void);
 /* Moves the clock forward by ms, firing due timers and scripted actions in time order and
  * dispatching every message they cause. */

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "bench/reference/cairo_shapes.h"
+
 namespace kesto::bench {
 
 namespace {
@@ -16,20 +18,6 @@ namespace {
 constexpr KCOLOR kBorder = 0xFA828282, kOrange = 0xFFFCC247, kWhite = 0xFFFFFFFF,
                  kShade = 0xFFC8C8C8, kSelection = 0x645064C8, kFrame = 0xFF828282;
 constexpr int kBoxSize = 18, kTickSize = 13;
-
-void Source(cairo_t* cr, KCOLOR c) {
-  cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                        (c & 0xFF) / 255.0, (c >> 24) / 255.0);
-}
-
-void RoundPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
 
 void FrameRound(cairo_t* cr, int x, int y, int w, int h, KCOLOR c) {
   RoundPath(cr, x + 0.5, y + 0.5, w - 1, h - 1, 3);
@@ -47,23 +35,11 @@ void Fill(cairo_t* cr, int x, int y, int w, int h, KCOLOR c) {
 }  // namespace
 
 struct ControlsPainter::State {
-  PangoFontMap* fontMap = nullptr;
-  PangoContext* context = nullptr;
-  std::vector<std::pair<double, PangoFontDescription*>> fonts;
+  PangoFonts fonts;
   cairo_surface_t* window = nullptr;
   bool keepLayouts = false;
   std::vector<PangoLayout*> kept;  // by control, when layouts are kept
   int index = 0;  // of the control being drawn
-
-  PangoFontDescription* font(double pixels) {
-    for (const auto& [size, description] : fonts)
-      if (size == pixels) return description;
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, "AR PL UMing CN");
-    pango_font_description_set_absolute_size(d, pixels * PANGO_SCALE);
-    fonts.emplace_back(pixels, d);
-    return d;
-  }
 
   // Lays the text out and draws it with its top left at (x, y), or centred in the box when
   // `centre` is set.
@@ -92,8 +68,8 @@ struct ControlsPainter::State {
   }
 
   PangoLayout* make(const ControlDraw& c) {
-    PangoLayout* layout = pango_layout_new(context);
-    pango_layout_set_font_description(layout, font(c.pixels));
+    PangoLayout* layout = pango_layout_new(fonts.context());
+    pango_layout_set_font_description(layout, fonts.font(c.pixels));
     pango_layout_set_text(layout, c.text, -1);
     if (c.underline) {
       PangoAttrList* attributes = pango_attr_list_new();
@@ -173,17 +149,12 @@ struct ControlsPainter::State {
 
 ControlsPainter::ControlsPainter(bool keepLayouts) : state_(std::make_unique<State>()) {
   state_->keepLayouts = keepLayouts;
-  state_->fontMap = pango_cairo_font_map_new();
-  state_->context = pango_font_map_create_context(state_->fontMap);
 }
 
 ControlsPainter::~ControlsPainter() {
   for (PangoLayout* layout : state_->kept)
     if (layout) g_object_unref(layout);
-  for (auto& font : state_->fonts) pango_font_description_free(font.second);
   if (state_->window) cairo_surface_destroy(state_->window);
-  g_object_unref(state_->context);
-  g_object_unref(state_->fontMap);
 }
 
 std::uint32_t ControlsPainter::repaint(int width, int height, KCOLOR background,
@@ -192,20 +163,11 @@ std::uint32_t ControlsPainter::repaint(int width, int height, KCOLOR background,
   if (!s.window) s.window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
-  pango_cairo_update_context(cr, s.context);
+  pango_cairo_update_context(cr, s.fonts.context());
   Fill(cr, 0, 0, width, height, background);
   for (s.index = 0; s.index < count; ++s.index) s.draw(cr, controls[s.index]);
   cairo_destroy(cr);
-  cairo_t* screen = cairo_create(s.window);
-  cairo_set_source_surface(screen, surface, 0, 0);
-  cairo_set_operator(screen, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(screen);
-  cairo_destroy(screen);
-  cairo_surface_destroy(surface);
-  cairo_surface_flush(s.window);
-  const unsigned char* data = cairo_image_surface_get_data(s.window);
-  const int stride = cairo_image_surface_get_stride(s.window);
-  return *reinterpret_cast<const std::uint32_t*>(data + (height / 2) * stride + (width / 2) * 4);
+  return Blit(surface, s.window, width / 2, height / 2);
 }
 
 bool ControlsPainter::savePng(const char* path) const {

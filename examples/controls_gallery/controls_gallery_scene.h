@@ -3,7 +3,8 @@
  * buttons normal, default, disabled, hovered and with a Latin caption; check boxes unchecked,
  * checked, hovered, disabled and with a 16-point caption; labels in Chinese and Latin; and the
  * six looks of the Edit (a selection, password, digits only, read-only, scrolled past its start,
- * focused with its caret), and below them a combo box showing a choice. On the right a short list
+ * focused with its caret), and below them a combo box showing a choice and a date picker (the
+ * month calendar, 160 x 160, has pictures of its own). On the right a short list
  * with its pager, two horizontal slider bars and a vertical one, a panel scrolled by its own two
  * scroll bars (the Slider), and a button that opens a message box.
  * Built once for the example program, its picture test, the pictures in docs/ and the repaint
@@ -15,6 +16,7 @@
 
 #include "kesto/kesto.h"
 #include "tests/controls/button/button_scene.h"
+#include "tests/controls/calendar/calendar_scene.h"
 #include "tests/controls/check/check_scene.h"
 #include "tests/controls/combo/combo_scene.h"
 #include "tests/controls/edit/edit_scene.h"
@@ -28,6 +30,7 @@ namespace controls_gallery {
 
 /* The controls' own scene headers, beside their tests. */
 namespace button_scene = kesto::tests::button_scene;
+namespace calendar_scene = kesto::tests::calendar_scene;
 namespace check_scene = kesto::tests::check_scene;
 namespace combo_scene = kesto::tests::combo_scene;
 namespace edit_scene = kesto::tests::edit_scene;
@@ -80,14 +83,15 @@ inline int AddBasicControls(HGUI parent) {
   return made == kBasicControlCount;
 }
 
-/* Fills `parent` with the basic controls, the combo box below them and, right of them, the list,
- * the slider bars, the scrolled panel and the message box's button; 0 when one of them cannot be
- * made. */
+/* Fills `parent` with the basic controls, the combo box and the date picker below them and, right
+ * of them, the list, the slider bars, the scrolled panel and the message box's button; 0 when one
+ * of them cannot be made. */
 inline int AddControls(HGUI parent) {
   if (!AddBasicControls(parent)) return 0;
   int made = 0;
   const auto count = [&](HGUI h) { made += h != 0; };
   count(combo_scene::Chosen(parent, 20, 372, 200));
+  count(calendar_scene::Picker(parent, 266, 372, 154, 22, 60));
   count(list_scene::ShortList(parent, 510, 16, 40));
   count(slider_bar_scene::Bar(parent, 510, 218, 200, 15, 0, 200, 60));
   const HGUI translucent = slider_bar_scene::Bar(parent, 510, 243, 200, 15, 0, 10, 7);
@@ -98,7 +102,7 @@ inline int AddControls(HGUI parent) {
   count(_Button(kMessageBoxButtonX, kMessageBoxButtonY, button_scene::kButtonWidth,
                 button_scene::kButtonHeight, KTEXT("\u6D88\u606F\u6846..."), parent,
                 kMessageBoxButtonId)); /* 消息框... (message box) */
-  return made == 7;
+  return made == 8;
 }
 
 /* The gallery window's callback: its button opens the message box over it. */

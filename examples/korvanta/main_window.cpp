@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "date_range.h"
 #include "list_menu.h"
 #include "status_filter.h"
 #include "waybill_edits.h"
@@ -110,8 +111,8 @@ void Search(HGUI window, WindowState& state) {
   _GetText(_GetElement(window, kSearchEdit), text, 301);
   const std::u16string query(reinterpret_cast<const char16_t*>(text));
   const bool openOnly = _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0;
-  state.rows = FilterWaybills(window, _GetElement(window, kStatusFilter),
-                              FindWaybills(query, openOnly), openOnly);
+  state.rows = WithinDateRange(window, FilterWaybills(window, _GetElement(window, kStatusFilter),
+                                                      FindWaybills(query, openOnly), openOnly));
   ShowPage(window, state, 0);
 }
 
@@ -131,6 +132,7 @@ int OnCommand(HGUI window, WindowState& state, int id) {
     case kResetButton:
       _SetText(_GetElement(window, kSearchEdit), KTEXT(""));
       _CheckElement(_GetElement(window, kOpenOnlyCheck), 0);
+      ResetDateRange(window);
       _Redraw(window, REDRAW_WHOLE, 0, nullptr, nullptr);
       Search(window, state);
       return 1;
@@ -166,6 +168,12 @@ int KESTO_API OnWindow(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM 
     case WM_COMMAND:
       // Edits report their changes here too (EN_CHANGE in the high word): only plain commands.
       return (wParam >> 16) == 0 ? OnCommand(self, *state, static_cast<int>(wParam & 0xFFFF)) : 0;
+    case WM_APP_CAL_YEAR:
+    case WM_APP_CAL_MONTH:
+    case WM_APP_CAL_DAY:
+      if (!IsDateRangeChange(message, lParam)) return 0;
+      Search(self, *state);
+      return 1;
     case WM_APP_EDIT_ENTER:
       if (lParam != kSearchEdit) return 0;
       Search(self, *state);
@@ -212,6 +220,7 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   _Check(458, 44, 110, 18, KTEXT("仅看未签收"), window, kOpenOnlyCheck, 0);
   _Check(578, 44, 96, 18, KTEXT("固定首列"), window, kPinCheck, 1);
   _Lable(748, 47, KTEXT("关于"), window, kAboutLink, 12);
+  AddDateRange(window);
   const HGUI list =
       MakeWaybillList(window, kListX, kListY, kListWidth, kListHeight, kWaybillList);
   PinNumberColumn(list, true);
@@ -219,7 +228,7 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   MakeStatusFilter(window, kStatusLabel, kStatusFilter);
   _Element(0, kStatusY, kWidth, kHeight - kStatusY, window, kStatusLine, &OnStatusLine, 0);
 
-  state.rows = FindWaybills(u"", false);
+  state.rows = WithinDateRange(window, FindWaybills(u"", false));
   ShowPage(window, state, 0);
   _Show(window, kShowWindow);
   _SetFocus(window);  // to the foreground, as a window made shown goes

@@ -1,8 +1,8 @@
 // The main window of the Talvo logistics client: a caption strip with the program's title, a
-// search row (a field, two buttons, two check boxes, an about link), a filter row (the status),
-// the waybill list with its right-click menu and a status line that counts the waybills and says
-// where the program is installed. Written against the toolkit's public header only (the
-// clipboard aside, clipboard.h).
+// search row (a field, two buttons, two check boxes, an about link), a filter row (the status
+// and the date range of date_range.h), the waybill list with its right-click menu and a status
+// line that counts the waybills and says where the program is installed. Written against the
+// toolkit's public header only (the clipboard aside, clipboard.h).
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "date_filter.h"
 #include "install_info.h"
 #include "waybills.h"
 
@@ -89,6 +90,30 @@ void SearchChecks() {
   Check(pagesRight, "page counts: 0, 1, 200, 201 and 3000 rows");
 }
 
+void DateRangeChecks() {
+  Check(korvanta::DateText(2026, 7, 5) == u"2026-07-05" &&
+            korvanta::DateText(2026, 12, 31) == u"2026-12-31",
+        "a day is written as the list writes it");
+  const std::vector<int> all = korvanta::FindWaybills(u"", false);
+  Check(korvanta::WaybillsBetween(all, u"2026-01-01", u"2026-12-31") == all,
+        "the whole year keeps every waybill");
+  const std::vector<int> summer = korvanta::WaybillsBetween(all, u"2026-07-01", u"2026-08-31");
+  std::size_t inSummer = 0;
+  for (const int i : all) {
+    const std::u16string date = MakeWaybill(i).cells[korvanta::kDate];
+    if (date >= u"2026-07-01" && date <= u"2026-08-31") ++inSummer;
+  }
+  Check(!summer.empty() && summer.size() == inSummer && summer.size() < all.size(),
+        "July and August keep the waybills of July and August, in order");
+  const std::u16string day = MakeWaybill(9).cells[korvanta::kDate];
+  const std::vector<int> oneDay = korvanta::WaybillsBetween(all, day, day);
+  bool sameDay = !oneDay.empty();
+  for (const int i : oneDay) sameDay = sameDay && MakeWaybill(i).cells[korvanta::kDate] == day;
+  Check(sameDay, "a range of one day keeps that day's waybills, both ends included");
+  Check(korvanta::WaybillsBetween(all, u"2026-08-01", u"2026-07-01").empty(),
+        "a range that ends before it starts keeps none");
+}
+
 void IniChecks() {
   // As the installer writes it (WritePrivateProfileStringA: CR LF), with a second section.
   const std::string ini = "[Client]\r\nName=\xCC\xA8\r\n[Server]\r\nAddress=10.0.0.1\r\n";
@@ -148,6 +173,7 @@ void FolderChecks() {
 int main() {
   GeneratorChecks();
   SearchChecks();
+  DateRangeChecks();
   IniChecks();
   FolderChecks();
   std::printf("%d passed, %d failed\n", passed, failed);

@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "kesto/controls/button/button.h"
+#include "kesto/controls/calendar/calendar.h"
 #include "kesto/controls/check/check.h"
 #include "kesto/controls/combo/combo.h"
+#include "kesto/controls/date_picker/date_picker.h"
 #include "kesto/controls/edit/edit.h"
 #include "kesto/controls/lable/lable.h"
 #include "kesto/controls/list/list.h"
@@ -36,9 +38,7 @@ const ElementKind kElementKind{.kind = KIND_ELEMENT,
 constexpr ElementTick kFreeBoxTicks[] = {{0x83EF, TickRun::kHeldButton},
                                          {0x83F0, TickRun::kEveryTick}};
 
-constexpr ElementKind kDateTimeKind = Unbuilt(KIND_DATETIME, "DateTime");
 constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox", kFreeBoxTicks);
-constexpr ElementKind kMonthCalKind = Unbuilt(KIND_MONTHCAL, "MonthCal");
 
 // Indexed by kind number; 6 to 8 are no kind.
 const ElementKind* const kKinds[] = {
@@ -52,12 +52,12 @@ const ElementKind* const kKinds[] = {
     nullptr,         // 7
     nullptr,         // 8
     &kComboBoxKind,  // 9
-    &kDateTimeKind,  // 10
+    &kDatePickerKind, // 10
     &kStaticKind,    // 11
     &kLableKind,     // 12
     &kFreeBoxKind,   // 13
     &kSliderBarKind, // 14
-    &kMonthCalKind,  // 15
+    &kCalendarKind,  // 15
 };
 
 }  // namespace

@@ -77,6 +77,7 @@ class ForwardingWindowing : public Windowing {
     return inner_.killTimer(window, id);
   }
   std::uint32_t tickCount() override { return inner_.tickCount(); }
+  LocalTime localTime() override { return inner_.localTime(); }
 
   bool showWindow(WindowHandle window, int command) override {
     return inner_.showWindow(window, command);

@@ -23,6 +23,12 @@ using IconHandle = std::uintptr_t;
 using WindowProc = LResult (*)(WindowHandle window, unsigned message, KWPARAM wParam,
                                KLPARAM lParam);
 
+// GetLocalTime's SYSTEMTIME, field for field: the local date and time. dayOfWeek is 0 for Sunday.
+struct LocalTime {
+  int year = 0, month = 0, dayOfWeek = 0, day = 0;
+  int hour = 0, minute = 0, second = 0, milliseconds = 0;
+};
+
 struct Message {
   WindowHandle window = 0;
   unsigned message = 0;
@@ -127,6 +133,8 @@ class Windowing {
   virtual bool setTimer(WindowHandle window, std::uint32_t id, unsigned periodMs) = 0;
   virtual bool killTimer(WindowHandle window, std::uint32_t id) = 0;
   virtual std::uint32_t tickCount() = 0;
+  // GetLocalTime. The simulated backends answer the virtual clock's date (virtual_clock.h).
+  virtual LocalTime localTime() = 0;
 
   // ---- Window state ----
   virtual bool showWindow(WindowHandle window, int command) = 0;

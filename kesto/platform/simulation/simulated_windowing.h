@@ -1,10 +1,10 @@
 // A window system whose time and input are the test's: the windowing operations the simulation
 // answers itself, the same on the headless display (SimulatedWindowing<Windowing>) and the
 // Windows test session (SimulatedWindowing<ForwardingWindowing>, around the real backend). The
-// message loop is the pump's (message_pump.h); timers and the tick count follow its virtual
-// clock; the key state, the cursor position and leave and hover notification follow the queued
-// input; a beep is kept for the test (beeps()) and makes no sound. Everything else is the
-// backend's own.
+// message loop is the pump's (message_pump.h); timers, the tick count and the local time follow
+// its virtual clock; the key state, the cursor position and leave and hover notification follow
+// the queued input; a beep is kept for the test (beeps()) and makes no sound. Everything else is
+// the backend's own.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,7 @@ class SimulatedWindowing : public Backend, public TestSession {
     return pump().killTimer(window, id);
   }
   std::uint32_t tickCount() override { return clock().now(); }
+  LocalTime localTime() override { return clock().localTime(); }
 
   bool trackMouseEvent(WindowHandle window, unsigned flags, unsigned hoverMs) override {
     return pump().router().trackMouseEvent(window, flags, hoverMs);

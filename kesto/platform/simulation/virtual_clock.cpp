@@ -2,6 +2,7 @@
 #include "kesto/platform/simulation/virtual_clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -13,6 +14,27 @@ constexpr std::uint64_t kEnd = std::numeric_limits<std::uint32_t>::max();
 }  // namespace
 
 std::uint32_t VirtualClock::now() const { return now_; }
+
+LocalTime VirtualClock::localTime() const {
+  namespace chrono = std::chrono;
+  constexpr chrono::sys_days kStartDay{chrono::year{2026} / chrono::May / 20};
+  constexpr chrono::milliseconds kStartTime = chrono::hours{9};
+  const chrono::milliseconds sinceMidnight = kStartTime + chrono::milliseconds{now_};
+  const chrono::days days = chrono::floor<chrono::days>(sinceMidnight);
+  const chrono::sys_days today = kStartDay + days;
+  const chrono::year_month_day date{today};
+  const chrono::hh_mm_ss<chrono::milliseconds> time{sinceMidnight - days};
+  LocalTime t;
+  t.year = static_cast<int>(date.year());
+  t.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  t.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  t.dayOfWeek = static_cast<int>(chrono::weekday{today}.c_encoding());
+  t.hour = static_cast<int>(time.hours().count());
+  t.minute = static_cast<int>(time.minutes().count());
+  t.second = static_cast<int>(time.seconds().count());
+  t.milliseconds = static_cast<int>(time.subseconds().count());
+  return t;
+}
 
 void VirtualClock::reset() {
   now_ = 0;

@@ -24,6 +24,9 @@ class VirtualClock {
   };
 
   std::uint32_t now() const;
+  // The local date and time the clock stands for: 09:00 on Wednesday 20 May 2026 at time 0,
+  // and as much later as the clock has moved, so that "today" is the same in every test.
+  LocalTime localTime() const;
   void reset();  // clock to 0, no timers, no script
 
   // Timers keyed by (window, id): setting an existing one restarts its period. Periods below

@@ -144,6 +144,12 @@ class Win32Windowing final : public Windowing {
     return KillTimer(HwndOf(window), id);
   }
   std::uint32_t tickCount() override { return GetTickCount(); }
+  LocalTime localTime() override {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    return LocalTime{st.wYear, st.wMonth, st.wDayOfWeek, st.wDay,
+                     st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
+  }
 
   bool showWindow(WindowHandle window, int command) override {
     return ShowWindow(HwndOf(window), command);
