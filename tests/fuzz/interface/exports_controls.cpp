@@ -12,6 +12,8 @@ using A = Arguments;
 
 HGUI List(A& a) { return a.handle(Kind::kList); }
 HGUI Combo(A& a) { return a.handle(Kind::kCombo); }
+// A calendar or a date picker: what the date functions take.
+HGUI Dated(A& a) { return a.handle(a.in().chance(50) ? Kind::kCalendar : Kind::kDatePicker); }
 
 // An entry of a combo box as the toolkit hands them out, or a value that is none.
 KCOMBOITEM ComboItem(A& a) {
@@ -89,6 +91,23 @@ const Export kControls[] = {
        KCHAR* buffer = a.textBuffer(count);
        return _GetComboItemText(combo, index, buffer, count);
      }},
+
+    // ---- Month calendar and date picker ----
+    {"_MonthCal",
+     [](A& a) -> R {
+       return a.pool().keep(Kind::kCalendar,
+                            FUZZ_CALL(_MonthCal, a.coord(), a.coord(), a.holder(), a.index()));
+     }},
+    {"_DateTime",
+     [](A& a) -> R {
+       return a.pool().keep(Kind::kDatePicker, FUZZ_CALL(_DateTime, a.coord(), a.coord(),
+                                                         a.length(), a.length(), a.holder(),
+                                                         a.index(), a.flags()));
+     }},
+    {"_GetYear", [](A& a) -> R { return _GetYear(Dated(a)); }},
+    {"_GetMonth", [](A& a) -> R { return _GetMonth(Dated(a)); }},
+    {"_GetDay", [](A& a) -> R { return _GetDay(Dated(a)); }},
+    {"_SetDate", [](A& a) -> R { return FUZZ_CALL(_SetDate, Dated(a), a.number(), a.index(), a.index()); }},
 
     // ---- List ----
     {"_List",

@@ -28,7 +28,7 @@ const Export kCore[] = {
     {"_SetThemeFontColor", [](A& a) -> R { return _SetThemeFontColor(a.color()); }, Stopped::kAny},
     {"_GetThemeFontColor", [](A&) -> R { return _GetThemeFontColor(); }, Stopped::kAny},
     {"_SetThemeFontSize", [](A& a) -> R { return _SetThemeFontSize(a.fontSize()); }, Stopped::kAny},
-    {"_SetThemeBkImage", [](A& a) -> R { return _SetThemeBkImage(a.handle(Kind::kImage)); }},
+    {"_SetThemeBkImage", [](A& a) -> R { return _SetThemeBkImage(a.handle(Kind::kImage)); }, Stopped::kAny},
     {"_GetThemeBkImage", [](A&) -> R { return _GetThemeBkImage(); }, Stopped::kAny},
 
     // ---- Handles and types ----

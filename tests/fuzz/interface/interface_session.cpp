@@ -114,6 +114,8 @@ void InterfaceSession::makeOneOfEach() {
   pool_.keep(Kind::kSliderBar, _SliderBar(150, 170, 100, 15, page, 9, 0));
   const HGUI combo = pool_.keep(Kind::kCombo, _ComboBox(150, 200, 120, 24, page, 10, 0));
   _AddToCombo(combo, u"one", 1, 0);
+  pool_.keep(Kind::kCalendar, _MonthCal(250, 150, page, 11));
+  pool_.keep(Kind::kDatePicker, _DateTime(10, 230, 130, 24, page, 12, 0));
   const HGUI image = pool_.keep(Kind::kImage, _CreateImage(8, 8));
   const HGUI images = pool_.keep(Kind::kImageList, _ImageList());
   _AddImageToList(images, image, 0, 0, 8, 8, 1);

@@ -21,6 +21,8 @@ KindType TypeOf(Kind kind) {
     case Kind::kSliderBar: return {RES_ELEMENT, KIND_SLIDERBAR};
     case Kind::kStatic: return {RES_ELEMENT, KIND_STATIC};
     case Kind::kCombo: return {RES_ELEMENT, KIND_COMBOBOX};
+    case Kind::kCalendar: return {RES_ELEMENT, KIND_MONTHCAL};
+    case Kind::kDatePicker: return {RES_ELEMENT, KIND_DATETIME};
     case Kind::kImage: return {RES_IMAGE, -1};
     case Kind::kImageList: return {RES_IMAGELIST, -1};
     case Kind::kTimer: return {RES_TIMER, -1};
@@ -35,10 +37,10 @@ KindType TypeOf(Kind kind) {
 bool IsElementKind(Kind kind) { return TypeOf(kind).resType == RES_ELEMENT; }
 
 const char* NameOf(Kind kind) {
-  static const char* const kNames[] = {"window", "dialog",    "element",   "button", "check",
-                                       "edit",   "lable",     "list",      "slider", "slider bar",
-                                       "static", "combo box", "image",     "image list",
-                                       "timer",  "menu",      "pop-up",    "draw surface"};
+  static const char* const kNames[] = {
+      "window", "dialog",    "element",  "button",      "check", "edit",       "lable",
+      "list",   "slider",    "slider bar", "static",    "combo box", "calendar", "date picker",
+      "image",  "image list", "timer",   "menu",        "pop-up", "draw surface"};
   static_assert(sizeof(kNames) / sizeof(kNames[0]) == kKindCount);
   return kind == Kind::kCount ? "?" : kNames[static_cast<int>(kind)];
 }

@@ -25,6 +25,8 @@ enum class Kind : std::uint8_t {
   kSliderBar,
   kStatic,
   kCombo,
+  kCalendar,
+  kDatePicker,
   kImage,
   kImageList,
   kTimer,
