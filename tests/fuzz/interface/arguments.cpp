@@ -154,12 +154,18 @@ const KCHAR* Arguments::face() {
   return reinterpret_cast<const KCHAR*>(kFaces[in_.below(5)].c_str());
 }
 
-const KCHAR* Arguments::path() { return in_.chance(10) ? text() : writePath(); }
+const KCHAR* Arguments::path() {
+  if (in_.chance(10)) return text();
+  if (in_.chance(5)) return nullptr;
+  const std::vector<std::u16string>& paths = FuzzPaths();
+  return reinterpret_cast<const KCHAR*>(paths[in_.below(paths.size())].c_str());
+}
 
 const KCHAR* Arguments::writePath() {
   if (in_.chance(5)) return nullptr;
   const std::vector<std::u16string>& paths = FuzzPaths();
-  return reinterpret_cast<const KCHAR*>(paths[in_.below(paths.size())].c_str());
+  const auto writable = static_cast<std::uint32_t>(paths.size() - kFirstWritablePath);
+  return reinterpret_cast<const KCHAR*>(paths[kFirstWritablePath + in_.below(writable)].c_str());
 }
 
 KRECT* Arguments::rect() {

@@ -4,6 +4,7 @@
 // called for included, and answer 0 or not. Both read their choices from the running session.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ namespace kesto::tests {
 int KESTO_API FuzzCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM lParam);
 int KESTO_API FuzzTimerProc(HGUI target, int id, HGUI timer);
 
-// Paths for the functions that read or write files: a picture, a folder, a missing file, files
-// to write in a folder of the session's own (removed at exit).
+// Paths for the functions that read or write files: pictures of the tree's fixtures (read only),
+// then a folder of the session's own (removed at exit), files to write in it, a missing folder.
 const std::vector<std::u16string>& FuzzPaths();
+// The first of FuzzPaths() that may be written: the ones before it are the tree's own files.
+inline constexpr std::size_t kFirstWritablePath = 4;
 
 }  // namespace kesto::tests

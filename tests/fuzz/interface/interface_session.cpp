@@ -36,8 +36,16 @@ std::filesystem::path& Folder() {
 void RemoveFolder() {
   std::error_code error;
   if (!Folder().empty()) std::filesystem::remove_all(Folder(), error);
-  std::fprintf(stderr, "interface fuzz: %llu calls\n",
-               static_cast<unsigned long long>(InterfaceSession::totalCalls()));
+  const auto calls = static_cast<unsigned long long>(InterfaceSession::totalCalls());
+  std::fprintf(stderr, "interface fuzz: %llu calls\n", calls);
+  // A long run's processes add up their calls in one file (libFuzzer's fork mode keeps no
+  // child's output).
+  if (const char* tally = std::getenv("KESTO_FUZZ_TALLY")) {
+    if (std::FILE* f = std::fopen(tally, "a")) {
+      std::fprintf(f, "interface calls %llu\n", calls);
+      std::fclose(f);
+    }
+  }
 }
 
 }  // namespace
