@@ -181,6 +181,8 @@ bool InterfaceSession::callOne(bool drawing) {
   const std::vector<const Export*>& rows = drawing ? drawingRows_ : rows_;
   const Export& row = *rows[in_.below(static_cast<std::uint32_t>(rows.size()))];
   ++calls_, ++totalCalls_, ++callDepth_;
+  static const bool trace = std::getenv("KESTO_FUZZ_TRACE") != nullptr;
+  if (trace) std::fprintf(stderr, "%*s%s\n", 2 * callDepth_, "", row.name);
   const std::size_t mark = args_.mark();
   row.call(args_);
   args_.release(mark);
