@@ -57,7 +57,8 @@ void InputSession::react(HGUI self, unsigned message) {
       break;
     }
     case 5:
-      if (message != WM_APP_DRAW) openMessageBox(in_.chance(70) ? _GetHWINDOW(self) : 0);
+      // Not once the stream has ended: nothing would close it.
+      if (message != WM_APP_DRAW && more()) openMessageBox(in_.chance(70) ? _GetHWINDOW(self) : 0);
       break;
     case 6:
       if (message != WM_APP_DRAW) popUpMenu(self);

@@ -129,6 +129,9 @@ void InputSession::drive() {
 // The stream's end: every button released (a window moved or sized by the mouse stops), every
 // dialog left (message boxes) destroyed, until none is there.
 void InputSession::finish() {
+  // The next turn first: a callback of what this one destroys may open a loop (not a message
+  // box any more, see react()).
+  KestoTestAt(KestoTestNow() + 10, &Drive, nullptr);
   HGUI windows[32];
   const int n = std::min(KestoTestWindows(windows, 32), 32);
   bool dialogs = false;
@@ -142,11 +145,7 @@ void InputSession::finish() {
     for (int button : {KTEST_LEFT, KTEST_RIGHT, KTEST_MIDDLE})
       KestoTestQueueMouse(window_, KTEST_MOUSE_UP, 1, 1, button);
   }
-  if (dialogs || ++finishing_ < 3) {
-    KestoTestAt(KestoTestNow() + 10, &Drive, nullptr);
-  } else {
-    finished_ = true;
-  }
+  if (!dialogs && ++finishing_ >= 3) finished_ = true;
 }
 
 // One window with every kind of control, each control's callback the session's.
