@@ -83,10 +83,10 @@ std::uint64_t InputSession::run() {
     std::fprintf(stderr, "input fuzz: _Kesto failed\n");
     std::abort();
   }
-  makeScene();
   // The stream runs as scripted actions, each queueing one event's input and the next action: so
   // it goes on inside whatever message loop its input starts (a message box, a window moved by
-  // its caption) as a person's input would.
+  // its caption) as a person's input would. The first makes the scene: its callbacks may open a
+  // message box already.
   KestoTestAt(KestoTestNow(), &Drive, nullptr);
   for (std::uint64_t idle = 0; !finished_; ++idle) {
     if (idle > maxEvents_ + 1000) {
