@@ -671,6 +671,98 @@ KESTO_EXPORT HGUI KESTO_API _Edit(int x, int y, int width, int height, HGUI pare
 /* Pixels from the start of the edit's text to its caret; 0 for anything but an edit. */
 KESTO_EXPORT int KESTO_API _GetCaretPos(HGUI edit);
 
+/* ---- Controls: FreeBox --------------------------------------------------------------------- */
+
+/* A box of equally sized items (a picture, or a coloured tile, with a centred text) in a grid that
+ * flows row by row, or column by column, from the first slot at (10, 10) with gaps of 10. The user
+ * hovers, clicks and double-clicks items and drags one to another place in the order: the others
+ * slide out of the way and the dragged item glides into its slot. Content longer than the view
+ * scrolls with the box's own scroll bar (ids 1 and 2, across the flow) and the wheel.
+ *
+ * The parent hears, delivered at once: WM_COMMAND (item id, KFREEBOXITEM *) on a click;
+ * WM_APP_FREEBOX_DRAWITEM (KFREEBOXPAINT *, KFREEBOXITEM *) before each item is painted, where a
+ * nonzero answer means the parent painted it; WM_APP_FREEBOX_DRAWBACK (KFREEBOXPAINT *, KRECT *
+ * the box) before the background of a FREEBOX_STYLE_BACKGROUND box, likewise;
+ * WM_APP_FREEBOX_LEAVE (hovered index, box) when the mouse leaves the box;
+ * WM_APP_FREEBOX_DROPPED (0, box) when a drag has ended; WM_APP_FREEBOX_DBLCLK (item id, box).
+ * After a click the box takes back id, value1 and value2 from the block, after a paint value1
+ * and value2.
+ *
+ * Items are named by position (the display order, which a drag changes) or by id (the first item
+ * with it). The operations answer 0 when the toolkit is not started or the handle is no free box
+ * and never repaint: call _Redraw after changing items. */
+enum {
+  FREEBOX_STYLE_ROUNDED = 0x1,       /* the background with rounded corners (radius 5) */
+  FREEBOX_STYLE_BACKGROUND = 0x2,    /* a background is painted (the parent is asked first) */
+  FREEBOX_STYLE_ROUNDED_ITEMS = 0x4, /* the hover fill and the tiles with rounded corners */
+  FREEBOX_STYLE_COLUMNS = 0x10,      /* the items flow down the columns instead of the rows */
+  FREEBOX_STYLE_LOCKED = 0x20        /* no item can be dragged (_LockFreeBoxItem) */
+};
+
+/* The state of an item painted (KFREEBOXITEM.state). */
+enum {
+  FREEBOX_ITEM_NORMAL = 0,
+  FREEBOX_ITEM_HOVERED = 1,
+  FREEBOX_ITEM_DRAGGED = 2,
+  FREEBOX_ITEM_LEFT = -1 /* the item hovered before the current one */
+};
+
+/* The paint header of WM_APP_FREEBOX_DRAWITEM and _DRAWBACK: the box, the draw surface (valid
+ * during the message) and the box's id. */
+typedef struct KFREEBOXPAINT {
+  HGUI box;
+  HGUI draw;
+  int32_t id;
+} KFREEBOXPAINT;
+
+/* The item block of WM_COMMAND and WM_APP_FREEBOX_DRAWITEM. For a click: rect is the slot, x and
+ * y the click inside it, and image, text, state and value3 are 0. For a paint: rect is where the
+ * item is drawn now (box coordinates), x and y are 0. */
+typedef struct KFREEBOXITEM {
+  KRECT *rect;
+  HGUI image;
+  const KCHAR *text;
+  int32_t id;
+  int32_t state; /* FREEBOX_ITEM_* */
+  int32_t value1, value2, value3;
+  int32_t x, y;
+} KFREEBOXITEM;
+
+/* An item as _FirstFreeBoxItem and _NextFreeBoxItem hand it out: opaque and nonzero, valid until
+ * the box's items are cleared or the box is destroyed; later it names nothing. */
+typedef uint32_t KFREEBOXITEMREF;
+
+KESTO_EXPORT HGUI KESTO_API _FreeBox(int x, int y, int width, int height, int itemWidth,
+                                     int itemHeight, HGUI parent, int id, unsigned int style);
+/* Appends an item: its text (not null), an image or 0 (held by the item), value1 and its id. */
+KESTO_EXPORT int KESTO_API _AddToFreeBox(HGUI box, const KCHAR *text, HGUI image, int value1,
+                                         int id);
+/* Removes every item; a drag that runs ends. */
+KESTO_EXPORT int KESTO_API _ClearFreeBox(HGUI box);
+KESTO_EXPORT unsigned int KESTO_API _GetFreeBoxStyle(HGUI box);
+KESTO_EXPORT int KESTO_API _SetFreeBoxStyle(HGUI box, unsigned int style);
+/* The first slot's place and the gaps between slots. */
+KESTO_EXPORT int KESTO_API _SetFreeBoxItemDistance(HGUI box, int marginLeft, int marginTop,
+                                                   int gapX, int gapY);
+/* Nonzero: no item can be dragged (FREEBOX_STYLE_LOCKED). */
+KESTO_EXPORT int KESTO_API _LockFreeBoxItem(HGUI box, int lock);
+/* value1 of the item at a position. */
+KESTO_EXPORT int KESTO_API _SetFreeBoxItemValue(HGUI box, int position, int value);
+KESTO_EXPORT int KESTO_API _GetFreeBoxItemValue(HGUI box, int position);
+/* value1, value2 or value3 of the first item with that id; 0 when there is none. */
+KESTO_EXPORT int KESTO_API _SetFreeBoxItemValue1(HGUI box, int id, int value);
+KESTO_EXPORT int KESTO_API _SetFreeBoxItemValue2(HGUI box, int id, int value);
+KESTO_EXPORT int KESTO_API _SetFreeBoxItemValue3(HGUI box, int id, int value);
+/* Copies at most `length` characters of the text of the first item with that id and a
+ * non-empty text, and no terminator; 1 when one was found. */
+KESTO_EXPORT int KESTO_API _GetFreeBoxItemText(HGUI box, int id, KCHAR *buffer, int length);
+/* The items in order: the first, then each next one; 0 after the last. */
+KESTO_EXPORT KFREEBOXITEMREF KESTO_API _FirstFreeBoxItem(HGUI box);
+KESTO_EXPORT KFREEBOXITEMREF KESTO_API _NextFreeBoxItem(HGUI box);
+/* value1 and id of an item reference; 0 for a reference that names no item. */
+KESTO_EXPORT int KESTO_API _GetFreeBoxItemValueEx(KFREEBOXITEMREF item);
+KESTO_EXPORT int KESTO_API _GetFreeBoxItemIdEx(KFREEBOXITEMREF item);
+
 /* ---- Controls: Lable ----------------------------------------------------------------------- */
 
 /* Underlined Song text that acts as a link: the hand cursor over it, WM_COMMAND (id, handle) to
@@ -869,6 +961,24 @@ KESTO_EXPORT int KESTO_API _SetSliderBarPos(HGUI bar, int value);
  * (length + 1) * (size + size / 3) pixels wide and size + size / 3 high, and its text is fixed. */
 KESTO_EXPORT HGUI KESTO_API _Static(int x, int y, const KCHAR *text, HGUI parent, int id,
                                     const KCHAR *face, int size, KCOLOR color);
+
+/* ---- Controls: Pallet, the tray icon ------------------------------------------------------- */
+
+/* An icon in the task bar's notification area that belongs to a window (a window, dialog or
+ * pop-up of the toolkit): its picture is made from the image's current frame (the pallet holds
+ * the image; 0 or no image: no picture), its tooltip is at most 63 characters (a longer one is
+ * cut; NULL: none). Mouse activity on the icon reaches the window's callbacks as `message`, with
+ * wParam = id and lParam = the mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP, ...).
+ * An image of several frames animates the icon once round, resting on its first frame. The icon
+ * goes with _RemovePallet, _DestroyHGUI of the returned handle, the window's destruction or
+ * _UnKesto. 0 when the window is none or the shell refused the icon. */
+KESTO_EXPORT HGUI KESTO_API _Pallet(HGUI window, unsigned int message, HGUI image,
+                                    const KCHAR *tooltip, int id);
+/* The picture (image or 0) and, unless NULL, the tooltip of the window's first pallet with that
+ * id. 1 when there is one, also when the shell refused the change (nothing changes then). */
+KESTO_EXPORT int KESTO_API _ModifyPallet(HGUI window, int id, HGUI image, const KCHAR *tooltip);
+/* Removes the window's first pallet with that id; 1 when there was one. */
+KESTO_EXPORT int KESTO_API _RemovePallet(HGUI window, int id);
 
 #ifdef __cplusplus
 }

@@ -133,6 +133,37 @@ HGUI KestoTestActiveWindow(void);
  * `windows`; the answer is how many there are. */
 int KestoTestWindows(HGUI *windows, int count);
 
+/* ---- The notification area -------------------------------------------------------------- */
+/* The icons of the task bar's notification area, as the shell shows them: natively the headless
+ * display's own, on Windows those the real shell accepted during the test (the kit removes what
+ * a test leaves there at the next reset). A person uses an icon by the mouse; the shell then
+ * posts the icon's callback message to its window, with the icon's id and the mouse message. */
+
+/* One icon. A toolkit tray icon (_Pallet) has its pallet's handle as id and WM_APP_TRAY as
+ * message; `icon` is a number for what its picture shows (KestoTestImageIcon gives the number of
+ * an image's current frame) and 0 without a picture. */
+typedef struct KTESTTRAYICON {
+  HGUI window;     /* the toolkit window it belongs to (0 for another window) */
+  KHWND hwnd;      /* that window's platform handle */
+  uint32_t id;
+  uint32_t message;
+  KCHAR tip[64];   /* its tooltip, at most 63 characters and a terminator */
+  uint32_t icon;
+  int32_t iconChanges; /* how often a picture was given to it, the first time included */
+} KTESTTRAYICON;
+/* The icons in the order they were added: the first `count` go to `icons`; the answer is how
+ * many there are. */
+int KestoTestTrayIcons(KTESTTRAYICON *icons, int count);
+/* The shell's notification for the icon `id` of `window` (an element stands for its window):
+ * mouseMessage is WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONUP, ...; posted,
+ * then everything it causes happens. 0 when the window has no such icon. */
+int KestoTestTrayMouse(HGUI window, uint32_t id, unsigned int mouseMessage);
+/* A left click on the icon: WM_LBUTTONDOWN and then WM_LBUTTONUP. */
+int KestoTestTrayClick(HGUI window, uint32_t id);
+/* The number KTESTTRAYICON.icon holds for an icon made from the image's current frame; 0 when
+ * it is no image. */
+uint32_t KestoTestImageIcon(HGUI image);
+
 /* ---- What is on screen ------------------------------------------------------------------- */
 
 /* Width x height pixels 0xFFRRGGBB, rows top-down. Pictures the kit fills are released with

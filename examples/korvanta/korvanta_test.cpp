@@ -1,14 +1,19 @@
 // The client's main window driven by the testing kit, as a person uses it: it opens with its
 // title and the first page of waybills, looks as its reference picture, sorts the page by a
 // click on a column's header (ascending, then descending), selects a row, searches, filters and
-// pages. Run from this folder (the references lie here) natively or under Wine; exit code 0 when
-// every check holds. With KESTO_PICTURES naming a folder, the sorted page's picture is saved
+// pages; its depot cards are dragged into another order and made larger; its tray icon shows the
+// truck and brings the minimized window back; 关于 opens its dialog; closing asks first. Run from
+// this folder (the references lie here) natively or under Wine; exit code 0 when every check
+// holds. With KESTO_PICTURES naming a folder, the sorted page's picture is saved
 // there as well (docs/pictures/korvanta_<backend>.png).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "client_test.h"
+#include "client_tray.h"
+#include "depot_cards.h"
 #include "kesto/testing.h"
 #include "main_window.h"
 #include "waybill_list.h"
@@ -59,6 +64,42 @@ bool Changed(HGUI window, const KTESTPICTURE& picture) {
 void Click(HGUI window, int x, int y) {
   KestoTestClick(window, x, y, KTEST_LEFT);
   KestoTestAdvance(40);
+}
+
+// The middle of depot card `index` at the start size, in the window: two cards a row in the box
+// under the panel's title.
+KPOINT CardCentre(int index) {
+  const int w = CardWidth(kZoomStart), h = CardHeight(kZoomStart);
+  return {kDepotX + 10 + (index % 2) * (w + 10) + w / 2,
+          kListY - 4 + 24 + 10 + (index / 2) * (h + 10) + h / 2};
+}
+
+// A person's drag: press, a first move, the held button seen by the box's tick, the cursor over
+// the target, held there a while, and the release.
+void DragCard(HGUI window, KPOINT from, KPOINT to) {
+  KestoTestMove(window, from.x, from.y);
+  KestoTestPress(window, from.x, from.y, KTEST_LEFT);
+  KestoTestMove(window, from.x + 2, from.y);
+  KestoTestAdvance(20);
+  KestoTestMove(window, to.x, to.y);
+  KestoTestAdvance(200);
+  KestoTestRelease(window, to.x, to.y, KTEST_LEFT);
+  KestoTestAdvance(300);
+}
+
+// Answers the message box in front with its keys once it is up: Enter presses the focused
+// button, Right moves the focus to the next.
+struct Answer {
+  std::vector<int> keys;
+  bool seen = false;
+};
+void AnswerBox(void* data) {
+  auto* a = static_cast<Answer*>(data);
+  a->seen = KestoTestActiveWindow() != 0;
+  for (int key : a->keys) {
+    KestoTestQueueKey(0, key, 1);
+    KestoTestQueueKey(0, key, 0);
+  }
 }
 
 }  // namespace
@@ -143,7 +184,58 @@ int main() {
   }, &about);
   Click(window, kAboutX, kSearchRowY);
   Check(about.ownerDisabled && _Enabled(window) && _IsWindow(window),
-        "关于 shows a box that holds the window until Enter closes it");
+        "关于 shows a dialog that holds the window until Enter closes it");
+
+  // The depot cards: one dragged onto the fourth takes its place, the others make room.
+  const HGUI depots = _GetElement(window, kDepotPanel);
+  std::vector<std::u16string> order = DepotOrder(depots);
+  Check(order.size() == kDepotCount && order[0] == u"北京仓" && order[3] == u"深圳仓",
+        "ten depot cards, 北京仓 first");
+  DragCard(window, CardCentre(0), CardCentre(3));
+  order = DepotOrder(depots);
+  Check(order[0] == u"上海仓" && order[2] == u"深圳仓" && order[3] == u"北京仓",
+        "北京仓 dragged onto 深圳仓 takes its place");
+  // The zoom bar's far end: larger cards, in the order they had.
+  const HGUI cards = _GetElement(depots, kDepotBox);
+  Click(window, kDepotX + kDepotWidth - 8, kListY - 4 + kListHeight + 4 - 26 + 7);
+  Check(_GetElement(depots, kDepotBox) != cards && DepotOrder(depots) == order,
+        "卡片大小 makes the cards larger and keeps their order");
+
+  // The tray: the truck with the title, run once round; the minimized window waits there.
+  KTESTTRAYICON icon{};
+  Check(KestoTestTrayIcons(&icon, 1) == 1 && icon.window == window &&
+            std::u16string(reinterpret_cast<const char16_t*>(icon.tip)) == kTitle,
+        "the tray shows the client's icon with its title");
+  Check(icon.icon != 0 && icon.iconChanges == 5, "its truck's speed lines came and went once");
+  Click(window, kWidth - 54, 10);  // the minimize button
+  Check(!_IsVisible(window), "minimized, the window leaves the screen for the tray");
+  KestoTestTrayClick(window, icon.id);
+  KestoTestAdvance(40);
+  Check(_IsVisible(window) && KestoTestActiveWindow() == window,
+        "a click on the tray icon brings it back in front");
+  // The tray's menu: a right click opens it at the mouse; 显示主窗口 brings the window back.
+  Click(window, kWidth - 54, 10);
+  KestoTestTrayMouse(window, icon.id, 0x0205);  // WM_RBUTTONUP
+  KestoTestAdvance(40);
+  HGUI menu = KestoTestActiveWindow();
+  Check(_GetResType(menu) == RES_POPUPMENU, "a right click on the icon opens the tray's menu");
+  Click(menu, 40, 2 + 12);  // its first row
+  Check(_IsVisible(window) && _GetResType(menu) == 0, "显示主窗口 brings the window back");
+
+  // Closing asks: 否 keeps the window; the tray's 退出 asks too, and 是 ends the program and takes
+  // the icon away.
+  Answer no{{0x27, 0x0D}};  // Right to 否, Enter
+  KestoTestAt(KestoTestNow() + 100, AnswerBox, &no);
+  Click(window, kWidth - 20, 10);  // the close button
+  Check(no.seen && _IsWindow(window), "closing asks first, and 否 keeps the window");
+  KestoTestTrayMouse(window, icon.id, 0x0205);
+  KestoTestAdvance(40);
+  menu = KestoTestActiveWindow();
+  Answer yes{{0x0D}};  // Enter on 是
+  KestoTestAt(KestoTestNow() + 100, AnswerBox, &yes);
+  Click(menu, 40, 2 + 2 * 24 + 12);  // 退出, under the separator
+  Check(yes.seen && !_IsWindow(window) && KestoTestTrayIcons(nullptr, 0) == 0,
+        "the tray's 退出 asks, and 是 closes the window and takes the tray icon away");
 
   Check(KestoTestFailureCount() == 0, "the session reported no failure");
   _UnKesto();

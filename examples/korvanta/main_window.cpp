@@ -4,7 +4,10 @@
 #include <map>
 #include <vector>
 
+#include "about_dialog.h"
+#include "client_tray.h"
 #include "date_range.h"
+#include "depot_cards.h"
 #include "list_menu.h"
 #include "status_filter.h"
 #include "waybill_edits.h"
@@ -116,12 +119,6 @@ void Search(HGUI window, WindowState& state) {
   ShowPage(window, state, 0);
 }
 
-void ShowAbout(HGUI window) {
-  _MessageBox(window,
-              KTEXT("Talvo物流软件 V3.1\n运单查询与跟踪客户端\n\n本演示中的运单均为程序生成。"),
-              KTEXT("关于"), 0x40);
-}
-
 int OnCommand(HGUI window, WindowState& state, int id) {
   switch (id) {
     case kSearchButton:
@@ -142,9 +139,10 @@ int OnCommand(HGUI window, WindowState& state, int id) {
       _Redraw(_GetElement(window, kWaybillList), REDRAW_WHOLE, 0, nullptr, nullptr);
       return 1;
     case kAboutLink:
-      ShowAbout(window);
+      ShowAboutDialog(window);
       return 1;
     default:
+      if (TrayMenuCommand(window, id)) return 1;  // the window may be gone
       if (WaybillMenuCommand(
               window, _GetElement(window, kWaybillList), _GetElement(window, kStatusFilter),
               _IsChecked(_GetElement(window, kOpenOnlyCheck)) != 0, id, state.rows)) {
@@ -165,6 +163,12 @@ int KESTO_API OnWindow(HGUI self, unsigned int message, KWPARAM wParam, KLPARAM 
   WindowState* state = StateOf(self);
   if (!state) return 0;
   switch (message) {
+    case WM_CLOSE:
+      return ConfirmQuit(self);
+    case kTrayMessage:
+      return OnTrayIcon(self, lParam);
+    case WM_SIZE:
+      return OnWindowSize(self, wParam);
     case WM_COMMAND:
       // Edits report their changes here too (EN_CHANGE in the high word): only plain commands.
       return (wParam >> 16) == 0 ? OnCommand(self, *state, static_cast<int>(wParam & 0xFFFF)) : 0;
@@ -227,6 +231,8 @@ HGUI OpenMainWindow(int x, int y, const InstallInfo& install) {
   AttachWaybillMenu(list);
   MakeStatusFilter(window, kStatusLabel, kStatusFilter);
   _Element(0, kStatusY, kWidth, kHeight - kStatusY, window, kStatusLine, &OnStatusLine, 0);
+  AddDepotCards(window, kDepotX, kListY - 4, kDepotWidth, kListHeight + 4, kDepotPanel);
+  AddTrayIcon(window);
 
   state.rows = WithinDateRange(window, FindWaybills(u"", false));
   ShowPage(window, state, 0);

@@ -1,8 +1,9 @@
 // The main window of the Talvo logistics client: a caption strip with the program's title, a
 // search row (a field, two buttons, two check boxes, an about link), a filter row (the status
-// and the date range of date_range.h), the waybill list with its right-click menu and a status
-// line that counts the waybills and says where the program is installed. Written against the
-// toolkit's public header only (the clipboard aside, clipboard.h).
+// and the date range of date_range.h), the waybill list with its right-click menu, the depot
+// cards beside it (depot_cards.h) and a status line that counts the waybills and says where the
+// program is installed; its tray icon (client_tray.h) brings it back, and closing it asks first.
+// Written against the toolkit's public header only (the clipboard aside, clipboard.h).
 #pragma once
 
 #include <string>
@@ -12,8 +13,9 @@
 
 namespace korvanta {
 
-inline constexpr int kWidth = 800, kHeight = 560;
+inline constexpr int kWidth = 1020, kHeight = 560;
 inline constexpr int kListX = 10, kListY = 104, kListWidth = 780, kListHeight = 412;
+inline constexpr int kDepotX = 800, kDepotWidth = 210;
 
 // The ids of the window's elements.
 enum : int {
@@ -28,7 +30,8 @@ enum : int {
   kWaybillList,
   kStatusLine,
   kStatusLabel,  // the status filter's row (status_filter.h)
-  kStatusFilter
+  kStatusFilter,
+  kDepotPanel
 };
 
 // The window's title, which its caption strip shows too.

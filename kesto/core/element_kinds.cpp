@@ -1,6 +1,6 @@
 // The table of element kinds, one row per kind number. Adding a control: its folder under
 // kesto/controls/<name>/ defines `extern const ElementKind k<Name>Kind`, declared in its header,
-// and its row here points at it in place of the header-only row.
+// and its row here points at it.
 #include "kesto/core/element_kinds.h"
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "kesto/controls/combo/combo.h"
 #include "kesto/controls/date_picker/date_picker.h"
 #include "kesto/controls/edit/edit.h"
+#include "kesto/controls/free_box/free_box.h"
 #include "kesto/controls/lable/lable.h"
 #include "kesto/controls/list/list.h"
 #include "kesto/controls/slider/slider.h"
@@ -22,42 +23,29 @@ namespace kesto {
 
 namespace {
 
-// Kinds whose control is not built yet: the header alone, with what the core relies on.
-constexpr ElementKind Unbuilt(int kind, const char* name,
-                              std::span<const ElementTick> ticks = {}) {
-  return ElementKind{.kind = kind, .name = name, .recordSize = sizeof(ElementRecord),
-                     .ticks = ticks};
-}
-
 const ElementKind kElementKind{.kind = KIND_ELEMENT,
                                .name = "Element",
                                .recordSize = sizeof(ElementRecord),
                                .classCallback = &DefaultElementPaint};
 
-// The FreeBox's held drag and its repeat; its flash arrives with the control.
-constexpr ElementTick kFreeBoxTicks[] = {{0x83EF, TickRun::kHeldButton},
-                                         {0x83F0, TickRun::kEveryTick}};
-
-constexpr ElementKind kFreeBoxKind = Unbuilt(KIND_FREEBOX, "FreeBox", kFreeBoxTicks);
-
 // Indexed by kind number; 6 to 8 are no kind.
 const ElementKind* const kKinds[] = {
-    &kElementKind,   // 0
-    &kButtonKind,    // 1
-    &kSliderKind,    // 2
-    &kEditKind,      // 3
-    &kCheckKind,     // 4
-    &kListKind,      // 5
-    nullptr,         // 6
-    nullptr,         // 7
-    nullptr,         // 8
-    &kComboBoxKind,  // 9
-    &kDatePickerKind, // 10
-    &kStaticKind,    // 11
-    &kLableKind,     // 12
-    &kFreeBoxKind,   // 13
-    &kSliderBarKind, // 14
-    &kCalendarKind,  // 15
+    &kElementKind,     // 0
+    &kButtonKind,      // 1
+    &kSliderKind,      // 2
+    &kEditKind,        // 3
+    &kCheckKind,       // 4
+    &kListKind,        // 5
+    nullptr,           // 6
+    nullptr,           // 7
+    nullptr,           // 8
+    &kComboBoxKind,    // 9
+    &kDatePickerKind,  // 10
+    &kStaticKind,      // 11
+    &kLableKind,       // 12
+    &kFreeBoxKind,     // 13
+    &kSliderBarKind,   // 14
+    &kCalendarKind,    // 15
 };
 
 }  // namespace

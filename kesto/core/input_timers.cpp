@@ -1,5 +1,6 @@
 // Routing of the window's platform timer ticks: paint collection, the double-click interval,
 // the caret blink, the toolkit tick, and the animation timers named by object handles.
+#include "kesto/controls/tray/tray.h"
 #include "kesto/core/caption.h"
 #include "kesto/core/dispatch.h"
 #include "kesto/core/element_lookup.h"
@@ -37,6 +38,8 @@ int OnTimer(WindowRecord* w, HGUI self, KWPARAM timerId) {
     WindowAnimationTick(w, self);
   } else if (LookupElement(id)) {
     ElementAnimationTick(w, id);
+  } else if (IsPallet(id)) {
+    PalletFrameTick(w, id);
   } else if (!LookupObject(id)) {
     // The animation timer of an object destroyed while it ran: nothing is left to animate. If
     // it was a held-button timer, the window stopped delivering mouse moves for it; a held
@@ -44,7 +47,6 @@ int OnTimer(WindowRecord* w, HGUI self, KWPARAM timerId) {
     pf::windowing().killTimer(w->hwnd, static_cast<std::uint32_t>(timerId));
     w->trackingMode = 0;
   }
-  // Tray icon frames (handles of type 6) are advanced here once tray icons exist.
   return 1;
 }
 

@@ -1,6 +1,7 @@
 // The table of resource types, and _DestroyHGUI, which destroys every object by its type's row.
 #include "kesto/core/object_types.h"
 
+#include "kesto/controls/tray/tray.h"
 #include "kesto/core/element.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
@@ -48,6 +49,9 @@ int ReleaseImageObject(HGUI h) {
   return 1;
 }
 
+// A tray icon goes from the notification area and from its window's list.
+void ShutDownPallet(HGUI h) { DestroyPallet(h); }
+
 int DestroyImageListObject(HGUI h) {
   _DestroyImageList(h);
   return 1;
@@ -61,6 +65,7 @@ const ResourceType kTypes[] = {
     {RES_MENU, "menu", &DestroyMenuObject, nullptr},
     {RES_TIMER, "timer", &KillTimerObject, &ShutDownTimer},
     {RES_ELEMENT, "element", &DestroyElement, nullptr},
+    {RES_PALLET, "tray icon", &DestroyPallet, &ShutDownPallet},
     {RES_IMAGE, "image", &ReleaseImageObject, &DisposeImage},
     {RES_IMAGELIST, "image list", &DestroyImageListObject, &ShutDownImageList},
     {RES_DRAW, "draw surface", nullptr, &ShutDownDraw},

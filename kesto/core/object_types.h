@@ -1,6 +1,6 @@
 // The resource types: one row per type with what _DestroyHGUI does to an object of it and what
 // the shutdown walk of _UnKesto does first, so that neither names the types itself. A new type
-// (images, menus, tray icons) is one row in object_types.cpp.
+// (menus, for one) is one row in object_types.cpp.
 #pragma once
 
 #include "kesto/kesto.h"

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "kesto/controls/tray/tray.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/paint.h"
 #include "kesto/core/registry.h"
@@ -127,8 +128,7 @@ void ReleaseWindowContents(WindowRecord* window) {
   DestroyPtrVector(&window->paintList);
   DestroyEach(window->children);
   DestroyPtrVector(&window->children);
-  // Tray icons have no release of their own yet.
-  DestroyPtrVector(&window->pallets);
+  ReleaseWindowPallets(window);
   ReleaseWindowIcon(window);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "kesto/controls/tray/tray.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/dispatch.h"
 #include "kesto/core/popup.h"
@@ -74,8 +75,7 @@ int Dispatch(WindowRecord* window, HGUI self, unsigned message, KWPARAM wParam, 
     case WM_APP_PAINT:
       return PaintWindowNow(window, self);
     case WM_APP_TRAY:
-      // Tray notifications have no receiver until tray icons exist.
-      return 0;
+      return OnTrayNotification(self, wParam, lParam);
     default:
       return DeliverMessage(self, message, wParam, lParam);
   }

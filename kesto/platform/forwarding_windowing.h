@@ -133,6 +133,10 @@ class ForwardingWindowing : public Windowing {
   bool setClipboardText(const KString& text) override { return inner_.setClipboardText(text); }
   bool clipboardText(KString& text) override { return inner_.clipboardText(text); }
 
+  bool notifyIcon(TrayAction action, const TrayIcon& icon) override {
+    return inner_.notifyIcon(action, icon);
+  }
+
  private:
   Windowing& inner_;
 };

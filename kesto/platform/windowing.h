@@ -89,6 +89,23 @@ inline constexpr unsigned kWmNull = 0x0000, kWmPaint = 0x000F, kWmEraseBkgnd = 0
                           kWmActivate = 0x0006, kWmNcLButtonDown = 0x00A1, kWmQuit = 0x0012,
                           kWmSysMenuRequest = 0x0313;
 
+// An icon of the task bar's notification area as the shell takes it: the first form of
+// NOTIFYICONDATAW (152 bytes on Windows). `flags` says which of the callback message, the icon
+// and the tooltip count (kTray*); the shell keeps its own copy of the icon, which the caller may
+// destroy after the call. The tooltip is at most 63 characters and its terminator.
+struct TrayIcon {
+  WindowHandle window = 0;       // the window the icon's notifications go to
+  std::uint32_t id = 0;          // the icon's id among that window's icons
+  std::uint32_t flags = 0;
+  unsigned callbackMessage = 0;  // posted to the window: wParam the id, lParam the mouse message
+  IconHandle icon = 0;
+  KCHAR tip[64] = {};
+};
+inline constexpr std::uint32_t kTrayMessage = 0x1, kTrayIcon = 0x2, kTrayTip = 0x4;  // NIF_*
+inline constexpr int kTrayTipLength = 63;
+// Shell_NotifyIconW's messages (NIM_*).
+enum class TrayAction : unsigned { kAdd = 0, kModify = 1, kDelete = 2 };
+
 class Windowing {
  public:
   virtual ~Windowing() = default;
@@ -190,6 +207,11 @@ class Windowing {
   // ---- Clipboard (CF_UNICODETEXT) ----
   virtual bool setClipboardText(const KString& text) = 0;
   virtual bool clipboardText(KString& text) = 0;
+
+  // ---- The notification area (Shell_NotifyIconW) ----
+  // Adds an icon (refused when the window already has one with that id), changes one or removes
+  // one (refused when there is none), as the shell answers.
+  virtual bool notifyIcon(TrayAction action, const TrayIcon& icon) = 0;
 };
 
 // WM_CAPTURECHANGED: sent to the window that loses the mouse capture.

@@ -51,4 +51,11 @@ bool Session::loadPng(const std::string& path, Pixels& pixels) {
 std::vector<KHWND> Session::windowsTopFirst() { return simulation_.windowsTopFirst(); }
 KHWND Session::activeWindow() { return simulation_.activeWindow(); }
 
+std::vector<platform::TrayEntry> Session::trayIcons() {
+  return simulation_.notificationArea().icons();
+}
+bool Session::trayMouse(KHWND window, std::uint32_t id, unsigned mouseMessage) {
+  return simulation_.trayMouse(window, id, mouseMessage);
+}
+
 }  // namespace kesto::testing

@@ -12,6 +12,7 @@
 
 #include "kesto/kesto.h"
 #include "kesto/platform/screen_pixels.h"
+#include "kesto/platform/simulation/notification_area.h"
 
 namespace kesto::platform {
 class TestSession;
@@ -61,6 +62,10 @@ class Session {
   // none of them is active).
   std::vector<KHWND> windowsTopFirst();
   KHWND activeWindow();
+
+  // The notification area's icons, and the shell's notification for one of them (posted).
+  std::vector<platform::TrayEntry> trayIcons();
+  bool trayMouse(KHWND window, std::uint32_t id, unsigned mouseMessage);
 
  private:
   const char* backendName_;

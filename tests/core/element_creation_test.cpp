@@ -53,6 +53,7 @@ const Constructor kConstructors[] = {
     {"_Button", [](HGUI p) { return _Button(0, 0, 60, 24, KTEXT("OK"), p, 1); }},
     {"_Check", [](HGUI p) { return _Check(0, 0, 80, 20, KTEXT("Remember"), p, 1, 1); }},
     {"_Edit", [](HGUI p) { return _Edit(0, 0, 80, 20, p, 1, EDIT_STYLE_PASSWORD); }},
+    {"_FreeBox", [](HGUI p) { return _FreeBox(0, 0, 200, 120, 40, 40, p, 1, 0); }},
     {"_Lable", [](HGUI p) { return _Lable(0, 0, KTEXT("Link"), p, 1, 12); }},
     {"_List", [](HGUI p) { return _List(0, 0, 200, 120, p, 1); }},
     {"_Slider", [](HGUI p) { return _Slider(0, 0, 16, 100, p, p, 1, 1); }},

@@ -86,6 +86,7 @@ TEST_F(ElementKindsTest, EachTickCodeBelongsToOneKindAndIsFoundByItsCode) {
   EXPECT_EQ(owner[EDIT_TICK_SELECT], KIND_EDIT);
   for (int code : {LIST_TICK_SELECT, LIST_TICK_RESIZE, LIST_TICK_MOVE})
     EXPECT_EQ(owner[code], KIND_LIST);
+  for (int code : {0x83EF, 0x83F0, 0x83F1}) EXPECT_EQ(owner[code], KIND_FREEBOX);
 }
 
 TEST_F(ElementKindsTest, AnEveryTickCodeIsDeliveredOnEachTickWithoutHoldingMovesBack) {

@@ -1,7 +1,7 @@
 // What the toolkit relies on in the window system, on either backend: creation messages and the
 // WM_CREATE veto, synchronous re-entrant send, ordered post, timers on the driver's clock, loops
 // that wait by moving the clock, a clock that stops at its end, destruction of owned windows, the
-// move and size loops, the mouse capture, and the maximized state. (Win32 itself repeats
+// move and size loops, the mouse capture, the maximized state, and the notification area. (Win32 itself repeats
 // WM_DESTROY for a window destroyed again inside its own destruction; the headless display does
 // not, which its own tests check.)
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "kesto/platform/imaging.h"
+#include "kesto/testing.h"
 #include "tests/platform/windowing_fixture.h"
 
 namespace kesto::tests {
@@ -400,6 +402,69 @@ TEST_F(WindowingContractTest, SystemIconsAreSharedAndBeepsAreHeardByTheDriver) {
   EXPECT_EQ(driver().beeps(), (std::vector<unsigned>{0x30, 0}));
   driver().reset();
   EXPECT_TRUE(driver().beeps().empty());
+}
+
+TEST_F(WindowingContractTest, TheNotificationAreaAddsChangesAndRemovesAWindowsIcons) {
+  const WindowHandle window = Create(0, 0, 100, 100);
+  platform::Picture picture = imaging().createBlank(16, 16);
+  ASSERT_NE(picture, nullptr);
+  const IconHandle icon = imaging().createIcon(picture);
+  ASSERT_NE(icon, 0u);
+  TrayIcon tray;
+  tray.window = window;
+  tray.id = 7;
+  tray.flags = kTrayMessage | kTrayIcon | kTrayTip;
+  tray.callbackMessage = kUser + 6;
+  tray.icon = icon;
+  const char16_t tip[] = u"Kesto \u6258\u76D8";
+  std::copy(std::begin(tip), std::end(tip), tray.tip);
+
+  EXPECT_TRUE(w().notifyIcon(TrayAction::kAdd, tray));
+  EXPECT_FALSE(w().notifyIcon(TrayAction::kAdd, tray));  // that window has an icon 7 already
+  // The shell keeps its own copy of the icon.
+  imaging().destroyIcon(icon);
+  imaging().dispose(picture);
+  KTESTTRAYICON seen[2] = {};
+  ASSERT_EQ(KestoTestTrayIcons(seen, 2), 1);
+  EXPECT_EQ(seen[0].hwnd, window);
+  EXPECT_EQ(seen[0].id, 7u);
+  EXPECT_EQ(seen[0].message, kUser + 6);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(seen[0].tip)), tip);
+  EXPECT_NE(seen[0].icon, 0u);
+
+  // A person's click on it reaches the window as the icon's message, with its id.
+  ASSERT_EQ(KestoTestTrayMouse(window, 7, WM_LBUTTONUP), 1);
+  const auto note = Last(window, kUser + 6);
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(note->wParam, 7u);
+  EXPECT_EQ(note->lParam, WM_LBUTTONUP);
+  EXPECT_EQ(KestoTestTrayMouse(window, 8, WM_LBUTTONUP), 0);
+
+  TrayIcon change;
+  change.window = window;
+  change.id = 7;
+  change.flags = kTrayTip;
+  change.tip[0] = 'K';
+  EXPECT_TRUE(w().notifyIcon(TrayAction::kModify, change));
+  change.id = 8;
+  EXPECT_FALSE(w().notifyIcon(TrayAction::kModify, change));
+  KestoTestTrayIcons(seen, 2);
+  EXPECT_EQ(seen[0].tip[0], 'K');
+  EXPECT_EQ(seen[0].tip[1], 0);
+
+  TrayIcon removal;
+  removal.window = window;
+  removal.id = 7;
+  EXPECT_TRUE(w().notifyIcon(TrayAction::kDelete, removal));
+  EXPECT_FALSE(w().notifyIcon(TrayAction::kDelete, removal));
+  EXPECT_FALSE(w().notifyIcon(TrayAction::kModify, change));
+  EXPECT_EQ(KestoTestTrayIcons(nullptr, 0), 0);
+
+  // An icon left behind goes with the next reset.
+  tray.icon = 0;
+  EXPECT_TRUE(w().notifyIcon(TrayAction::kAdd, tray));
+  driver().reset();
+  EXPECT_EQ(KestoTestTrayIcons(nullptr, 0), 0);
 }
 
 }  // namespace

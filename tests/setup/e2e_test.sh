@@ -67,6 +67,7 @@ EDIT_END=(420 269)     # inside the directory field, right of any text: the care
 BROWSE=(438 269)       # ...
 INSTALL=(375 377)      # 安装; on page 2 the same point is on 完成
 RUN=(330 377)          # 立即运行
+CLIENT=(1020 560)      # the installed client's main window (KORVANTA.exe)
 FINISH=(400 377)       # 完成
 QUICK_LAUNCH=(60 324)  # the box of 快速启动栏
 CLOSE=(480 10)         # the caption's close button
@@ -96,7 +97,9 @@ drive_links=()
 cleanup() {
   wx_thaw
   # Only this prefix's Wine processes, and the display started here.
-  if wx_alive; then WINEPREFIX="$root/prefix" wineserver -k 2>/dev/null || true; fi
+  if wx_alive || [ -n "${program_started:-}" ]; then
+    WINEPREFIX="$root/prefix" wineserver -k 2>/dev/null || true
+  fi
   wx_stop
   local m
   if [ "${#mounted[@]}" -gt 0 ]; then
@@ -135,6 +138,13 @@ shot_other() {  # shot_other NAME: the second window found last (a box)
   step=$((step + 1))
   wx_capture "$shots/$(printf '%02d' "$step")-$1.png" "$WX_OTHER_X" "$WX_OTHER_Y" "$WX_OTHER_W" \
     "$WX_OTHER_H"
+}
+# Wine's notification area: a window of explorer.exe named "Wine System Tray" (with no tray
+# manager on the display it is a window of its own), there while some program has an icon in it.
+tray_shown() {
+  local id
+  id=$(xwininfo -root -children 2>/dev/null | awk '/"Wine System Tray"/ { print $1; exit }')
+  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 nothing_written() {
   check "$1: nothing on drive D:" test -z "$(find "$drive_d" -mindepth 1 | head -n 1)"
@@ -505,7 +515,7 @@ case "$scenario" in
     program="$drive_d/e2e/silent dir/Orvik/KORVANTA/KORVANTA.exe"
     "$wine_run" "$program" >/dev/null 2>&1 &
     program_pid=$!
-    WX_CLASS=korvanta.exe wx_wait_window 800 560 60 || fatal "the installed program showed no window"
+    WX_CLASS=korvanta.exe wx_wait_window "${CLIENT[@]}" 60 || fatal "the installed program showed no window"
     run_setup "$work/in-use.txt" /S "/D=$silent"
     check "setup.exe /S over the running program ends with 2 (got $RUN_STATUS)" test "$RUN_STATUS" -eq 2
     check "its log names the file in use" \
@@ -548,6 +558,35 @@ case "$scenario" in
     run_setup "$work/unknown.txt" /S /X
     check "setup.exe /S /X ends with 2 (got $RUN_STATUS)" test "$RUN_STATUS" -eq 2
     check "its output names /X" grep -q "无法识别的参数: /X" "$work/unknown.txt"
+    ;;
+  run)
+    # 立即运行 starts the installed client; its window shows and is painted, its icon is in Wine's
+    # notification area, and closing it asks first and leaves no icon. How long the start took
+    # is printed (a figure, not a check).
+    start_setup
+    install_into_folder
+    started=$(date +%s%N)
+    wx_click "${RUN[@]}"
+    program_started=1
+    wx_wait_exit 60 || fatal "setup.exe did not end after 立即运行"
+    check "setup.exe ends with 0 after 立即运行 (got $WX_STATUS)" test "$WX_STATUS" -eq 0
+    WX_CLASS=korvanta.exe  # Wine names the X class after the program, in lower case
+    wx_wait_window "${CLIENT[@]}" 120 || fatal "KORVANTA.exe showed no window after 立即运行"
+    wx_wait_painted 60 || fatal "KORVANTA's window was not painted"
+    echo "  KORVANTA's window was painted $(( ($(date +%s%N) - started) / 1000000 )) ms after 立即运行"
+    check "立即运行 started the installed client, which shows its window" true
+    shot korvanta
+    check "the client's icon is in Wine's notification area" tray_shown
+    client=$WX_WINDOW
+    wx_click $((CLIENT[0] - 20)) 10  # its close button
+    wx_wait_other 30 || fatal "closing the client asked nothing"
+    shot quit-question
+    wx_key Return  # 是, the focused button
+    wx_wait_gone "$client" 30 || fatal "the client did not close after 是"
+    check "the client closes after its question is answered" true
+    gone() { ! tray_shown; }
+    wait_for() { local i; for i in $(seq 50); do "$@" && return 0; sleep 0.2; done; return 1; }
+    check "no icon is left in Wine's notification area" wait_for gone
     ;;
   *) echo "e2e_test.sh: unknown scenario $scenario" >&2; exit 2 ;;
 esac

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
-#include <unordered_map>
 
 #include "kesto/controls/combo/combo.h"
+#include "kesto/controls/common/item_references.h"
 #include "kesto/core/control_math.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
@@ -18,26 +18,15 @@ namespace kesto {
 
 namespace {
 
-// The live entries by reference. References are issued in rotation from 1 and skip those still
-// in use, so none is issued twice while its entry lives.
-std::unordered_map<KCOMBOITEM, ComboItem*>& References() {
-  static std::unordered_map<KCOMBOITEM, ComboItem*> references;
+// The live entries by reference.
+ItemReferences<ComboItem>& References() {
+  static ItemReferences<ComboItem> references;
   return references;
-}
-KCOMBOITEM lastReference = 0;
-
-KCOMBOITEM NewReference(ComboItem* item) {
-  auto& references = References();
-  do {
-    if (++lastReference == 0) lastReference = 1;
-  } while (references.count(lastReference));
-  references.emplace(lastReference, item);
-  return lastReference;
 }
 
 void FreeItem(ComboItem* item) {
   if (!item) return;
-  if (item->reference) References().erase(item->reference);
+  References().drop(item->reference);
   DestroyWideString(&item->text);
   if (item->image) _ReleaseImage(item->image);
   std::free(item);
@@ -93,7 +82,7 @@ int KESTO_API _AddToCombo(HGUI combo, const KCHAR* text, int value, HGUI image) 
     return 0;
   }
   if (_IsImage(image) && HoldImage(image)) item->image = image;
-  item->reference = NewReference(item);
+  item->reference = References().issue(item);
   if (!PtrVectorAppend(c->items, reinterpret_cast<std::uintptr_t>(item))) {
     FreeItem(item);
     return 0;
@@ -150,8 +139,7 @@ KCOMBOITEM KESTO_API _NextComboItem(HGUI combo) {
 
 int KESTO_API _GetComboItemTextEx(KCOMBOITEM reference, KCHAR* buffer, int maximum) {
   if (!Toolkit().started || !reference) return 0;
-  const auto found = References().find(reference);
-  return found == References().end() ? 0 : CopyText(found->second, buffer, maximum);
+  return CopyText(References().find(reference), buffer, maximum);
 }
 
 int KESTO_API _GetComboItemCount(HGUI combo) {

@@ -13,6 +13,13 @@ void TestSession::resetSimulation(KPOINT cursor) {
   pump_.reset(cursor);
   queuedCursor_ = cursor;
   beeps_.clear();
+  dropTrayIcons();
+}
+
+bool TestSession::trayMouse(WindowHandle window, std::uint32_t id, unsigned mouseMessage) {
+  const TrayEntry* icon = area_.find(window, id);
+  if (!icon || !icon->callbackMessage) return false;
+  return windowing().postMessage(window, icon->callbackMessage, id, mouseMessage);
 }
 
 void TestSession::schedule(std::uint32_t timeMs, std::function<void()> action) {

@@ -14,6 +14,7 @@
 
 #include "kesto/platform/screen_pixels.h"
 #include "kesto/platform/simulation/message_pump.h"
+#include "kesto/platform/simulation/notification_area.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto::platform {
@@ -62,6 +63,16 @@ class TestSession {
   // The MessageBeep types asked for since the last reset, in order; no sound is made.
   const std::vector<unsigned>& beeps() const { return beeps_; }
 
+  // ---- The notification area ----
+  // The icons the shell shows (notification_area.h): on the headless display its own, in the
+  // Windows test session those the real shell accepted.
+  const NotificationArea& notificationArea() const { return area_; }
+  // What the shell does when a person uses an icon: the icon's callback message posted to its
+  // window, wParam the id and lParam the mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP,
+  // WM_LBUTTONDBLCLK, ...). False when the window has no icon with that id or it has no
+  // callback message.
+  bool trayMouse(WindowHandle window, std::uint32_t id, unsigned mouseMessage);
+
   // ---- What is on the screen: 0xFFRRGGBB pixels of a window's client area, rows top-down ----
   virtual KCOLOR pixel(WindowHandle window, int x, int y) = 0;  // 0 when it cannot be read
   virtual bool capture(WindowHandle window, ScreenPixels& pixels) = 0;
@@ -80,9 +91,13 @@ class TestSession {
   TestSession(std::unique_ptr<QueuePort> port, const char* owner, const char* windows);
 
   MessagePump& pump() { return pump_; }
-  // The simulation's part of a reset: clock, script, input and beeps; the cursor at `cursor`.
+  // The simulation's part of a reset: clock, script, input, beeps and the icons left in the
+  // notification area (dropTrayIcons); the cursor at `cursor`.
   void resetSimulation(KPOINT cursor);
   void noteBeep(unsigned type) { beeps_.push_back(type); }
+  NotificationArea& area() { return area_; }
+  // Empties the notification area; a session beside a real shell removes its icons there too.
+  virtual void dropTrayIcons() { area_.clear(); }
 
  private:
   void queueMouse(const ScriptedInput& input);
@@ -91,6 +106,7 @@ class TestSession {
   MessagePump pump_;
   KPOINT queuedCursor_{};  // where the queued input leaves the cursor
   std::vector<unsigned> beeps_;
+  NotificationArea area_;
 };
 
 }  // namespace kesto::platform

@@ -1,6 +1,6 @@
 // The win32 windowing backend: every operation is the USER32 call of the same name (with
-// _TrackMouseEvent from COMCTL32). Handles cross the contract as 32-bit values, which is what they
-// are on 32-bit Windows.
+// _TrackMouseEvent from COMCTL32, and Shell_NotifyIconW from SHELL32 in notification_area.cpp).
+// Handles cross the contract as 32-bit values, which is what they are on 32-bit Windows.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -8,6 +8,7 @@
 #include <cwchar>
 
 #include "kesto/platform/backend.h"
+#include "kesto/platform/win32/notification_area.h"
 #include "kesto/platform/win32/win32_handles.h"
 
 namespace kesto::platform::win32 {
@@ -294,6 +295,10 @@ class Win32Windowing final : public Windowing {
     }
     CloseClipboard();
     return done;
+  }
+
+  bool notifyIcon(TrayAction action, const TrayIcon& icon) override {
+    return NotifyIcon(action, icon);
   }
 };
 
