@@ -14,10 +14,11 @@ namespace {
 const Kind kHolderKinds[] = {Kind::kWindow, Kind::kDialog, Kind::kElement, Kind::kButton,
                              Kind::kCheck,  Kind::kEdit,   Kind::kLable,   Kind::kList,
                              Kind::kSlider, Kind::kSliderBar, Kind::kStatic, Kind::kCombo,
-                             Kind::kCalendar, Kind::kDatePicker, Kind::kPopup};
+                             Kind::kCalendar, Kind::kDatePicker, Kind::kFreeBox, Kind::kPopup};
 const Kind kElementKinds[] = {Kind::kElement, Kind::kButton,    Kind::kCheck,  Kind::kEdit,
                               Kind::kLable,   Kind::kList,      Kind::kSlider, Kind::kSliderBar,
-                              Kind::kStatic,  Kind::kCombo,     Kind::kCalendar, Kind::kDatePicker};
+                              Kind::kStatic,  Kind::kCombo,     Kind::kCalendar, Kind::kDatePicker,
+                              Kind::kFreeBox};
 
 std::u16string Repeat(const std::u16string& unit, std::size_t length) {
   std::u16string s;

@@ -12,6 +12,19 @@ using A = Arguments;
 
 HGUI List(A& a) { return a.handle(Kind::kList); }
 HGUI Combo(A& a) { return a.handle(Kind::kCombo); }
+HGUI Box(A& a) { return a.handle(Kind::kFreeBox); }
+
+// An item of a free box as the toolkit hands them out, or a value that is none.
+KFREEBOXITEMREF FreeBoxItem(A& a) {
+  if (a.in().chance(70)) {
+    const HGUI box = Box(a);
+    KFREEBOXITEMREF item = _FirstFreeBoxItem(box);
+    for (int n = a.in().below(4); n > 0 && item; --n) item = _NextFreeBoxItem(box);
+    return item;
+  }
+  return a.in().chance(50) ? 0 : a.in().word();
+}
+
 // A calendar or a date picker: what the date functions take.
 HGUI Dated(A& a) { return a.handle(a.in().chance(50) ? Kind::kCalendar : Kind::kDatePicker); }
 
@@ -108,6 +121,49 @@ const Export kControls[] = {
     {"_GetMonth", [](A& a) -> R { return _GetMonth(Dated(a)); }},
     {"_GetDay", [](A& a) -> R { return _GetDay(Dated(a)); }},
     {"_SetDate", [](A& a) -> R { return FUZZ_CALL(_SetDate, Dated(a), a.number(), a.index(), a.index()); }},
+
+    // ---- Free box ----
+    {"_FreeBox",
+     [](A& a) -> R {
+       return a.pool().keep(Kind::kFreeBox, FUZZ_CALL(_FreeBox, a.coord(), a.coord(), a.length(),
+                                                      a.length(), a.length(), a.length(),
+                                                      a.holder(), a.index(), a.flags()));
+     }},
+    {"_AddToFreeBox", [](A& a) -> R { return FUZZ_CALL(_AddToFreeBox, Box(a), a.text(), a.handle(Kind::kImage), a.number(), a.index()); }},
+    {"_ClearFreeBox", [](A& a) -> R { return _ClearFreeBox(Box(a)); }},
+    {"_GetFreeBoxStyle", [](A& a) -> R { return _GetFreeBoxStyle(Box(a)); }},
+    {"_SetFreeBoxStyle", [](A& a) -> R { return FUZZ_CALL(_SetFreeBoxStyle, Box(a), a.flags()); }},
+    {"_SetFreeBoxItemDistance", [](A& a) -> R { return FUZZ_CALL(_SetFreeBoxItemDistance, Box(a), a.coord(), a.coord(), a.length(), a.length()); }},
+    {"_LockFreeBoxItem", [](A& a) -> R { return FUZZ_CALL(_LockFreeBoxItem, Box(a), a.index()); }},
+    {"_SetFreeBoxItemValue", [](A& a) -> R { return FUZZ_CALL(_SetFreeBoxItemValue, Box(a), a.index(), a.number()); }},
+    {"_GetFreeBoxItemValue", [](A& a) -> R { return FUZZ_CALL(_GetFreeBoxItemValue, Box(a), a.index()); }},
+    {"_SetFreeBoxItemValue1", [](A& a) -> R { return FUZZ_CALL(_SetFreeBoxItemValue1, Box(a), a.index(), a.number()); }},
+    {"_SetFreeBoxItemValue2", [](A& a) -> R { return FUZZ_CALL(_SetFreeBoxItemValue2, Box(a), a.index(), a.number()); }},
+    {"_SetFreeBoxItemValue3", [](A& a) -> R { return FUZZ_CALL(_SetFreeBoxItemValue3, Box(a), a.index(), a.number()); }},
+    {"_GetFreeBoxItemText",
+     [](A& a) -> R {
+       const HGUI box = Box(a);
+       const int id = a.index();
+       int count = 0;
+       KCHAR* buffer = a.textBuffer(count);
+       return _GetFreeBoxItemText(box, id, buffer, count);
+     }},
+    {"_FirstFreeBoxItem", [](A& a) -> R { return _FirstFreeBoxItem(Box(a)) != 0; }},
+    {"_NextFreeBoxItem", [](A& a) -> R { return _NextFreeBoxItem(Box(a)) != 0; }},
+    {"_GetFreeBoxItemValueEx", [](A& a) -> R { return _GetFreeBoxItemValueEx(FreeBoxItem(a)); }},
+    {"_GetFreeBoxItemIdEx", [](A& a) -> R { return _GetFreeBoxItemIdEx(FreeBoxItem(a)); }},
+
+    // ---- Tray icons ----
+    {"_Pallet",
+     [](A& a) -> R {
+       const HGUI window = a.handle(a.in().chance(70) ? Kind::kWindow : Kind::kDialog);
+       const unsigned message = a.in().chance(70) ? unsigned{WM_APP_TRAY} : a.message();
+       return a.pool().keep(Kind::kPallet, FUZZ_CALL(_Pallet, window, message,
+                                                     a.handle(Kind::kImage), a.text(),
+                                                     a.index()));
+     }},
+    {"_ModifyPallet", [](A& a) -> R { return FUZZ_CALL(_ModifyPallet, a.handle(Kind::kWindow), a.index(), a.handle(Kind::kImage), a.text()); }},
+    {"_RemovePallet", [](A& a) -> R { return FUZZ_CALL(_RemovePallet, a.handle(Kind::kWindow), a.index()); }},
 
     // ---- List ----
     {"_List",

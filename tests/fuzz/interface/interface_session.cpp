@@ -110,6 +110,7 @@ void InterfaceSession::makeOneOfEach() {
                                     STYLE_SHOW | STYLE_CLOSEBUTTON | STYLE_RESIZABLE,
                                     &FuzzCallback, 0));
   const HGUI page = pool_.keep(Kind::kElement, _Element(0, 0, 420, 320, w, 1, &FuzzCallback, 0));
+  const HGUI image = pool_.keep(Kind::kImage, _CreateImage(8, 8));
   pool_.keep(Kind::kButton, _Button(10, 10, 80, 24, u"OK", page, 2));
   pool_.keep(Kind::kCheck, _Check(10, 40, 120, 20, u"Check", page, 3, 1));
   pool_.keep(Kind::kEdit, _Edit(10, 70, 120, 22, page, 4, 0));
@@ -124,7 +125,9 @@ void InterfaceSession::makeOneOfEach() {
   _AddToCombo(combo, u"one", 1, 0);
   pool_.keep(Kind::kCalendar, _MonthCal(250, 150, page, 11));
   pool_.keep(Kind::kDatePicker, _DateTime(10, 230, 130, 24, page, 12, 0));
-  const HGUI image = pool_.keep(Kind::kImage, _CreateImage(8, 8));
+  const HGUI box = pool_.keep(Kind::kFreeBox, _FreeBox(10, 260, 200, 50, 40, 40, page, 13, 0));
+  _AddToFreeBox(box, u"tile", image, 1, 1);
+  pool_.keep(Kind::kPallet, _Pallet(w, WM_APP_TRAY, image, u"Fuzz", 1));
   const HGUI images = pool_.keep(Kind::kImageList, _ImageList());
   _AddImageToList(images, image, 0, 0, 8, 8, 1);
   pool_.keep(Kind::kTimer, _SetTimer(page, 1, 100, &FuzzTimerProc));

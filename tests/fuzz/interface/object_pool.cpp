@@ -23,10 +23,12 @@ KindType TypeOf(Kind kind) {
     case Kind::kCombo: return {RES_ELEMENT, KIND_COMBOBOX};
     case Kind::kCalendar: return {RES_ELEMENT, KIND_MONTHCAL};
     case Kind::kDatePicker: return {RES_ELEMENT, KIND_DATETIME};
+    case Kind::kFreeBox: return {RES_ELEMENT, KIND_FREEBOX};
     case Kind::kImage: return {RES_IMAGE, -1};
     case Kind::kImageList: return {RES_IMAGELIST, -1};
     case Kind::kTimer: return {RES_TIMER, -1};
     case Kind::kMenu: return {RES_MENU, -1};
+    case Kind::kPallet: return {RES_PALLET, -1};
     case Kind::kPopup: return {RES_POPUPMENU, -1};  // and the drop-downs' types
     case Kind::kDraw: return {RES_DRAW, -1};
     case Kind::kCount: break;
@@ -38,9 +40,10 @@ bool IsElementKind(Kind kind) { return TypeOf(kind).resType == RES_ELEMENT; }
 
 const char* NameOf(Kind kind) {
   static const char* const kNames[] = {
-      "window", "dialog",    "element",  "button",      "check", "edit",       "lable",
-      "list",   "slider",    "slider bar", "static",    "combo box", "calendar", "date picker",
-      "image",  "image list", "timer",   "menu",        "pop-up", "draw surface"};
+      "window",     "dialog", "element",  "button",      "check",    "edit",
+      "lable",      "list",   "slider",   "slider bar",  "static",   "combo box",
+      "calendar",   "date picker", "free box", "image", "image list", "timer",
+      "menu",       "tray icon", "pop-up", "draw surface"};
   static_assert(sizeof(kNames) / sizeof(kNames[0]) == kKindCount);
   return kind == Kind::kCount ? "?" : kNames[static_cast<int>(kind)];
 }

@@ -27,10 +27,12 @@ enum class Kind : std::uint8_t {
   kCombo,
   kCalendar,
   kDatePicker,
+  kFreeBox,
   kImage,
   kImageList,
   kTimer,
   kMenu,
+  kPallet,  // a tray icon
   kPopup,  // a menu's pop-up or a drop-down: a window of the toolkit's own
   kDraw,   // the draw surface of the paint under way
   kCount
