@@ -180,6 +180,10 @@ void InputSession::makeScene() {
   _SetSliderMaxPos(slider, 300);
   const HGUI bar = _SliderBar(200, 200, 200, 16, page, 11, 0);
   _SetSliderRange(bar, 100);
+  const HGUI tile = _CreateImage(16, 16);
+  const HGUI box = _FreeBox(200, 280, 260, 120, 48, 48, page, 19, FREEBOX_STYLE_BACKGROUND);
+  for (int i = 0; i < 12; ++i) _AddToFreeBox(box, i % 2 ? u"\u5757" : u"tile", tile, i, 100 + i);
+  _Pallet(window_, WM_APP_TRAY, tile, u"\u6258\u76D8 tray", 1);
   const HGUI made[] = {
       page,
       group,
@@ -187,6 +191,7 @@ void InputSession::makeScene() {
       combo,
       slider,
       bar,
+      box,
       _Button(10, 10, 80, 24, u"\u786E\u5B9A", page, 2),  // 确定
       _Check(10, 40, 120, 20, u"Check \u9009", page, 3, 0),
       _Edit(10, 70, 160, 24, page, 4, 0),
@@ -268,6 +273,8 @@ void InputSession::event(std::uint8_t what, std::uint32_t wait) {
     keyEvent(window);
   } else if (what < 215) {
     windowEvent();
+  } else if (what < 220) {
+    trayEvent();
   } else if (what < 225) {
     const std::u16string& text = Clipboard(in_.byte());
     platform::windowing().setClipboardText(platform::KString(text.data(), text.size()));
@@ -352,6 +359,19 @@ void InputSession::keyEvent(HGUI window) {
   if (form != 2) KestoTestQueueKey(window, key, 1);
   if (form == 3) KestoTestQueueKey(window, key, 1);
   if (form != 1) KestoTestQueueKey(window, key, 0);
+}
+
+// The mouse on a tray icon: the shell's notification, dispatched at once.
+void InputSession::trayEvent() {
+  KTESTTRAYICON icons[8];
+  const int n = std::min(KestoTestTrayIcons(icons, 8), 8);
+  if (n <= 0) return;
+  const KTESTTRAYICON& icon = icons[in_.below(static_cast<std::uint32_t>(n))];
+  static const unsigned kMouse[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+                                    WM_RBUTTONDOWN, WM_RBUTTONUP};
+  const unsigned mouse = kMouse[in_.below(6)];
+  note("tray icon %u of %u hears %#x", icon.id, icon.window, mouse);
+  KestoTestTrayMouse(icon.window, icon.id, mouse);
 }
 
 // The scene's window moved, resized, maximized, minimized or restored, or dragged by its caption

@@ -1,7 +1,8 @@
 // One run of the input fuzzer: one window holding every kind of control, driven by a stream of a
 // person's input drawn from the choices (a seed, or a fuzz input's bytes): mouse moves, presses,
 // releases, drags and wheel notches, keys and typed characters (Chinese and surrogate pairs
-// among them), clipboard contents, window moves and resizes, the clock's advances. The
+// among them), clipboard contents, the mouse on the tray icon, window moves and resizes, the
+// clock's advances. The
 // application's callbacks, at random moments, destroy the object they are called for, its
 // parent, its window or a sibling, pop up menus, and open message boxes, inside of which the
 // stream goes on (and closes them, or destroys them at its end). The same choices make the same run, so a run cut after its first N
@@ -46,6 +47,7 @@ class InputSession {
   void pointerEvent(HGUI window);
   void keyEvent(HGUI window);
   void windowEvent();
+  void trayEvent();
   HGUI target();
   void pointAt(HGUI window, int& x, int& y);
   HGUI liveControl();
