@@ -34,7 +34,7 @@ int KESTO_API InputSession::Callback(HGUI self, unsigned message, KWPARAM, KLPAR
 
 void InputSession::react(HGUI self, unsigned message) {
   // Seldom inside a paint, now and then at any other message.
-  if (!in_.chance(message == WM_APP_DRAW ? 1 : 4)) return;
+  if (!in_.chance(message == WM_APP_DRAW ? 1 : 2)) return;
   const std::uint32_t what = in_.below(10);
   switch (what) {
     case 0:
