@@ -1,5 +1,6 @@
 #include "tests/fuzz/interface/arguments.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -175,8 +176,12 @@ KRECT* Arguments::rect() {
   r->left = coord();
   r->top = coord();
   if (in_.chance(80)) {  // mostly a plain rectangle
-    r->right = r->left + in_.between(-4, 300);
-    r->bottom = r->top + in_.between(-4, 300);
+    // In 64 bits, held to int: a far corner stays at the far end.
+    const auto Offset = [](int from, int by) {
+      return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{from} + by, INT_MIN, INT_MAX));
+    };
+    r->right = Offset(r->left, in_.between(-4, 300));
+    r->bottom = Offset(r->top, in_.between(-4, 300));
   } else {
     r->right = coord();
     r->bottom = coord();
