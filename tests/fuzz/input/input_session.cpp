@@ -8,10 +8,7 @@
 #include "kesto/core/toolkit_state.h"
 #include "kesto/platform/windowing.h"
 #include "kesto/testing.h"
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#include <sanitizer/common_interface_defs.h>
-#endif
+#include "tests/fuzz/interface/fuzz_support.h"
 
 namespace kesto::tests {
 
@@ -20,21 +17,7 @@ std::uint64_t InputSession::totalEvents_ = 0;
 
 namespace {
 
-void OnKitFailure(const char* text, void*) {
-  // Every loop the stream opens, it closes: a loop left waiting is a fault.
-  std::fprintf(stderr, "input fuzz: the testing kit failed: %s\n", text);
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-  __sanitizer_print_stack_trace();  // where the loop waits
-#endif
-  std::abort();
-}
-
-std::u16string Repeat(const std::u16string& unit, std::size_t length) {
-  std::u16string s;
-  while (s.size() < length) s += unit;
-  s.resize(length);
-  return s;
-}
+char kName[] = "input fuzz";  // in the testing kit's failures
 
 // What a person types or copies: Latin, Chinese, surrogate pairs, control characters.
 const std::u16string& Typed(std::uint32_t pick) {
@@ -78,7 +61,8 @@ bool InputSession::more() const { return events_ < maxEvents_ && !in_.exhausted(
 std::uint64_t InputSession::run() {
   current_ = this;
   KestoTestReset();
-  KestoTestSetFailureHandler(&OnKitFailure, nullptr);
+  // Every loop the stream opens, it closes: a loop left waiting is a fault.
+  KestoTestSetFailureHandler(&AbortOnKitFailure, kName);
   if (_Kesto(nullptr) != 1) {
     std::fprintf(stderr, "input fuzz: _Kesto failed\n");
     std::abort();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kesto/core/registry.h"
+#include "tests/fuzz/interface/fuzz_support.h"
 #include "tests/fuzz/interface/fuzz_callbacks.h"
 
 namespace kesto::tests {
@@ -20,13 +21,6 @@ const Kind kElementKinds[] = {Kind::kElement, Kind::kButton,    Kind::kCheck,  K
                               Kind::kLable,   Kind::kList,      Kind::kSlider, Kind::kSliderBar,
                               Kind::kStatic,  Kind::kCombo,     Kind::kCalendar, Kind::kDatePicker,
                               Kind::kFreeBox};
-
-std::u16string Repeat(const std::u16string& unit, std::size_t length) {
-  std::u16string s;
-  while (s.size() < length) s += unit;
-  s.resize(length);
-  return s;
-}
 
 // The texts, made once: null is chosen apart.
 const std::u16string& Text(std::uint32_t pick) {

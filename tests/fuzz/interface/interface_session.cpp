@@ -7,6 +7,7 @@
 
 #include "kesto/core/toolkit_state.h"
 #include "kesto/testing.h"
+#include "tests/fuzz/interface/fuzz_support.h"
 #include "tests/fuzz/interface/fuzz_callbacks.h"
 
 namespace kesto::tests {
@@ -16,11 +17,7 @@ std::uint64_t InterfaceSession::totalCalls_ = 0;
 
 namespace {
 
-void OnKitFailure(const char* text, void*) {
-  // The session ends every loop it starts: a loop left waiting is a loop that did not end.
-  std::fprintf(stderr, "interface fuzz: the testing kit failed: %s\n", text);
-  std::abort();
-}
+char kName[] = "interface fuzz";  // in the testing kit's failures
 
 void Fail(const char* what, const char* name, std::int64_t got) {
   std::fprintf(stderr, "interface fuzz: %s %s answered %lld\n", name, what,
@@ -83,7 +80,8 @@ InterfaceSession::~InterfaceSession() { current_ = nullptr; }
 void InterfaceSession::run() {
   current_ = this;
   KestoTestReset();
-  KestoTestSetFailureHandler(&OnKitFailure, nullptr);
+  // The session ends every loop it starts: a loop left waiting is a loop that did not end.
+  KestoTestSetFailureHandler(&AbortOnKitFailure, kName);
   start(false);
   while (!in_.exhausted() && calls_ < kMaxCalls) step();
   if (Toolkit().started) stop();
