@@ -3,7 +3,6 @@
 // by the replay program over the kept corpus.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "tests/fuzz/input/input_session.h"
@@ -13,22 +12,12 @@ namespace {
 
 constexpr std::uint64_t kMaxEvents = 3000;
 
-// A long run's processes add up their events in one file (libFuzzer's fork mode keeps no
-// child's output).
-void TallyEvents() {
-  const auto events = static_cast<unsigned long long>(kesto::tests::InputSession::totalEvents());
-  if (const char* tally = std::getenv("KESTO_FUZZ_TALLY")) {
-    if (std::FILE* f = std::fopen(tally, "a")) {
-      std::fprintf(f, "input events %llu\n", events);
-      std::fclose(f);
-    }
-  }
-}
+void FlushTally() { kesto::tests::InputSession::events().flush(); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool tallied = std::atexit(TallyEvents) == 0;
+  static const bool tallied = std::atexit(FlushTally) == 0;
   (void)tallied;
   kesto::tests::Choices in(data, size);
   kesto::tests::InputSession session(in, kMaxEvents, nullptr);

@@ -13,7 +13,11 @@
 namespace kesto::tests {
 
 InputSession* InputSession::current_ = nullptr;
-std::uint64_t InputSession::totalEvents_ = 0;
+
+Tally& InputSession::events() {
+  static Tally tally("input events");
+  return tally;
+}
 
 namespace {
 
@@ -249,7 +253,8 @@ void InputSession::note(const char* format, ...) {
 }
 
 void InputSession::event(std::uint8_t what, std::uint32_t wait) {
-  ++events_, ++totalEvents_;
+  ++events_;
+  events().add();
   const HGUI window = target();
   if (what < 130) {
     pointerEvent(window);

@@ -15,6 +15,7 @@
 
 #include "kesto/kesto.h"
 #include "tests/fuzz/interface/choices.h"
+#include "tests/fuzz/interface/fuzz_support.h"
 
 namespace kesto::tests {
 
@@ -32,7 +33,7 @@ class InputSession {
 
   static InputSession* current() { return current_; }
   // Events applied by every session of the process.
-  static std::uint64_t totalEvents() { return totalEvents_; }
+  static Tally& events();
   // The callback of the window, the pages and every control.
   static int KESTO_API Callback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM lParam);
 
@@ -70,7 +71,6 @@ class InputSession {
   int reacting_ = 0;
 
   static InputSession* current_;
-  static std::uint64_t totalEvents_;
 };
 
 }  // namespace kesto::tests

@@ -39,15 +39,9 @@ bool Passes(std::uint64_t seed, std::uint64_t events, bool log) {
   if (child == 0) {
     Choices in(seed);
     InputSession session(in, events, log ? stderr : nullptr);
-    const std::uint64_t applied = session.run();
-    // A long run's children add up their events in one file.
-    if (const char* tally = std::getenv("KESTO_FUZZ_TALLY")) {
-      if (std::FILE* f = std::fopen(tally, "a")) {
-        std::fprintf(f, "input events %" PRIu64 "\n", applied);
-        std::fclose(f);
-      }
-    }
-    std::exit(0);  // the leak check runs at exit
+    session.run();
+    InputSession::events().flush();  // a long run adds up its children's events
+    std::exit(0);                     // the leak check runs at exit
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {

@@ -1,9 +1,10 @@
-// What the toolkit's fuzzers share: texts made of a repeated unit, and the testing kit's failures
-// (a message loop left waiting, above all) made into aborts with the stack where they happened,
-// so that the fuzzer counts them as findings.
+// What the toolkit's fuzzers share: texts made of a repeated unit, the testing kit's failures (a
+// message loop left waiting, above all) made into aborts with the stack where they happened, so
+// that the fuzzer counts them as findings, and the figures of a long run.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,5 +38,37 @@ inline void AbortOnKitFailure(const char* text, void* name) {
 #endif
   std::abort();
 }
+
+// A figure of a long run (calls, events), added up over its processes in the file that
+// KESTO_FUZZ_TALLY names, one "NAME COUNT" line at a time: libFuzzer's fork mode keeps no child's
+// output and ends its children by a signal, so the count is written each time it has grown by
+// kEvery; what is left, its owner writes at exit (flush()).
+class Tally {
+ public:
+  static constexpr std::uint64_t kEvery = 100000;
+
+  explicit Tally(const char* name) : name_(name) {}
+
+  void add(std::uint64_t n = 1) {
+    total_ += n;
+    pending_ += n;
+    if (pending_ >= kEvery) flush();
+  }
+  std::uint64_t total() const { return total_; }
+  void flush() {
+    const char* file = std::getenv("KESTO_FUZZ_TALLY");
+    if (!file || !pending_) return;
+    if (std::FILE* f = std::fopen(file, "a")) {
+      std::fprintf(f, "%s %llu\n", name_, static_cast<unsigned long long>(pending_));
+      std::fclose(f);
+    }
+    pending_ = 0;
+  }
+
+ private:
+  const char* name_;
+  std::uint64_t total_ = 0;
+  std::uint64_t pending_ = 0;
+};
 
 }  // namespace kesto::tests

@@ -13,7 +13,16 @@
 namespace kesto::tests {
 
 InterfaceSession* InterfaceSession::current_ = nullptr;
-std::uint64_t InterfaceSession::totalCalls_ = 0;
+
+Tally& InterfaceSession::runningCalls() {
+  static Tally tally("interface calls");
+  return tally;
+}
+
+Tally& InterfaceSession::stoppedCalls() {
+  static Tally tally("interface calls-while-stopped");
+  return tally;
+}
 
 namespace {
 
@@ -30,19 +39,15 @@ std::filesystem::path& Folder() {
   return folder;
 }
 
-void RemoveFolder() {
+// At exit: the session's folder goes, and the figures are said and written.
+void AtExit() {
   std::error_code error;
   if (!Folder().empty()) std::filesystem::remove_all(Folder(), error);
-  const auto calls = static_cast<unsigned long long>(InterfaceSession::totalCalls());
-  std::fprintf(stderr, "interface fuzz: %llu calls\n", calls);
-  // A long run's processes add up their calls in one file (libFuzzer's fork mode keeps no
-  // child's output).
-  if (const char* tally = std::getenv("KESTO_FUZZ_TALLY")) {
-    if (std::FILE* f = std::fopen(tally, "a")) {
-      std::fprintf(f, "interface calls %llu\n", calls);
-      std::fclose(f);
-    }
-  }
+  std::fprintf(stderr, "interface fuzz: %llu calls, %llu more while stopped\n",
+               static_cast<unsigned long long>(InterfaceSession::runningCalls().total()),
+               static_cast<unsigned long long>(InterfaceSession::stoppedCalls().total()));
+  InterfaceSession::runningCalls().flush();
+  InterfaceSession::stoppedCalls().flush();
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ const std::vector<std::u16string>& FuzzPaths() {
     std::string base = std::filesystem::temp_directory_path() / "kesto-interface-fuzz.XXXXXX";
     if (!mkdtemp(base.data())) std::abort();
     Folder() = base;
-    std::atexit(RemoveFolder);
+    std::atexit(AtExit);
     auto u16 = [](const std::string& s) { return std::u16string(s.begin(), s.end()); };
     return std::vector<std::u16string>{
         u16(KESTO_FUZZ_PICTURES "/chart_24x18.png"), u16(KESTO_FUZZ_PICTURES "/frames4.gif"),
@@ -142,7 +147,8 @@ void InterfaceSession::step() {
       const std::size_t mark = args_.mark();
       const std::int64_t got = row.call(args_);
       args_.release(mark);
-      ++calls_, ++totalCalls_;
+      ++calls_;
+      stoppedCalls().add();
       if (row.stopped == Stopped::kZero && got != 0) Fail("while stopped", row.name, got);
       if (Toolkit().started) return;  // a callback started it again
     }
@@ -181,7 +187,8 @@ bool InterfaceSession::callOne(bool drawing) {
   if (calls_ >= kMaxCalls || callDepth_ >= kMaxCallDepth) return false;
   const std::vector<const Export*>& rows = drawing ? drawingRows_ : rows_;
   const Export& row = *rows[in_.below(static_cast<std::uint32_t>(rows.size()))];
-  ++calls_, ++totalCalls_, ++callDepth_;
+  ++calls_, ++callDepth_;
+  runningCalls().add();
   static const bool trace = std::getenv("KESTO_FUZZ_TRACE") != nullptr;
   if (trace) std::fprintf(stderr, "%*s%s\n", 2 * callDepth_, "", row.name);
   const std::size_t mark = args_.mark();
@@ -198,7 +205,7 @@ void InterfaceSession::checkStopped() {
     const std::size_t mark = args_.mark();
     const std::int64_t got = row->call(args_);
     args_.release(mark);
-    ++totalCalls_;
+    stoppedCalls().add();
     if (row->stopped == Stopped::kZero && got != 0) Fail("after _UnKesto", row->name, got);
     if (row->stopped == Stopped::kMinusOne && got != -1) Fail("after _UnKesto", row->name, got);
     if (Toolkit().started) Fail("started the toolkit again after _UnKesto:", row->name, 1);

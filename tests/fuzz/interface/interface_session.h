@@ -13,6 +13,7 @@
 #include "tests/fuzz/interface/arguments.h"
 #include "tests/fuzz/interface/choices.h"
 #include "tests/fuzz/interface/export_table.h"
+#include "tests/fuzz/interface/fuzz_support.h"
 #include "tests/fuzz/interface/object_pool.h"
 
 namespace kesto::tests {
@@ -31,8 +32,10 @@ class InterfaceSession {
 
   // The session running now, or nullptr.
   static InterfaceSession* current() { return current_; }
-  // Calls made by every session of the process.
-  static std::uint64_t totalCalls() { return totalCalls_; }
+  // Calls made by every session of the process while the toolkit ran, and while it was stopped
+  // (the stopped checks above all).
+  static Tally& runningCalls();
+  static Tally& stoppedCalls();
 
   Choices& in() { return in_; }
   Arguments& args() { return args_; }
@@ -74,7 +77,6 @@ class InterfaceSession {
   std::vector<const Export*> rows_, drawingRows_;
 
   static InterfaceSession* current_;
-  static std::uint64_t totalCalls_;
 };
 
 // The rows' way to the session running now.
