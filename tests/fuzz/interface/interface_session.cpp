@@ -1,5 +1,6 @@
 #include "tests/fuzz/interface/interface_session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -177,7 +178,14 @@ void InterfaceSession::step() {
       case 3: KestoTestRelease(w, x, y, in_.below(2)); break;
       case 4: KestoTestWheel(w, x, y, in_.chance(50) ? 120 : -240); break;
       case 5: KestoTestKey(w, kKeys[in_.below(sizeof(kKeys) / sizeof(kKeys[0]))]); break;
-      default: KestoTestText(w, args_.text() ? args_.text() : u"x", in_.between(-1, 20)); break;
+      default: {
+        // All of a text, or as much of it as it has.
+        const KCHAR* text = args_.text();
+        if (!text) text = u"x";
+        const int length = static_cast<int>(std::char_traits<KCHAR>::length(text));
+        KestoTestText(w, text, in_.between(-1, std::min(length, 20)));
+        break;
+      }
     }
     pool_.refresh();
   }
