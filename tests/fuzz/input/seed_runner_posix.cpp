@@ -9,9 +9,6 @@
 // --events: at most N events per seed (default 2000); --log: print every event of every run;
 // --seeds-file: also the seeds listed in FILE, one a line ('#' starts a comment). The exit code
 // is 0 when every seed passed, 1 otherwise.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -22,31 +19,22 @@
 
 #include "tests/fuzz/input/input_session.h"
 #include "tests/fuzz/interface/choices.h"
+#include "tests/fuzz/interface/seed_runs_posix.h"
 
 namespace {
 
 using kesto::tests::Choices;
+using kesto::tests::AddSeeds;
 using kesto::tests::InputSession;
 
 // One session in a child: true when it passed.
 bool Passes(std::uint64_t seed, std::uint64_t events, bool log) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) {
-    std::perror("input_fuzz_seeds: fork");
-    std::exit(2);
-  }
-  if (child == 0) {
+  return kesto::tests::PassesInChild([=] {
     Choices in(seed);
     InputSession session(in, events, log ? stderr : nullptr);
     session.run();
     InputSession::events().flush();  // a long run adds up its children's events
-    std::exit(0);                     // the leak check runs at exit
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  });
 }
 
 // The shortest prefix that fails, given that `events` fails.
@@ -61,21 +49,6 @@ std::uint64_t Shrink(std::uint64_t seed, std::uint64_t events) {
     }
   }
   return high;
-}
-
-bool AddSeeds(const std::string& word, std::vector<std::uint64_t>& seeds) {
-  char* end = nullptr;
-  const std::uint64_t first = std::strtoull(word.c_str(), &end, 10);
-  if (end == word.c_str()) return false;
-  std::uint64_t last = first;
-  if (*end == '-') {
-    const char* from = end + 1;
-    last = std::strtoull(from, &end, 10);
-    if (end == from || last < first) return false;
-  }
-  if (*end) return false;
-  for (std::uint64_t s = first; s <= last; ++s) seeds.push_back(s);
-  return true;
 }
 
 int Usage() {
