@@ -3,6 +3,7 @@
 #include "kesto/core/caption.h"
 #include "kesto/core/dispatch.h"
 #include "kesto/core/element_lookup.h"
+#include "kesto/platform/size_limits.h"
 
 namespace pf = kesto::platform;
 
@@ -62,9 +63,13 @@ void FrameBackgroundPress(WindowRecord* w, int x, int y) {
   pf::windowing().postMessage(w->hwnd, pf::kWmNcLButtonDown, static_cast<KWPARAM>(z.hit), 0);
 }
 
+// The minimum size, and no more than the largest window there is, bound what a size loop makes.
 int OnGetMinMaxInfo(WindowRecord* w, KLPARAM lParam) {
   auto* info = reinterpret_cast<pf::MinMaxInfo*>(lParam);
-  if (info) info->minTrackSize = KPOINT{w->minWidth, w->minHeight};
+  if (!info) return 1;
+  info->minTrackSize = KPOINT{pf::ClampWindowSide(w->minWidth), pf::ClampWindowSide(w->minHeight)};
+  info->maxTrackSize.x = std::min(info->maxTrackSize.x, pf::kMaxWindowSide);
+  info->maxTrackSize.y = std::min(info->maxTrackSize.y, pf::kMaxWindowSide);
   return 1;
 }
 

@@ -1,12 +1,14 @@
 // Arithmetic helpers of the controls. Proportions in 32-bit floats: every result is rounded to
 // single precision where it is made (the x87 unit of 32-bit Windows otherwise keeps more bits,
 // and the backends would truncate differently), and turned into an integer by truncation towards
-// zero that saturates instead of overflowing. Geometry in 64 bits, narrowed the same way, so that
-// sizes and steps from outside cannot overflow.
+// zero that saturates instead of overflowing. Geometry in 64 bits, narrowed the same way
+// (int_math.h), so that sizes and steps from outside cannot overflow.
 #pragma once
 
 #include <cstdint>
 #include <limits>
+
+#include "kesto/core/int_math.h"
 
 namespace kesto {
 
@@ -28,13 +30,6 @@ inline std::int32_t TruncToInt(float v) {
   if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
   if (v <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(v);
-}
-
-// n kept within the int range.
-inline std::int32_t SaturateToInt(std::int64_t n) {
-  if (n > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (n < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(n);
 }
 
 }  // namespace kesto

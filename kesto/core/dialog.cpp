@@ -45,15 +45,8 @@ int KESTO_API _DialogBox(int width, int height, HGUI owner, unsigned int flags,
   const HGUI dialog = CreateToolkitWindow(record, 0, 0, width, height, nullptr, owner, flags,
                                           &DialogClassCallback, callback, param, RES_DIALOG);
   if (!dialog) return 0;
-  platform::Windowing& windowing = platform::windowing();
-  if (const KHWND ownerHwnd = _GetHWND(owner)) windowing.enableWindow(ownerHwnd, false);
-  platform::Message message;
-  while (_IsDialog(dialog)) {
-    if (windowing.getMessage(message)) {
-      windowing.translateMessage(message);
-      windowing.dispatchMessage(message);
-    }
-  }
+  if (const KHWND ownerHwnd = _GetHWND(owner)) platform::windowing().enableWindow(ownerHwnd, false);
+  RunMessageLoop(dialog, true);
   return dialogResult;
 }
 
@@ -62,8 +55,13 @@ int KESTO_API _EndDialog(HGUI dialog, int value) {
   WindowRecord* record = LookupWindow(dialog);
   platform::Windowing& windowing = platform::windowing();
   const KHWND ownerHwnd = record->ownerHwnd;
+  // Going away from here: a loop that the owner's callback starts on the dialog ends at once.
+  record->closing = 1;
   if (ownerHwnd) windowing.enableWindow(ownerHwnd, true);
-  DestroyToolkitWindow(record);  // the window procedure frees the record
+  // The owner's callback heard WM_ENABLE there: it may have destroyed the owner, and the dialog
+  // with it, or ended the dialog itself.
+  record = LookupWindow(dialog);
+  if (record && record->resType == RES_DIALOG) DestroyToolkitWindow(record);
   if (ownerHwnd) windowing.setForegroundWindow(ownerHwnd);
   dialogResult = value;
   return 1;

@@ -5,6 +5,7 @@
 
 #include "kesto/core/element_kinds.h"
 #include "kesto/core/element_lookup.h"
+#include "kesto/core/int_math.h"
 #include "kesto/core/popup.h"
 
 namespace kesto {
@@ -73,7 +74,7 @@ int KESTO_API DefaultElementPaint(HGUI self, unsigned message, KWPARAM wParam, K
   ElementRecord* e = LookupElement(self);
   if (!e) return 0;
   const HGUI draw = static_cast<HGUI>(wParam);
-  const KRECT r{0, 0, e->right - e->left, e->bottom - e->top};
+  const KRECT r{0, 0, ElementWidth(*e), ElementHeight(*e)};
   _FillRect(draw, &r, ElementColor(*e, _GetThemeColor()));
   _FrameRect(draw, &r, ElementColor(*e, kBorderColor));
   return 0;
@@ -95,8 +96,8 @@ HGUI CreateElementCommon(ElementRecord* record, int x, int y, int width, int hei
   }
   record->left = x;
   record->top = y;
-  record->right = x + width;
-  record->bottom = y + height;
+  record->right = AddSat(x, width);
+  record->bottom = AddSat(y, height);
   record->kind = kind;
   record->id = id;
   record->classCallback = classCallback;

@@ -5,9 +5,14 @@
 #include <type_traits>
 
 #include "kesto/core/element_kinds.h"
+#include "kesto/core/int_math.h"
 #include "kesto/core/records.h"
 
 namespace kesto {
+
+// An element's width and height, saturated (its edges may lie anywhere in the int range).
+inline int ElementWidth(const ElementRecord& e) { return SubSat(e.right, e.left); }
+inline int ElementHeight(const ElementRecord& e) { return SubSat(e.bottom, e.top); }
 
 // A colour as an element paints it: its alpha byte replaced by the element's `alpha`.
 inline KCOLOR ElementColor(const ElementRecord& e, KCOLOR rgb) {

@@ -179,8 +179,10 @@ int KESTO_API _SetDefault(HGUI element) {
 
 int KESTO_API _SetFocus(HGUI h) {
   if (WindowRecord* w = LookupWindow(h)) {
-    pf::windowing().setForegroundWindow(w->hwnd);
-    return static_cast<int>(pf::windowing().setFocus(w->hwnd));
+    // Activation runs the callbacks of the windows involved: the record may be gone after it.
+    const pf::WindowHandle hwnd = w->hwnd;
+    pf::windowing().setForegroundWindow(hwnd);
+    return LookupWindow(h) ? static_cast<int>(pf::windowing().setFocus(hwnd)) : 0;
   }
   ElementRecord* e = LookupElement(h);
   if (!e || !e->enabled || !e->focusEnabled || !e->visible) return 0;

@@ -3,32 +3,36 @@
 // what lies below while the children stay hittable, bit 1 hides the children.
 #include "kesto/core/element_lookup.h"
 #include "kesto/core/input.h"
+#include "kesto/core/int_math.h"
 
 namespace kesto {
 
 namespace {
 
-HGUI Search(const PtrVector* children, int scrollX, int scrollY, int x, int y,
+// Points are taken in 64 bits: content offsets and element edges may lie anywhere in the int
+// range. A local point past that range is saturated; no element edge lies there.
+HGUI Search(const PtrVector* children, int scrollX, int scrollY, std::int64_t x, std::int64_t y,
             std::int32_t local[2]) {
   for (std::uint32_t i = children ? children->count : 0; i-- > 0;) {
     const HGUI h = static_cast<HGUI>(children->items[i]);
     const ElementRecord* e = LookupElement(h);
     if (!e || !e->visible || !e->enabled) continue;
-    int px = x, py = y;
+    std::int64_t px = x, py = y;
     if (!IsOwnScrollBar(e)) {
       px -= scrollX;
       py -= scrollY;
     }
-    const int lx = px - e->left, ly = py - e->top;
+    const std::int64_t lx = px - e->left, ly = py - e->top;
     const bool inside = e->hitRegion
-                            ? platform::rendering().regionContains(e->hitRegion, lx, ly)
+                            ? platform::rendering().regionContains(e->hitRegion, SaturateToInt(lx),
+                                                                   SaturateToInt(ly))
                             : px >= e->left && px < e->right && py >= e->top && py < e->bottom;
     if (!inside) continue;
     if (!(e->mousePenetration & 2) && e->children && e->children->count) {
       if (HGUI found = Search(e->children, e->scrollX, e->scrollY, lx, ly, local)) return found;
     }
-    local[0] = lx;
-    local[1] = ly;
+    local[0] = SaturateToInt(lx);
+    local[1] = SaturateToInt(ly);
     if (!(e->mousePenetration & 1)) return h;
   }
   return 0;

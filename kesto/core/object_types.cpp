@@ -91,9 +91,12 @@ extern "C" int KESTO_API _DestroyHGUI(HGUI h) {
   if (!Toolkit().started) return 0;
   const int type = ObjectType(h);
   if (type == 0) {
-    // Not a toolkit object: perhaps a platform window made elsewhere.
+    // Not a toolkit object: perhaps a platform window, made elsewhere or the toolkit's own.
     if (!platform::windowing().isWindow(h)) return 0;
-    platform::windowing().destroyWindow(h);
+    if (WindowRecord* window = LookupWindow(ToolkitWindowOf(h)))
+      DestroyToolkitWindow(window);
+    else
+      platform::windowing().destroyWindow(h);
     return 1;
   }
   const ResourceType* row = FindResourceType(type);

@@ -4,6 +4,7 @@
 
 #include "kesto/core/dispatch.h"
 #include "kesto/core/element_lookup.h"
+#include "kesto/core/int_math.h"
 #include "kesto/core/paint.h"
 #include "kesto/draw/surface.h"
 
@@ -60,12 +61,7 @@ int CollectAndPaint(WindowRecord* w, HGUI self) {
     const ElementRecord* e = LookupElement(h);
     if (!e || !e->visible) continue;
     KRECT r{e->left, e->top, e->right, e->bottom};
-    if (!IsOwnScrollBar(e)) {
-      r.left += w->scrollX;
-      r.right += w->scrollX;
-      r.top += w->scrollY;
-      r.bottom += w->scrollY;
-    }
+    if (!IsOwnScrollBar(e)) r = Shifted(r, w->scrollX, w->scrollY);
     if (!RcInRc(&r, &w->dirtyRect)) continue;
     PtrVectorAppend(w->paintList, h);
     if (e->children && e->children->count) CollectDirtyChildren(w, e);

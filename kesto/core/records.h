@@ -50,7 +50,10 @@ struct WindowRecord {
   KCALLBACK classCallback;
   KCALLBACK userCallback;
   std::int32_t timerCode, timerRedrawReason;
-  std::int32_t destroying;
+  std::int32_t destroying;  // WM_DESTROY has begun
+  // The toolkit has asked for the window's end (its destruction, or _EndDialog), which may not
+  // have reached WM_DESTROY yet: a message loop on the window ends at once.
+  std::int32_t closing;
 };
 
 // The common header of every element. Controls continue after it with their own fields.
@@ -93,6 +96,11 @@ struct ToolkitTimerRecord {
   KTIMERPROC callback;
 };
 
+// An affine map of points, x' = xx x + xy y + x0 and y' = yx x + yy y + y0.
+struct Affine {
+  double xx, yx, xy, yy, x0, y0;
+};
+
 // The off-screen target of one paint.
 struct DrawSurface {
   std::int32_t resType;
@@ -105,6 +113,11 @@ struct DrawSurface {
   std::int32_t offsetX, offsetY;
   std::int32_t x, y;
   std::int32_t width, height;
+  // The same world transform as `transform` and the clip of the current target, both as the
+  // toolkit set them: what a primitive needs to know where its pixels can show
+  // (world_transform.h).
+  Affine world;
+  KRECT clip;
 };
 
 }  // namespace kesto

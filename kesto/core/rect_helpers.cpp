@@ -1,7 +1,11 @@
 // The exported rectangle helpers: bounding box, intersection, overlap and shrinking.
 #include <algorithm>
 
+#include "kesto/core/int_math.h"
 #include "kesto/kesto.h"
+
+using kesto::AddSat;
+using kesto::SubSat;
 
 extern "C" {
 
@@ -30,10 +34,11 @@ int KESTO_API RcInRc(const KRECT* a, const KRECT* b) {
 
 int KESTO_API _ShrinkRect(KRECT* rect, int n) {
   if (!rect) return 0;
-  rect->left += n;
-  rect->top += n;
-  rect->right -= n;
-  rect->bottom -= n;
+  // Saturated: a far-out edge moved further out stays at the end of the range.
+  rect->left = AddSat(rect->left, n);
+  rect->top = AddSat(rect->top, n);
+  rect->right = SubSat(rect->right, n);
+  rect->bottom = SubSat(rect->bottom, n);
   return 1;
 }
 

@@ -72,7 +72,7 @@ int ObjectType(HGUI h) {
 
 HGUI RegisterObject(void* record) {
   ToolkitState& state = Toolkit();
-  if (!state.started || !record) return 0;
+  if (!state.started || state.stopping || !record) return 0;
   const std::uint32_t h = AllocSlot(state.registry);
   if (h) SetSlot(state.registry, h, record);
   return h;

@@ -35,7 +35,8 @@ void* FreeSlot(SlotTable* table, std::uint32_t index);
 void* LookupObject(HGUI h);
 // The resource type of the record under h, 0 when there is none.
 int ObjectType(HGUI h);
-// AllocSlot and SetSlot in one; 0 when stopped, the registry is full or the record is null.
+// AllocSlot and SetSlot in one; 0 when stopped or stopping, the registry is full or the record
+// is null.
 HGUI RegisterObject(void* record);
 // FreeSlot on the registry; the record that was there, or nullptr.
 void* UnregisterObject(HGUI h);

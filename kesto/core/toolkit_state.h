@@ -12,7 +12,8 @@ struct SlotTable;
 
 struct ToolkitState {
   int started;       // 1 between a successful _Kesto and _UnKesto
-  KMODULE instance;  // module of the window class and of resources; kept across _UnKesto
+  int stopping;      // 1 while _UnKesto takes the objects apart: nothing new is registered
+  KMODULE instance;  // module of the window class and of resources, given to _Kesto
   SlotTable* registry;
 };
 

@@ -5,10 +5,12 @@
 
 #include "kesto/controls/tray/tray.h"
 #include "kesto/core/delivery.h"
+#include "kesto/core/int_math.h"
 #include "kesto/core/paint.h"
 #include "kesto/core/registry.h"
 #include "kesto/core/toolkit_state.h"
 #include "kesto/image/image_records.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto {
@@ -53,6 +55,9 @@ HGUI CreateToolkitWindow(WindowRecord* record, int x, int y, int width, int heig
   }
   platform::Windowing& windowing = platform::windowing();
   const platform::WindowHandle ownerHwnd = _GetHWND(owner);
+  // Sizes and positions are held to what a window may have (size_limits.h).
+  width = platform::ClampWindowSide(width);
+  height = platform::ClampWindowSide(height);
 
   if (flags & STYLE_CENTER) {
     KRECT area{};
@@ -62,9 +67,11 @@ HGUI CreateToolkitWindow(WindowRecord* record, int x, int y, int width, int heig
       area = windowing.desktopRect();
     }
     // Arithmetic shifts: a window wider than its owner starts left of the owner's edge.
-    x = area.left + ((area.right - area.left - width) >> 1);
-    y = area.top + ((area.bottom - area.top - height) >> 1);
+    x = SaturateToInt(area.left + ((std::int64_t{area.right} - area.left - width) >> 1));
+    y = SaturateToInt(area.top + ((std::int64_t{area.bottom} - area.top - height) >> 1));
   }
+  x = platform::ClampWindowPosition(x);
+  y = platform::ClampWindowPosition(y);
 
   std::uint32_t style =
       platform::kStylePopup | platform::kStyleClipSiblings | platform::kStyleClipChildren;
@@ -114,7 +121,26 @@ HGUI CreateToolkitWindow(WindowRecord* record, int x, int y, int width, int heig
 }
 
 void DestroyToolkitWindow(WindowRecord* window) {
-  if (window && !window->destroying) platform::windowing().destroyWindow(window->hwnd);
+  if (!window || window->destroying) return;
+  window->closing = 1;
+  platform::windowing().destroyWindow(window->hwnd);
+}
+
+bool WindowGoingAway(HGUI window, bool dialogOnly) {
+  const WindowRecord* record = LookupWindow(window);
+  if (!record || (dialogOnly && record->resType != RES_DIALOG)) return true;
+  return record->closing || record->destroying || Toolkit().stopping;
+}
+
+void RunMessageLoop(HGUI window, bool dialogOnly) {
+  platform::Windowing& windowing = platform::windowing();
+  platform::Message message;
+  while (!WindowGoingAway(window, dialogOnly)) {
+    if (windowing.getMessage(message)) {
+      windowing.translateMessage(message);
+      windowing.dispatchMessage(message);
+    }
+  }
 }
 
 void ReleaseWindowContents(WindowRecord* window) {
@@ -137,7 +163,7 @@ void PaintWindowBackground(HGUI window, HGUI draw) {
   KRECT outer{};
   if (!record || !platform::windowing().windowRect(record->hwnd, outer)) return;
   // The theme's picture stretched over the whole window, or else the theme colour, opaque.
-  const KRECT area{0, 0, outer.right - outer.left, outer.bottom - outer.top};
+  const KRECT area{0, 0, WidthOf(outer), HeightOf(outer)};
   const HGUI picture = CurrentTheme().backgroundImage;
   if (_IsImage(picture)) {
     _DrawImageEx(draw, picture, 0, 0, area.right, area.bottom);
@@ -179,15 +205,9 @@ HGUI KESTO_API _Window(int x, int y, int width, int height, const KCHAR* title, 
 
 int KESTO_API _RunWindow(HGUI window) {
   if (!Toolkit().started) return 0;
-  platform::Windowing& windowing = platform::windowing();
-  platform::Message message;
-  // Only the window's end ends the loop; a quit message does not.
-  while (_IsWindow(window)) {
-    if (windowing.getMessage(message)) {
-      windowing.translateMessage(message);
-      windowing.dispatchMessage(message);
-    }
-  }
+  // Only the window's end ends the loop; a quit message does not. A loop started on a window
+  // that is going away (from a callback of its destruction, say) ends at once.
+  RunMessageLoop(window, false);
   return 1;
 }
 

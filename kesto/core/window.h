@@ -15,8 +15,18 @@ HGUI CreateToolkitWindow(WindowRecord* record, int x, int y, int width, int heig
                          const KCHAR* title, HGUI owner, unsigned flags, KCALLBACK classCallback,
                          KCALLBACK userCallback, KLPARAM param, int resType);
 
-// Starts the destruction of the window's platform window, unless it has already begun.
+// Starts the destruction of the window's platform window, unless it has already begun. The
+// window counts as going away from here on.
 void DestroyToolkitWindow(WindowRecord* window);
+
+// Whether `window` no longer names a window of its kind (`dialogOnly`: a dialog; otherwise any
+// window-like object) or is going away: its end has been asked for, its WM_DESTROY has begun,
+// or the toolkit is stopping. A message loop on such a window ends at once.
+bool WindowGoingAway(HGUI window, bool dialogOnly);
+
+// The thread's messages, got, translated and dispatched, until WindowGoingAway(window,
+// dialogOnly). A quit message does not end it.
+void RunMessageLoop(HGUI window, bool dialogOnly);
 
 // Releases what a window owns: its toolkit timers, paint list, elements, tray icons and icon.
 void ReleaseWindowContents(WindowRecord* window);

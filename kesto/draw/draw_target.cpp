@@ -2,7 +2,10 @@
 #include "kesto/draw/draw_target.h"
 
 #include "kesto/core/element_lookup.h"
+#include "kesto/core/int_math.h"
 #include "kesto/draw/image_target.h"
+#include "kesto/draw/world_transform.h"
+#include "kesto/image/image_records.h"
 
 namespace kesto {
 
@@ -14,10 +17,14 @@ DrawTarget::DrawTarget(HGUI target, bool withTransform) {
     ox = d->offsetX;
     oy = d->offsetY;
     if (withTransform) platform::rendering().setWorldTransform(canvas, d->transform);
+    visible = PreimageOf(withTransform ? d->world : kIdentity, d->clip, 2);
     return;
   }
   if (platform::Bitmap bitmap = ImageTargetBitmap(target)) {
     canvas = platform::rendering().canvasOnBitmap(bitmap);
+    int width = 0, height = 0;
+    ImageSize(target, width, height);
+    visible = KRECT{-2, -2, AddSat(width, 2), AddSat(height, 2)};
   }
 }
 

@@ -19,6 +19,10 @@ class DrawTarget {
   platform::Canvas canvas = nullptr;
   bool onSurface = false;
   int ox = 0, oy = 0;  // the surface's offsets; 0 on an image
+  // Where in the canvas's coordinates (offsets applied) anything drawn can show: the pre-image
+  // of the surface's clip under its world transform, with a pixel to spare, or the image's
+  // rectangle. A shape clipped to it first draws the same pixels.
+  KRECT visible{0, 0, 0, 0};
 };
 
 }  // namespace kesto

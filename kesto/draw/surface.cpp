@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "kesto/core/element_lookup.h"
+#include "kesto/core/int_math.h"
+#include "kesto/draw/world_transform.h"
 
 namespace kesto {
 
@@ -38,6 +40,8 @@ HGUI CreateDrawSurface(HGUI window) {
   d->offsetX = -d->x;
   d->offsetY = -d->y;
   d->target = window;
+  d->world = kIdentity;
+  d->clip = KRECT{0, 0, d->width, d->height};
   d->surface = pf::rendering().createSurface(d->width, d->height);
   if (d->surface) d->transform = pf::rendering().createMatrix();
   if (!d->surface || !d->transform) {
@@ -72,7 +76,8 @@ int SelectDrawTarget(HGUI target, HGUI draw) {
   DrawSurface* d = LookupDraw(draw);
   if (!d) return 0;
   if (LookupWindow(target)) {
-    pf::rendering().setClipRect(d->surface, KRECT{0, 0, d->width, d->height});
+    d->clip = KRECT{0, 0, d->width, d->height};
+    pf::rendering().setClipRect(d->surface, d->clip);
     d->offsetX = -d->x;
     d->offsetY = -d->y;
     d->target = target;
@@ -81,23 +86,28 @@ int SelectDrawTarget(HGUI target, HGUI draw) {
   ElementRecord* e = LookupElement(target);
   if (!e) return 0;
   SelectDrawTarget(e->parent, draw);
-  d->offsetX += e->left;
-  d->offsetY += e->top;
+  // Saturated: an element far out keeps its offset far out, where nothing of it shows.
+  d->offsetX = AddSat(d->offsetX, e->left);
+  d->offsetY = AddSat(d->offsetY, e->top);
   if (!IsOwnScrollBar(e)) {
     int sx = 0, sy = 0;
     ContentOffsetOf(e->parent, sx, sy);
-    d->offsetX += sx;
-    d->offsetY += sy;
+    d->offsetX = AddSat(d->offsetX, sx);
+    d->offsetY = AddSat(d->offsetY, sy);
   }
-  pf::rendering().intersectClipRect(
-      d->surface, KRECT{d->offsetX, d->offsetY, d->offsetX + (e->right - e->left),
-                        d->offsetY + (e->bottom - e->top)});
+  const KRECT self{d->offsetX, d->offsetY, AddSat(d->offsetX, std::int64_t{e->right} - e->left),
+                   AddSat(d->offsetY, std::int64_t{e->bottom} - e->top)};
+  pf::rendering().intersectClipRect(d->surface, self);
+  AND_RECT(&d->clip, &self);
   d->target = target;
   if (e->font) pf::rendering().selectFont(d->surface, e->font);
   const KCOLOR c = e->fontColor;
   pf::rendering().setTextColor(d->surface,
                                ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16));
-  if (!d->keepTransform) pf::rendering().setMatrixElements(d->transform, 1, 0, 0, 1, 0, 0);
+  if (!d->keepTransform) {
+    pf::rendering().setMatrixElements(d->transform, 1, 0, 0, 1, 0, 0);
+    d->world = kIdentity;
+  }
   return 1;
 }
 

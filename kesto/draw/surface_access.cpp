@@ -1,5 +1,6 @@
 // The exported accessors of a draw surface: its device context, drawing offsets and transform.
 #include "kesto/core/element_lookup.h"
+#include "kesto/draw/world_transform.h"
 
 namespace pf = kesto::platform;
 using kesto::LookupDraw;
@@ -40,6 +41,7 @@ int KESTO_API _ResetBitmap(HGUI draw) {
   DrawSurface* d = LookupDraw(draw);
   if (!d) return 0;
   pf::rendering().setMatrixElements(d->transform, 1, 0, 0, 1, 0, 0);
+  d->world = kesto::kIdentity;
   return 1;
 }
 
@@ -53,6 +55,9 @@ int KESTO_API _Rotate(HGUI draw, float dx, float dy, float angle, int keep) {
   pf::rendering().translateMatrixPrepend(d->transform, cx, cy);
   pf::rendering().rotateMatrixPrepend(d->transform, angle);
   pf::rendering().translateMatrixPrepend(d->transform, -cx, -cy);
+  kesto::TranslatePrepend(d->world, cx, cy);
+  kesto::RotatePrepend(d->world, angle);
+  kesto::TranslatePrepend(d->world, -cx, -cy);
   d->keepTransform = keep;
   return 1;
 }

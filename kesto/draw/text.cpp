@@ -33,6 +33,37 @@ int Shifted(int v, int by) {
   return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
+// GDI+ lays strings out in floats, and a layout rectangle tens of millions of pixels across
+// makes it read outside its buffers (Wine's does). Text is laid out no further than this past
+// where its target can show: no string of any sensible length and size reaches in from there.
+constexpr long long kTextReach = 1LL << 24;
+
+// One axis of a layout rectangle, [start, start + length) in the target's coordinates, cut to
+// kTextReach past the visible span [lo, hi) while keeping the edge or the centre that its
+// alignment sets the text by. False when that edge or centre itself lies beyond the reach (the
+// text cannot show), and for a far span of negative length.
+bool FitSpan(long long& start, long long& length, long long lo, long long hi, int align) {
+  const long long reachLo = lo - kTextReach, reachHi = hi + kTextReach;
+  const long long end = start + length;
+  if (start >= reachLo && end <= reachHi && end >= reachLo && start <= reachHi) return true;
+  if (length < 0) return false;
+  const long long anchor = align == pf::kAlignFar      ? end
+                           : align == pf::kAlignCenter ? start + length / 2
+                                                       : start;
+  if (anchor < reachLo || anchor > reachHi) return false;
+  if (align == pf::kAlignCenter) {
+    const long long half = std::min(length / 2, 2 * kTextReach);
+    start = anchor - half;
+    length = 2 * half;
+  } else if (align == pf::kAlignFar) {
+    start = std::max(start, reachLo);
+    length = end - start;
+  } else {
+    length = std::min(end, reachHi) - start;
+  }
+  return true;
+}
+
 bool UsableFace(const KCHAR* face) {
   if (!face) return false;
   int n = 0;
@@ -85,8 +116,14 @@ int KESTO_API _TextOut(HGUI target, int x, int y, const KCHAR* text, int length,
   DrawTarget t(target);
   if (!t.ok()) return 1;
   pf::StringDraw s;
-  s.x = static_cast<float>(static_cast<long long>(x) + t.ox);
-  s.y = static_cast<float>(static_cast<long long>(y) + t.oy);
+  // Set from its top-left corner: a corner beyond the reach shows nothing.
+  long long px = static_cast<long long>(x) + t.ox, py = static_cast<long long>(y) + t.oy;
+  long long none = 0;
+  if (!FitSpan(px, none, t.visible.left, t.visible.right, pf::kAlignNear) ||
+      !FitSpan(py, none, t.visible.top, t.visible.bottom, pf::kAlignNear))
+    return 1;
+  s.x = static_cast<float>(px);
+  s.y = static_cast<float>(py);
   DrawString(t, text, length, face, size, color, style, s);
   return 1;
 }
@@ -118,9 +155,14 @@ int KESTO_API _TextOutEx(HGUI target, const KRECT* rect, const KCHAR* text, int 
   } else if (flags & 0x08) {
     s.lineAlign = pf::kAlignCenter;
   }
-  s.x = static_cast<float>(left + t.ox);
-  s.y = static_cast<float>(top + t.oy);
-  s.width = static_cast<float>(right - left);
+  long long x = left + t.ox, y = top + t.oy, width = right - left;
+  if (!FitSpan(x, width, t.visible.left, t.visible.right, s.align) ||
+      !FitSpan(y, height, t.visible.top, t.visible.bottom,
+               flags & 0x10 ? pf::kAlignNear : s.lineAlign))
+    return 1;
+  s.x = static_cast<float>(x);
+  s.y = static_cast<float>(y);
+  s.width = static_cast<float>(width);
   s.height = static_cast<float>(height);
   DrawString(t, text, length, face, size, color, style, s);
   return 1;

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "kesto/core/element_lookup.h"
+#include "kesto/core/int_math.h"
 #include "kesto/image/image_records.h"
+#include "kesto/platform/size_limits.h"
 
 namespace pf = kesto::platform;
 
@@ -19,8 +21,10 @@ void FreeImageRecord(HGUI h, ImageRecord* record) {
   std::free(record);
 }
 
-// A blank picture of the window's pixels: width x height from (x, y) of its client area.
+// A blank picture of the window's pixels: width x height from (x, y) of its client area; none
+// when a blank image of that size may not be made.
 HGUI CaptureWindow(pf::WindowHandle hwnd, int x, int y, int width, int height) {
+  if (!pf::SurfaceSizeAllowed(width, height)) return 0;
   pf::Picture picture = pf::imaging().createBlank(width, height);
   if (!picture) return 0;
   pf::imaging().copyFromWindow(picture, 0, 0, width, height, hwnd, x, y);
@@ -94,8 +98,9 @@ HGUI KESTO_API _ImageIcon(uintptr_t icon) {
   return RegisterImage(pf::imaging().fromIcon(icon));
 }
 
+// Larger than a pixel buffer may be (size_limits.h), nothing is allocated.
 HGUI KESTO_API _CreateImage(int width, int height) {
-  if (!Toolkit().started) return 0;
+  if (!Toolkit().started || !pf::SurfaceSizeAllowed(width, height)) return 0;
   return RegisterImage(pf::imaging().createBlank(width, height));
 }
 
@@ -109,7 +114,7 @@ HGUI KESTO_API _CreateImageFromHGUI(HGUI h) {
     const WindowRecord* w = HostWindow(h);
     KRECT r{};
     if (!w || !_GetElePosRc(h, &r)) return 0;
-    return CaptureWindow(w->hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return CaptureWindow(w->hwnd, r.left, r.top, WidthOf(r), HeightOf(r));
   }
   return 0;
 }

@@ -96,8 +96,11 @@ void KestoTestDrag(HGUI window, int fromX, int fromY, int toX, int toY, int step
   const KHWND hwnd = WindowOf(window);
   S().mouseMove(hwnd, fromX, fromY);
   S().mouseButton(hwnd, fromX, fromY, button, true);
-  for (int i = 1; i <= steps; ++i)
-    S().mouseMove(hwnd, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+  // In 64 bits: each point lies between the two ends, but the travel times the step may not fit.
+  auto along = [steps](int from, int to, int i) {
+    return static_cast<int>(from + (static_cast<long long>(to) - from) * i / steps);
+  };
+  for (int i = 1; i <= steps; ++i) S().mouseMove(hwnd, along(fromX, toX, i), along(fromY, toY, i));
   S().mouseButton(hwnd, toX, toY, button, false);
   S().runUntilIdle();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kesto/core/element_lookup.h"
+#include "tests/core/constructors.h"
 #include "tests/core/forwarding_rendering.h"
 #include "tests/support/ui_fixture.h"
 
@@ -43,27 +44,6 @@ class DestroyOnFont final : public ForwardingRendering {
   HGUI made_ = 0;
 };
 
-struct Constructor {
-  const char* name;
-  HGUI (*make)(HGUI parent);
-};
-
-const Constructor kConstructors[] = {
-    {"_Element", [](HGUI p) { return _Element(0, 0, 40, 20, p, 1, nullptr, 0); }},
-    {"_Button", [](HGUI p) { return _Button(0, 0, 60, 24, KTEXT("OK"), p, 1); }},
-    {"_Check", [](HGUI p) { return _Check(0, 0, 80, 20, KTEXT("Remember"), p, 1, 1); }},
-    {"_Edit", [](HGUI p) { return _Edit(0, 0, 80, 20, p, 1, EDIT_STYLE_PASSWORD); }},
-    {"_FreeBox", [](HGUI p) { return _FreeBox(0, 0, 200, 120, 40, 40, p, 1, 0); }},
-    {"_Lable", [](HGUI p) { return _Lable(0, 0, KTEXT("Link"), p, 1, 12); }},
-    {"_List", [](HGUI p) { return _List(0, 0, 200, 120, p, 1); }},
-    {"_Slider", [](HGUI p) { return _Slider(0, 0, 16, 100, p, p, 1, 1); }},
-    {"_SliderBar", [](HGUI p) { return _SliderBar(0, 0, 100, 15, p, 1, 0); }},
-    {"_Static",
-     [](HGUI p) {
-       return _Static(0, 0, KTEXT("Text"), p, 1, KTEXT("\u5B8B\u4F53"), 12, 0xFF000000);
-     }},
-};
-
 class ElementCreationTest : public UiTest {
  protected:
   std::vector<HGUI> Children(HGUI parent) {
@@ -79,7 +59,7 @@ TEST_F(ElementCreationTest, EveryConstructorAnswersNothingWhenItsElementIsDestro
   const HGUI parent = Element(w, 0, 0, 300, 200);
   const HGUI keep = Element(parent, 0, 0, 10, 10);
   DestroyOnFont hook;
-  for (const Constructor& c : kConstructors) {
+  for (const Constructor& c : kElementConstructors) {
     SCOPED_TRACE(c.name);
     hook.Arm(parent, 0);  // counts the fonts a whole creation makes
     const HGUI whole = c.make(parent);
@@ -99,7 +79,7 @@ TEST_F(ElementCreationTest, EveryConstructorAnswersNothingWhenItsElementIsDestro
     }
   }
   hook.Arm(parent, 0);
-  EXPECT_NE(kConstructors[0].make(parent), 0u);  // and the toolkit goes on making elements
+  EXPECT_NE(kElementConstructors[0].make(parent), 0u);  // and the toolkit goes on making elements
 }
 
 }  // namespace

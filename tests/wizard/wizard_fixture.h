@@ -20,12 +20,12 @@
 
 #include "installer/system/posix/scripted_directory_browser.h"
 #include "installer/system/setup_system.h"
-#include "kesto/controls/message_box/message_box.h"
 #include "installer/wizard/wizard.h"
 #include "installer/wizard/wizard_ids.h"
 #include "installer/wizard/wizard_services.h"
-#include "kesto/core/registry.h"
+#include "kesto/controls/message_box/message_box.h"
 #include "kesto/platform/windowing.h"
+#include "kesto/testing.h"
 #include "tests/installer/support/test_system.h"
 #include "tests/support/driver.h"
 #include "tests/wizard/scripted_setup_host.h"
@@ -49,19 +49,22 @@ inline std::u16string TextOf(HGUI h) {
 
 // The wizard as it is at one moment: the dialog, its pages and the message box open over it.
 struct Wizard {
-  HGUI dialog = 0, install = 0, finish = 0, box = 0;
-  int boxes = 0;  // message boxes open
+  HGUI dialog = 0, install = 0, finish = 0, box = 0;  // box: the message box in front
+  int boxes = 0;                                      // message boxes open
 
   static Wizard find() {
     Wizard w;
-    for (HGUI h = 1; h <= kesto::kRegistryCapacity; ++h) {
+    std::vector<HGUI> windows(static_cast<std::size_t>(KestoTestWindows(nullptr, 0)));
+    windows.resize(static_cast<std::size_t>(
+        KestoTestWindows(windows.data(), static_cast<int>(windows.size()))));
+    for (HGUI h : windows) {  // the one in front first
       if (!_IsDialog(h)) continue;
       if (_GetElement(h, installer::ID_PAGE_INSTALL)) {
         w.dialog = h;
         w.install = _GetElement(h, installer::ID_PAGE_INSTALL);
         w.finish = _GetElement(h, installer::ID_PAGE_FINISH);
       } else {
-        w.box = h;
+        if (!w.box) w.box = h;
         ++w.boxes;
       }
     }
@@ -75,9 +78,7 @@ struct Wizard {
                : u"";
   }
   HGUI control(int id) const { return _GetElement(install, id); }
-  std::u16string field() const {
-    return TextOf(control(installer::ID_DIR_EDIT));
-  }
+  std::u16string field() const { return TextOf(control(installer::ID_DIR_EDIT)); }
   bool checked(int id) const { return _IsChecked(control(id)) != 0; }
   KRECT screenRect() const {
     KRECT r{};
@@ -111,7 +112,6 @@ Step After(unsigned ms, F act) {
 
 class WizardTest : public ::testing::Test {
  protected:
-
   void SetUp() override {
     driver().reset();
     real_ = MakeRealSystem(sandbox_);

@@ -23,10 +23,12 @@ void Look(HGUI self, int reason, KWPARAM wParam, KLPARAM lParam) {
   _Redraw(self, reason, static_cast<int>(wParam), reinterpret_cast<void*>(lParam), nullptr);
 }
 
+// WM_CREATE may come again (sent by an application): the region it made before is replaced.
 void OnCreate(ElementRecord& e) {
   e.focusEnabled = 1;
-  e.hitRegion = platform::rendering().createRoundRectRegion(0, 0, e.right - e.left,
-                                                            e.bottom - e.top, 3, 3);
+  platform::Rendering& rendering = platform::rendering();
+  if (e.hitRegion) rendering.deleteRegion(e.hitRegion);
+  e.hitRegion = rendering.createRoundRectRegion(0, 0, ElementWidth(e), ElementHeight(e), 3, 3);
 }
 
 // Entering shows the hovered look, or the pressed one when a button is already held.

@@ -28,7 +28,7 @@ void PaintButton(const ButtonRecord& button, HGUI draw) {
       reason == kButtonHovered || reason == kButtonReleased || reason == kButtonPressed;
   if (!plain && !lit) return;  // a look of no known reason draws nothing
 
-  KRECT r{0, 0, e.right - e.left, e.bottom - e.top};
+  KRECT r{0, 0, ElementWidth(e), ElementHeight(e)};
   const KCOLOR top = ElementColor(e, reason == kButtonPressed ? kShade : kLight);
   const KCOLOR bottom = ElementColor(e, reason == kButtonPressed ? kLight : kShade);
   const KCOLOR border = CurrentTheme().borderColor;

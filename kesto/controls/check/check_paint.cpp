@@ -25,7 +25,7 @@ void PaintCheck(const CheckRecord& check, HGUI draw) {
   _FrameRound(draw, &box, ElementColor(e, e.mouseState == 512 ? kHoveredFrame : kFrame), 3);
   if (!HasTextStorage(check.text)) return;
   const Theme& theme = CurrentTheme();
-  const KRECT caption{check.boxSize, 1, e.right - e.left, e.bottom - e.top};
+  const KRECT caption{check.boxSize, 1, ElementWidth(e), ElementHeight(e)};
   _TextOutEx(draw, &caption, TextChars(check.text), TextLength(check.text), 0, theme.fontFace,
              check.fontSize ? check.fontSize : theme.fontSize, theme.fontColor, 0);
 }

@@ -13,6 +13,7 @@
 #include "kesto/core/control_math.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"
+#include "kesto/core/int_math.h"
 #include "kesto/core/registry.h"
 #include "kesto/platform/windowing.h"
 
@@ -63,8 +64,7 @@ void OpenOrClose(HGUI self, ComboRecord* c) {
   }
   std::int64_t height = std::min<std::int64_t>(count * c->itemHeight + 4, c->dropMaxHeight);
   if (c->style & kComboEditable) height += c->itemHeight;
-  const KRECT anchor{window.left + r.left, window.top + r.top, window.left + r.right,
-                     window.top + r.bottom};
+  const KRECT anchor = Shifted(r, window.left, window.top);
   // A drop-down that cannot be made leaves the combo closed: the next click tries again.
   if (!OpenComboDropDown(self, anchor, c->dropWidth, SaturateToInt(height))) {
     if ((c = LookupCombo(self))) c->dropped = 0;

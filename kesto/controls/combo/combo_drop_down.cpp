@@ -39,7 +39,9 @@ bool InDeleteButton(const ComboRecord* c, int cw, std::int64_t hot, int x, std::
   return x >= d.left && x < d.right && y >= d.top && y < d.bottom;
 }
 
+// WM_CREATE may come again (sent by an application): what the first made stays, once.
 int OnCreate(HGUI self, ComboDropDownRecord* d) {
+  if (_GetElement(self, kDropDownEditId) || _GetElement(self, kDropDownSliderId)) return 0;
   const HGUI combo = d->popup.owner;
   const ComboRecord* c = LookupCombo(combo);
   if (!c) return 1;
@@ -50,10 +52,12 @@ int OnCreate(HGUI self, ComboDropDownRecord* d) {
   const bool editable = style & kComboEditable;
   if (editable) {
     const int top = SaturateToInt(content - 2);
-    _Edit(2, top, cw - ih - 19, ih, self, kDropDownEditId, style | EDIT_STYLE_NOFRAME);
+    const HGUI edit =
+        _Edit(2, top, cw - ih - 19, ih, self, kDropDownEditId, style | EDIT_STYLE_NOFRAME);
     const HGUI plus = _Button(cw - ih - 15, top, ih, ih, KTEXT(""), self, kDropDownAddId);
     if (plus) _RegisterCallback(plus, &PaintComboAddButton);
-    if (!LookupComboDropDown(self)) return 1;
+    // A drop-down without its add row is not made.
+    if (!LookupComboDropDown(self) || !edit || !plus) return 1;
   }
   if (!editable && content <= maxHeight) return 0;
   const HGUI slider = _Slider(cw - kDropDownSliderWidth, 0, kDropDownSliderWidth, ch, self, self,

@@ -2,6 +2,7 @@
 // to a new control, answering _GetText from it, and its length for painting and sizing.
 #pragma once
 
+#include "kesto/core/int_math.h"
 #include "kesto/core/records.h"
 
 namespace kesto {
@@ -20,6 +21,11 @@ inline int TextUnits(const KCHAR* text) {
   while (text[n]) ++n;
   return n;
 }
+
+// The cell of one character of the static text and the label, size + size / 3 pixels, and
+// `count` of them; saturated, as sizes come from outside.
+inline int TextCell(int size) { return SaturateToInt(size + size / 3LL); }
+inline int TextCells(std::int64_t count, int size) { return SaturateToInt(count * TextCell(size)); }
 
 // Whether the text was ever given storage (a null caption leaves it without).
 inline bool HasTextStorage(const WideString* text) { return text && text->chars; }

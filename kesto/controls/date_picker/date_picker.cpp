@@ -16,6 +16,7 @@
 #include "kesto/controls/calendar/calendar.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/element.h"
+#include "kesto/core/int_math.h"
 #include "kesto/core/registry.h"
 #include "kesto/platform/windowing.h"
 
@@ -48,8 +49,7 @@ void OnClick(HGUI self, DatePickerRecord* p) {
   KRECT window{}, place{};
   platform::windowing().windowRect(_GetHWND(self), window);
   _GetElePosRc(self, &place);
-  const KRECT anchor{window.left + place.left, window.top + place.top, window.left + place.right,
-                     window.top + place.bottom};
+  const KRECT anchor = Shifted(place, window.left, window.top);
   const HGUI dropDown = OpenDatePickerDropDown(self, anchor);
   if (dropDown && LookupDatePicker(self) == p) p->dropOpen = 1;
 }
@@ -140,8 +140,8 @@ extern "C" HGUI KESTO_CDECL _DateTime(int x, int y, int width, int height, HGUI 
         p.year = today.year;
         p.month = today.month;
         p.day = today.day;
-        const HGUI edit =
-            _Edit(0, 0, width - height, height, self, kPickerEditId, style | EDIT_STYLE_READONLY);
+        const HGUI edit = _Edit(0, 0, SubSat(width, height), height, self, kPickerEditId,
+                                style | EDIT_STYLE_READONLY);
         DatePickerRecord* again = LookupDatePicker(self);
         if (!edit || again != &p) return false;
         p.edit = edit;

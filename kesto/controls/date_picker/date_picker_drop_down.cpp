@@ -27,8 +27,10 @@ DatePickerDropDownRecord* LookupDropDown(HGUI h) {
   return w && w->resType == RES_DATELIST ? reinterpret_cast<DatePickerDropDownRecord*>(w) : nullptr;
 }
 
-// The calendar, on the picker's date; false when it cannot be made.
+// The calendar, on the picker's date; false when it cannot be made. A second WM_CREATE (sent by
+// an application) keeps the one there is.
 bool MakeCalendar(HGUI self, const DatePickerDropDownRecord* d) {
+  if (LookupCalendar(_GetElement(self, kDropDownCalendarId))) return true;
   const HGUI calendar = _MonthCal(1, 1, self, kDropDownCalendarId);
   if (!LookupCalendar(calendar)) return false;
   if (const DatePickerRecord* p = LookupDatePicker(d->popup.owner))

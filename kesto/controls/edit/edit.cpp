@@ -122,7 +122,7 @@ HGUI KESTO_API _Edit(int x, int y, int width, int height, HGUI parent, int id,
                                      if (!edit.text || !edit.realText) return false;
                                      edit.style = style;
                                      edit.caretWidth = 1;
-                                     edit.caretHeight = height - 4;
+                                     edit.caretHeight = SubSat(height, 4);
                                      edit.maxLength = kDefaultMaxLength;
                                      edit.maskChar = kDefaultMask;
                                      return true;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "kesto/controls/edit/edit.h"
+#include "kesto/core/element.h"
 
 namespace kesto {
 
@@ -19,7 +20,7 @@ namespace {
 int CharacterWidth(const EditRecord* edit, const KCHAR* c, int units) {
   const auto font = reinterpret_cast<uintptr_t>(edit->element.font);
   if (units == 1) return _GetFontSize(font, c[0]);
-  return _GetFontSize(font, c[0]) + _GetFontSize(font, c[1]);
+  return AddSat(_GetFontSize(font, c[0]), _GetFontSize(font, c[1]));
 }
 
 // Removes `units` units at `index`.
@@ -73,9 +74,7 @@ int EditWidthAt(const EditRecord* edit, int index, int units) {
   return CharacterWidth(edit, edit->text->chars + index, units);
 }
 
-int EditVisibleWidth(const EditRecord* edit) {
-  return edit->element.right - edit->element.left - 1;
-}
+int EditVisibleWidth(const EditRecord* edit) { return SubSat(ElementWidth(edit->element), 1); }
 
 bool EditInsertChar(EditRecord* edit, const KCHAR* shown, int shownUnits, const KCHAR* real,
                     int realUnits) {
@@ -99,10 +98,11 @@ bool EditInsertChar(EditRecord* edit, const KCHAR* shown, int shownUnits, const 
   }
   const int w = CharacterWidth(edit, shown, shownUnits);
   edit->caretIndex += shownUnits;
-  edit->caretX += w;
+  edit->caretX = AddSat(edit->caretX, w);
   // Measured from the start of the text, not from the scrolled view: past the visible width,
   // every insertion scrolls by the inserted character and the caret keeps its place on screen.
-  if (EditVisibleWidth(edit) - 1 < edit->caretX) edit->element.scrollX += w;
+  if (SubSat(EditVisibleWidth(edit), 1) < edit->caretX)
+    edit->element.scrollX = AddSat(edit->element.scrollX, w);
   return true;
 }
 
@@ -113,7 +113,7 @@ void EditBackspace(EditRecord* edit) {
   edit->caretIndex -= units;
   RemoveReal(edit, edit->caretIndex, 1);
   RemoveUnits(edit->text, edit->caretIndex, units);
-  edit->caretX -= w;
+  edit->caretX = SubSat(edit->caretX, w);
   ScrollBack(edit, w);
 }
 
@@ -152,8 +152,9 @@ void EditCaretLeft(EditRecord* edit) {
   const int units = UnitsBefore(edit->text, edit->caretIndex);
   if (units == 0) return;
   const int w = EditWidthAt(edit, edit->caretIndex - units, units);
-  if (edit->caretX - edit->element.scrollX - w <= 0) edit->element.scrollX = edit->caretX - w;
-  edit->caretX -= w;
+  if (std::int64_t{edit->caretX} - edit->element.scrollX - w <= 0)
+    edit->element.scrollX = SubSat(edit->caretX, w);
+  edit->caretX = SubSat(edit->caretX, w);
   edit->caretIndex -= units;
 }
 
@@ -161,24 +162,24 @@ void EditCaretRight(EditRecord* edit) {
   const int units = UnitsAt(edit->text, edit->caretIndex);
   if (units == 0) return;
   const int w = EditWidthAt(edit, edit->caretIndex, units);
-  edit->caretX += w;
+  edit->caretX = AddSat(edit->caretX, w);
   edit->caretIndex += units;
-  if (EditVisibleWidth(edit) - 1 < edit->caretX - edit->element.scrollX)
-    edit->element.scrollX += w;
+  if (std::int64_t{EditVisibleWidth(edit)} - 1 < std::int64_t{edit->caretX} - edit->element.scrollX)
+    edit->element.scrollX = AddSat(edit->element.scrollX, w);
 }
 
 void EditPlaceCaret(EditRecord* edit, int x) {
-  const int target = x + edit->element.scrollX - 2;
+  const std::int64_t target = std::int64_t{x} + edit->element.scrollX - 2;
   if (edit->caretX < target) {
     for (int units; (units = UnitsAt(edit->text, edit->caretIndex)) > 0;) {
       const int w = EditWidthAt(edit, edit->caretIndex, units);
-      if (edit->caretX + w / 2 >= target) break;
+      if (edit->caretX + std::int64_t{w / 2} >= target) break;
       EditCaretRight(edit);
     }
   } else if (edit->caretX > target) {
     for (int units; (units = UnitsBefore(edit->text, edit->caretIndex)) > 0;) {
       const int w = EditWidthAt(edit, edit->caretIndex - units, units);
-      if (target >= edit->caretX - w / 2) break;
+      if (target >= edit->caretX - std::int64_t{w / 2}) break;
       EditCaretLeft(edit);
     }
   }

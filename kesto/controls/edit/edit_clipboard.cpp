@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "kesto/controls/edit/edit.h"
+#include "kesto/core/int_math.h"
 #include "kesto/platform/windowing.h"
 
 namespace kesto {
@@ -64,8 +65,8 @@ void AdvanceOverInserted(EditRecord* edit, int units) {
       w = EditWidthAt(edit, edit->caretIndex, n);
     }
     edit->caretIndex += n;
-    edit->caretX += w;
-    if (visible - 1 < edit->caretX) edit->element.scrollX += w;
+    edit->caretX = AddSat(edit->caretX, w);
+    if (SubSat(visible, 1) < edit->caretX) edit->element.scrollX = AddSat(edit->element.scrollX, w);
   }
 }
 

@@ -2,9 +2,10 @@
 // over it, the caret while the Edit has the focus and no mouse selection, and the grey frame.
 // Only the reasons the Edit gives its repaints paint (the whole Edit, a typed character, a caret
 // change); any other reason draws nothing.
-#include "kesto/controls/edit/edit.h"
-
 #include <algorithm>
+
+#include "kesto/controls/edit/edit.h"
+#include "kesto/core/int_math.h"
 
 namespace kesto {
 
@@ -28,24 +29,26 @@ int PaintEdit(HGUI self, EditRecord* edit, HGUI draw, const KPAINTREQUEST* reque
   const bool framed = !(edit->style & kEditNoFrame);
   if (framed) _FillRect(draw, &r, alpha | 0xFFFFFF);
 
-  const int scroll = edit->element.scrollX;
+  // In 64 bits: the scroll offset and the text's widths may lie anywhere in the int range.
+  const std::int64_t scroll = edit->element.scrollX;
   if (edit->text->chars && edit->text->length) {
     KRECT textRect = r;
-    textRect.left += 2 - scroll;
+    textRect.left = SaturateToInt(r.left + 2 - scroll);
     _DrawText(draw, &textRect, edit->text->chars, -1, kTextFormat);  // element font and colour
   }
 
   if (HasSelection(edit)) {
     const int h = _GetFontSize(reinterpret_cast<uintptr_t>(edit->element.font), kSquareIdeograph);
-    const int top = (r.bottom - h) >> 1;
-    const KRECT band{std::min(edit->selStartX, edit->selEndX) - scroll + 2, top,
-                     std::max(edit->selStartX, edit->selEndX) - scroll + 2, top + h};
+    const int top = SaturateToInt((std::int64_t{r.bottom} - h) >> 1);
+    const KRECT band{SaturateToInt(std::min(edit->selStartX, edit->selEndX) - scroll + 2), top,
+                     SaturateToInt(std::max(edit->selStartX, edit->selEndX) - scroll + 2),
+                     AddSat(top, h)};
     _FillRect(draw, &band, kSelectionColor);
   }
 
   if (!edit->selecting && edit->element.focused && edit->caretOn) {
-    const int x = edit->caretX - scroll + 1;
-    const KRECT caret{x, 2, x + edit->caretWidth, 2 + edit->caretHeight};
+    const int x = SaturateToInt(edit->caretX - scroll + 1);
+    const KRECT caret{x, 2, AddSat(x, edit->caretWidth), AddSat(2, edit->caretHeight)};
     _FillRect(draw, &caret, alpha | (reason == kEditRedrawCaret ? kCaretBlinkColor : 0));
   }
 

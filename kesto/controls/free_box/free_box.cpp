@@ -79,10 +79,10 @@ bool FinishFreeBox(HGUI self, FreeBoxRecord* b, int width, int height, int itemW
   b->hoverColor = kHoverColor;
 
   const int bar = kFreeBoxBarThickness;
-  const HGUI vBar = _Slider(width - bar, 0, bar, height, self, self, kFreeBoxVScrollId, 1);
+  const HGUI vBar = _Slider(SubSat(width, bar), 0, bar, height, self, self, kFreeBoxVScrollId, 1);
   if (!(b = LookupFreeBox(self)) || !vBar) return false;
   b->vScrollBar = vBar;
-  const HGUI hBar = _Slider(0, height - bar, width, bar, self, self, kFreeBoxHScrollId, 0);
+  const HGUI hBar = _Slider(0, SubSat(height, bar), width, bar, self, self, kFreeBoxHScrollId, 0);
   if (!(b = LookupFreeBox(self)) || !hBar) return false;
   b->hScrollBar = hBar;
   for (const HGUI child : {vBar, hBar}) {

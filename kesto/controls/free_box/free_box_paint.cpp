@@ -48,7 +48,7 @@ struct Painter {
     const FreeBoxGrid g = GridOf(b);
     KRECT t{SaturateToInt(x), SaturateToInt(y), SaturateToInt(x + g.itemWidth),
             SaturateToInt(y + g.itemHeight)};
-    const KRECT grown{t.left - 1, t.top - 1, t.right + 1, t.bottom + 1};
+    const KRECT grown{SubSat(t.left, 1), SubSat(t.top, 1), AddSat(t.right, 1), AddSat(t.bottom, 1)};
     if (grown.right <= view.left || grown.left >= view.right || grown.bottom <= view.top ||
         grown.top >= view.bottom)
       return true;  // outside the view: nothing to draw

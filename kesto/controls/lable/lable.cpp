@@ -67,7 +67,7 @@ int GetLableText(HGUI, ElementRecord* record, KCHAR* buffer, int count) {
 int SetLableText(HGUI, ElementRecord* record, const KCHAR* text) {
   auto* l = reinterpret_cast<LableRecord*>(record);
   if (!WideStringAssign(l->text, text)) return 0;
-  l->element.right = l->element.left + LableWidth(TextLength(l->text), l->fontSize);
+  l->element.right = AddSat(l->element.left, LableWidth(TextLength(l->text), l->fontSize));
   return 1;
 }
 
@@ -88,10 +88,10 @@ using namespace kesto;
 extern "C" HGUI KESTO_API _Lable(int x, int y, const KCHAR* text, HGUI parent, int id, int size) {
   if (!Toolkit().started || !text) return 0;
   const int length = TextUnits(text);
-  return CreateControl<LableRecord>(
-      kLableKind, {x, y, LableWidth(length, size), size + size / 3, parent, id},
-      [text, size](HGUI, LableRecord& l) {
-        l.fontSize = size;  // _SetText sizes the label by it
-        return GiveControlText(&l.text, text);
-      });
+  return CreateControl<LableRecord>(kLableKind,
+                                    {x, y, LableWidth(length, size), TextCell(size), parent, id},
+                                    [text, size](HGUI, LableRecord& l) {
+                                      l.fontSize = size;  // _SetText sizes the label by it
+                                      return GiveControlText(&l.text, text);
+                                    });
 }

@@ -6,6 +6,7 @@
 // _SetText gives it a new text and the width of that text.
 #pragma once
 
+#include "kesto/controls/common/control_text.h"
 #include "kesto/core/element_kinds.h"
 #include "kesto/core/records.h"
 
@@ -21,6 +22,6 @@ extern const ElementKind kLableKind;
 
 // The width of a label holding `length` characters at `size` points: a cell of size + size / 3
 // pixels per character and 5 pixels more.
-inline int LableWidth(int length, int size) { return length * (size + size / 3) + 5; }
+inline int LableWidth(int length, int size) { return AddSat(TextCells(length, size), 5); }
 
 }  // namespace kesto

@@ -102,21 +102,24 @@ bool FinishList(HGUI self, ListRecord* list, int width, int height) {
   list->pagerEnabled = 1;
 
   const int bar = kListBarThickness;
-  const HGUI hBar = _Slider(0, height - bar, width, bar, self, self, kListHScrollId, 0);
+  const HGUI hBar = _Slider(0, SubSat(height, bar), width, bar, self, self, kListHScrollId, 0);
   if (!(list = LookupList(self))) return false;
   list->hScrollBar = hBar;
   if (!hBar) return false;
-  const HGUI vBar = _Slider(width - bar, 0, bar, height, self, self, kListVScrollId, 1);
+  const HGUI vBar = _Slider(SubSat(width, bar), 0, bar, height, self, self, kListVScrollId, 1);
   if (!(list = LookupList(self))) return false;
   list->vScrollBar = vBar;
   if (!vBar) return false;
-  // The page box takes digits only, five of them; the list works without it.
-  const HGUI edit = _Edit(70, height - 15, 40, 14, self, kListPageEditId, EDIT_STYLE_DIGITS);
+  // The page box takes digits only, five of them. A list is made whole or not at all: without
+  // its page box (a full registry) the constructor fails and takes the bars with it.
+  const HGUI edit = _Edit(70, SubSat(height, 15), 40, 14, self, kListPageEditId, EDIT_STYLE_DIGITS);
   if (!(list = LookupList(self))) return false;
   list->pageEdit = edit;
-  if (edit) DeliverMessage(edit, WM_APP_SET_LIMIT, 5, 0);
+  if (!edit) return false;
+  DeliverMessage(edit, WM_APP_SET_LIMIT, 5, 0);
   for (const HGUI child : {hBar, vBar, edit}) {
-    if (child) _Show(child, SW_HIDE);
+    _Show(child, SW_HIDE);
+    if (!LookupList(self)) return false;
   }
   return true;
 }

@@ -6,6 +6,8 @@
 // Its rectangles, with H the list's height: previous button {0, H - 17, 50, H}, next button
 // {150, H - 17, 200, H}, page box {70, H - 15, 110, H}, and the two arrow pairs {25, H - 16, 40,
 // H} and {175, H - 16, 190, H}, where a press only closes the page edit.
+#include <algorithm>
+
 #include "kesto/controls/list/list_input.h"
 #include "kesto/core/delivery.h"
 
@@ -142,7 +144,10 @@ int ListOnPageEditKillFocus(HGUI self, ListRecord* l) {
 }
 
 void PaintListPager(HGUI draw, const ListRecord* l, std::uint32_t alpha, KCOLOR theme) {
-  const int w = SaturateToInt(ListWidth(l)), h = SaturateToInt(ListHeight(l));
+  // The strip's rows lie just above the bottom edge; an edge near the end of the int range is
+  // moved in far enough for them (nothing of them shows there).
+  const int w = SaturateToInt(ListWidth(l));
+  const int h = std::clamp(SaturateToInt(ListHeight(l)), INT32_MIN + 32, INT32_MAX);
   const int y0 = h - 16;
   const KCOLOR face = alpha | kFace;
   const KRECT strip{0, y0, w, h};

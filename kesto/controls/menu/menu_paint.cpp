@@ -3,6 +3,7 @@
 // translucent blue over its text, and a grey frame. Only the rows that show are drawn, so that a
 // menu taller than the screen costs what the screen holds.
 #include "kesto/controls/menu/menu.h"
+#include "kesto/core/int_math.h"
 #include "kesto/core/toolkit_state.h"
 
 namespace kesto {
@@ -15,13 +16,14 @@ constexpr unsigned kOneLineMiddle = 0x18;
 
 void PaintRow(HGUI draw, const MenuRecord* m, const MenuItem* item, const KRECT& area, int y) {
   const int ih = m->itemHeight;
-  KRECT text{0, y, area.right, y + ih};
+  KRECT text{0, y, area.right, AddSat(y, ih)};
   if (m->menuFlags & MENU_IMAGES) {
     if (item->image && _IsImage(item->image)) _DrawImageEx(draw, item->image, 2, y, ih - 1, ih);
-    text.left += ih + 1;
+    text.left = AddSat(ih, 1);
   }
   if (IsMenuSeparator(item)) {
-    const KRECT line{text.left + 2, y + ih / 2, area.right - 4, y + ih / 2 + 1};
+    const int middle = AddSat(y, ih / 2);
+    const KRECT line{AddSat(text.left, 2), middle, area.right - 4, AddSat(middle, 1)};
     _FillRect(draw, &line, kSeparator);
     return;
   }
@@ -39,7 +41,7 @@ void PaintPopupMenu(HGUI self, HGUI draw, const KPAINTREQUEST* request) {
   if (!_GetRect(self, &area)) return;
   _FillRect(draw, &area, kGround);
   if ((m->menuFlags & MENU_IMAGES) && (m->menuFlags & MENU_IMAGE_BAND)) {
-    const KRECT band{0, 0, m->itemHeight + 1, area.bottom};
+    const KRECT band{0, 0, AddSat(m->itemHeight, 1), area.bottom};
     _FillRect(draw, &band, CurrentTheme().themeColor | 0xFF000000u);
   }
   std::int64_t y = 2;
@@ -48,7 +50,7 @@ void PaintPopupMenu(HGUI self, HGUI draw, const KPAINTREQUEST* request) {
     const int top = static_cast<int>(y);
     PaintRow(draw, m, item, area, top);
     if (static_cast<std::int32_t>(i) == p->hoverItem) {
-      const KRECT hover{2, top, area.right - 2, top + m->itemHeight};
+      const KRECT hover{2, top, area.right - 2, AddSat(top, m->itemHeight)};
       _GradientRound2(draw, &hover, kHoverTop, kHoverBottom, 3, 1);
       _FrameRound(draw, &hover, kFrame, 2);
     }

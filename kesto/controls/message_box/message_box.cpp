@@ -90,7 +90,13 @@ void EndMessageBox(HGUI dialog, int place) {
 }
 
 int KESTO_API MessageBoxCallback(HGUI self, unsigned message, KWPARAM wParam, KLPARAM lParam) {
-  if (message == WM_CREATE) return OnCreate(self, *reinterpret_cast<OpenBox*>(lParam));
+  if (message == WM_CREATE) {
+    // Only the box being made takes its record from WM_CREATE: one sent by an application
+    // later (with any lParam) changes nothing.
+    OpenBox* making = innermost;
+    if (!making || making->dialog || lParam != reinterpret_cast<KLPARAM>(making)) return 0;
+    return OnCreate(self, *making);
+  }
   if (message == WM_DESTROY) {
     // The handle may name another object later: the box no longer answers to it.
     if (OpenBox* open = Find(self)) open->dialog = 0;

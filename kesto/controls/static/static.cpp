@@ -55,9 +55,8 @@ extern "C" HGUI KESTO_API _Static(int x, int y, const KCHAR* text, HGUI parent, 
   const int faceLength = FaceLength(face);
   if (faceLength < 0) return 0;
   const int length = TextUnits(text);
-  const int cell = size + size / 3;
   return CreateControl<StaticRecord>(
-      kStaticKind, {x, y, (length + 1) * cell, cell, parent, id},
+      kStaticKind, {x, y, TextCells(length + 1LL, size), TextCell(size), parent, id},
       [=](HGUI, StaticRecord& s) {
         for (int i = 0; i < faceLength; ++i) s.face[i] = face[i];
         s.color = color;

@@ -1,6 +1,8 @@
 // The session a test drives (test_session.h).
 #include "kesto/platform/simulation/test_session.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace kesto::platform {
@@ -49,9 +51,14 @@ void TestSession::key(int virtualKey, bool down) {
 
 void TestSession::character(KCHAR ch) { pump_.router().queue(ScriptedInput::typed(ch)); }
 
+// Saturated: a client point far out stays far out on the screen.
 KPOINT TestSession::clientToScreen(WindowHandle window, int x, int y) {
   const KPOINT origin = port_->clientOrigin(window);
-  return KPOINT{origin.x + x, origin.y + y};
+  auto add = [](int a, int b) {
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(a) + b, INT32_MIN, INT32_MAX));
+  };
+  return KPOINT{add(origin.x, x), add(origin.y, y)};
 }
 
 }  // namespace kesto::platform

@@ -7,7 +7,9 @@
 // GdipLoadImageFromFile or GdipLoadImageFromStream, so a header that claims too many pixels is
 // refused before GDI+ allocates anything for it.
 #include <windows.h>
+
 #include <objidl.h>
+
 #include <gdiplus.h>
 
 #include <cstdlib>
@@ -15,6 +17,7 @@
 
 #include "kesto/platform/backend.h"
 #include "kesto/platform/picture_format.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/win32/win32_handles.h"
 
 namespace kesto::platform::win32 {
@@ -124,9 +127,7 @@ class Win32Imaging final : public Imaging {
   }
 
   Picture createBlank(int width, int height) override {
-    if (width <= 0 || height <= 0 || !PictureSizeAllowed(static_cast<std::uint64_t>(width),
-                                                         static_cast<std::uint64_t>(height)))
-      return nullptr;
+    if (!SurfaceSizeAllowed(width, height)) return nullptr;  // size_limits.h
     Gdiplus::GpBitmap* bitmap = nullptr;
     if (gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap) !=
         Gdiplus::Ok)

@@ -3,11 +3,14 @@
 // deleted inside the one operation that uses it. Regions, fonts, matrices, canvases and bitmaps
 // cross the contract as their native handles; only a surface needs a record of its own.
 #include <windows.h>
+
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "kesto/platform/backend.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/win32/win32_handles.h"
 
 namespace kesto::platform {
@@ -96,7 +99,7 @@ class Win32Rendering final : public Rendering {
   }
 
   Surface createSurface(int width, int height) override {
-    if (width <= 0 || height <= 0) return nullptr;
+    if (!SurfaceSizeAllowed(width, height)) return nullptr;  // size_limits.h
     HDC dc = CreateCompatibleDC(nullptr);
     if (!dc) return nullptr;
     SetBkMode(dc, TRANSPARENT);
@@ -245,7 +248,7 @@ class Win32Rendering final : public Rendering {
   }
 
   Bitmap createBitmap(int width, int height) override {
-    if (width <= 0 || height <= 0) return nullptr;
+    if (!SurfaceSizeAllowed(width, height)) return nullptr;
     Gdiplus::GpBitmap* bitmap = nullptr;
     gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap);
     return reinterpret_cast<Bitmap>(bitmap);
@@ -287,10 +290,28 @@ class Win32Rendering final : public Rendering {
     }
   }
 
+  // Only the part of the region that can show goes to GDI+: the canvas's visible clip bounds in
+  // world coordinates, with two pixels to spare. GDI+ takes a region of many rectangles in a time
+  // that grows with the square of their number (a large round rectangle took minutes), and what
+  // lies outside those bounds is never painted.
   void fillRegion(Canvas canvas, const Brush& brush, Region region) override {
     if (!region) return;
+    HRGN shown = nullptr;
+    Gdiplus::GpRect visible{};
+    if (gp::GdipGetVisibleClipBoundsI(GraphicsOf(canvas), &visible) == Gdiplus::Ok) {
+      auto edge = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, -(1LL << 27), 1LL << 27));
+      };
+      shown = CreateRectRgn(edge(visible.X - 2LL), edge(visible.Y - 2LL),
+                            edge(visible.X + 2LL + visible.Width),
+                            edge(visible.Y + 2LL + visible.Height));
+      if (shown) CombineRgn(shown, HrgnOf(region), shown, RGN_AND);
+    }
     Gdiplus::GpRegion* gpRegion = nullptr;
-    if (gp::GdipCreateRegionHrgn(HrgnOf(region), &gpRegion) != Gdiplus::Ok) return;
+    const Gdiplus::GpStatus made =
+        gp::GdipCreateRegionHrgn(shown ? shown : HrgnOf(region), &gpRegion);
+    if (shown) DeleteObject(shown);
+    if (made != Gdiplus::Ok) return;
     if (Gdiplus::GpBrush* b = MakeBrush(brush)) {
       gp::GdipFillRegion(GraphicsOf(canvas), b, gpRegion);
       gp::GdipDeleteBrush(b);

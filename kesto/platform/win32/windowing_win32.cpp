@@ -2,12 +2,14 @@
 // _TrackMouseEvent from COMCTL32, and Shell_NotifyIconW from SHELL32 in notification_area.cpp).
 // Handles cross the contract as 32-bit values, which is what they are on 32-bit Windows.
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <cstddef>
 #include <cwchar>
 
 #include "kesto/platform/backend.h"
+#include "kesto/platform/size_limits.h"
 #include "kesto/platform/win32/notification_area.h"
 #include "kesto/platform/win32/win32_handles.h"
 
@@ -62,9 +64,12 @@ class Win32Windowing final : public Windowing {
   WindowHandle createWindow(const KCHAR* title, std::uint32_t style, int x, int y, int width,
                             int height, WindowHandle owner, KMODULE module,
                             std::uint32_t creationValue) override {
-    HWND hwnd = CreateWindowExW(0, kClassName, title, style, x, y, width, height,
-                                HwndOf(owner), nullptr, static_cast<HINSTANCE>(module),
-                                reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(creationValue)));
+    // Held to what a window may be (size_limits.h), as on the headless display.
+    HWND hwnd =
+        CreateWindowExW(0, kClassName, title, style, ClampWindowPosition(x), ClampWindowPosition(y),
+                        ClampWindowSide(width), ClampWindowSide(height), HwndOf(owner), nullptr,
+                        static_cast<HINSTANCE>(module),
+                        reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(creationValue)));
     return HandleOf(hwnd);
   }
 
@@ -167,11 +172,14 @@ class Win32Windowing final : public Windowing {
   bool isZoomed(WindowHandle window) override { return IsZoomed(HwndOf(window)); }
   bool moveWindow(WindowHandle window, int x, int y, int width, int height,
                   bool repaint) override {
-    return MoveWindow(HwndOf(window), x, y, width, height, repaint);
+    return MoveWindow(HwndOf(window), ClampWindowPosition(x), ClampWindowPosition(y),
+                      ClampWindowSide(width), ClampWindowSide(height), repaint);
   }
   bool setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int width,
                     int height, unsigned flags) override {
-    return SetWindowPos(HwndOf(window), HwndOf(insertAfter), x, y, width, height, flags);
+    return SetWindowPos(HwndOf(window), HwndOf(insertAfter), ClampWindowPosition(x),
+                        ClampWindowPosition(y), ClampWindowSide(width), ClampWindowSide(height),
+                        flags);
   }
   bool windowRect(WindowHandle window, KRECT& rect) override {
     RECT r{};

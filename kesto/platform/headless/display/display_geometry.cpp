@@ -5,6 +5,7 @@
 
 #include "kesto/platform/headless/display/display.h"
 #include "kesto/platform/headless/display/framebuffer.h"
+#include "kesto/platform/size_limits.h"
 
 namespace kesto::platform::headless {
 
@@ -91,16 +92,17 @@ bool Display::resizeTo(WindowHandle handle, const KRECT& rect) {
   Window* window = find(handle);
   if (!window) return false;
   const KRECT before = window->rect;
-  const bool sized = !SameSize(rect, before);
+  const KRECT limited = LimitedWindowRect(rect);
+  const bool sized = !SameSize(limited, before);
   if (sized) {
     MinMaxInfo limits{};
     if (!queryMinMax(handle, limits)) return false;
     window = find(handle);
   }
-  window->rect = rect;
+  window->rect = limited;
   if (sized) {
-    ResizeFramebuffer(handle, Width(rect), Height(rect));
-    if (Grew(rect, before)) window->needsPaint = true;
+    ResizeFramebuffer(handle, Width(limited), Height(limited));
+    if (Grew(limited, before)) window->needsPaint = true;
   }
   return true;
 }
@@ -295,7 +297,7 @@ bool Display::isZoomed(WindowHandle handle) {
 
 bool Display::moveWindow(WindowHandle handle, int x, int y, int w, int h, bool repaint) {
   if (!find(handle)) return false;
-  placeWindow(handle, KRECT{x, y, x + std::max(w, 0), y + std::max(h, 0)});
+  placeWindow(handle, WindowRectAt(x, y, w, h));
   if (repaint && find(handle)) find(handle)->needsPaint = true;
   return true;
 }
@@ -306,13 +308,8 @@ bool Display::setWindowPos(WindowHandle handle, WindowHandle insertAfter, int x,
   if (!window) return false;
   const KRECT before = window->rect;
   KRECT rect = before;
-  if (!(flags & kSwpNoMove)) {
-    rect = KRECT{x, y, x + Width(rect), y + Height(rect)};
-  }
-  if (!(flags & kSwpNoSize)) {
-    rect.right = rect.left + std::max(w, 0);
-    rect.bottom = rect.top + std::max(h, 0);
-  }
+  if (!(flags & kSwpNoMove)) rect = WindowRectAt(x, y, Width(rect), Height(rect));
+  if (!(flags & kSwpNoSize)) rect = WindowRectAt(rect.left, rect.top, w, h);
   if (!resizeTo(handle, rect)) return false;
   window = find(handle);
   if (!(flags & kSwpNoZOrder)) {

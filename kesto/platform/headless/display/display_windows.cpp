@@ -8,6 +8,7 @@
 #include "kesto/platform/headless/display/display.h"
 #include "kesto/platform/headless/display/framebuffer.h"
 #include "kesto/platform/headless/display/system_icons.h"
+#include "kesto/platform/size_limits.h"
 
 namespace kesto::platform::headless {
 
@@ -125,12 +126,14 @@ WindowHandle Display::createWindow(const KCHAR* title, std::uint32_t style, int 
   if (title) window->title = title;
   window->style = style & ~kStyleVisible;
   window->owner = owner;
-  window->rect = KRECT{x, y, x + std::max(w, 0), y + std::max(h, 0)};
+  // Held to what a window may be (size_limits.h), as on Windows.
+  window->rect = WindowRectAt(x, y, w, h);
   window->normalRect = window->rect;
+  const KRECT rect = window->rect;
   windows_[handle] = std::move(window);
   zOrder_.insert(zOrder_.begin(), handle);
   bringToTop(handle);
-  CreateFramebuffer(handle, std::max(w, 0), std::max(h, 0));
+  CreateFramebuffer(handle, rect.right - rect.left, rect.bottom - rect.top);
 
   MinMaxInfo limits{};
   if (!queryMinMax(handle, limits)) return 0;

@@ -18,6 +18,7 @@
 #include "kesto/platform/headless/render/image_paint.h"
 #include "kesto/platform/headless/render/pixel_colors.h"
 #include "kesto/platform/picture_format.h"
+#include "kesto/platform/size_limits.h"
 
 namespace kesto::platform::headless {
 
@@ -139,9 +140,7 @@ class HeadlessImaging final : public Imaging {
   }
 
   Picture createBlank(int width, int height) override {
-    if (width <= 0 || height <= 0 || !PictureSizeAllowed(static_cast<std::uint64_t>(width),
-                                                         static_cast<std::uint64_t>(height)))
-      return nullptr;
+    if (!SurfaceSizeAllowed(width, height)) return nullptr;  // size_limits.h
     return BlankPicture(width, height);
   }
 

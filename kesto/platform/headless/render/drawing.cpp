@@ -45,19 +45,36 @@ void Renderer::fillRectangle(Canvas canvas, const Brush& brush, int x, int y, in
   fill.paint(brush);
 }
 
+// Only the rows of the region that can reach the canvas's bounds are taken: a polygon whose
+// pixels wait is made on those rows alone (rendering_objects.h).
 void Renderer::fillRegion(Canvas canvas, const Brush& brush, Region region) {
   if (!canvas || !region) return;
   PixelFill fill(*canvas);
+  const cairo_rectangle_int_t& b = canvas->bounds;
   if (IsIntegerTranslation(canvas->world)) {
-    fill.add(region->pixels, static_cast<long long>(canvas->world.x0),
-             static_cast<long long>(canvas->world.y0));
+    const auto dx = static_cast<long long>(canvas->world.x0);
+    const auto dy = static_cast<long long>(canvas->world.y0);
+    const RegionShape& shape = *region->shape;
+    if (shape.kind == RegionShape::Kind::kPixels) {
+      fill.add(shape.pixels, dx, dy);  // cut to the bounds as it is added
+    } else {
+      cairo_region_t* rows =
+          PixelRows(shape, b.y - dy, static_cast<long long>(b.y) + b.height - dy);
+      fill.add(rows, dx, dy);
+      cairo_region_destroy(rows);
+    }
   } else {
-    const int count = cairo_region_num_rectangles(region->pixels);
+    // The bounds taken back into world coordinates, with a pixel to spare.
+    const KRECT reach = WorldReach(*canvas);
+    cairo_region_t* rows = PixelRows(*region->shape, reach.top, reach.bottom);
+    const int count = cairo_region_num_rectangles(rows);
     for (int i = 0; i < count; ++i) {
       cairo_rectangle_int_t r;
-      cairo_region_get_rectangle(region->pixels, i, &r);
+      cairo_region_get_rectangle(rows, i, &r);
+      if (r.x >= reach.right || static_cast<long long>(r.x) + r.width <= reach.left) continue;
       fill.take(WorldRectangle(*canvas, r.x, r.y, r.width, r.height));
     }
+    cairo_region_destroy(rows);
   }
   fill.paint(brush);
 }
@@ -96,7 +113,7 @@ void Renderer::drawLine(Canvas canvas, const Pen& pen, int x1, int y1, int x2, i
     }
     fill.add(left, top, right, bottom);
   } else if (thin) {
-    fill.take(ThinLinePixels(Apply(m, x1, y1), Apply(m, x2, y2)));
+    fill.take(ThinLinePixels(Apply(m, x1, y1), Apply(m, x2, y2), canvas->bounds));
   } else {
     fill.take(WorldPolygon(*canvas, LineOutline({double(x1), double(y1)},
                                                           {double(x2), double(y2)}, pen.width,

@@ -37,6 +37,31 @@ bool IsIntegerTranslation(const cairo_matrix_t& m) {
          m.y0 == std::floor(m.y0) && std::fabs(m.x0) <= kLimit && std::fabs(m.y0) <= kLimit;
 }
 
+KRECT WorldReach(const CanvasObject& canvas) {
+  cairo_matrix_t back = canvas.world;
+  const KRECT all{static_cast<int>(-kAllRows), static_cast<int>(-kAllRows),
+                  static_cast<int>(kAllRows), static_cast<int>(kAllRows)};
+  if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS) return all;
+  const cairo_rectangle_int_t& b = canvas.bounds;
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const double x : {static_cast<double>(b.x), static_cast<double>(b.x) + b.width}) {
+    for (const double y : {static_cast<double>(b.y), static_cast<double>(b.y) + b.height}) {
+      const RealPoint p = Apply(back, x, y);
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      top = std::min(top, p.y);
+      bottom = std::max(bottom, p.y);
+    }
+  }
+  auto limit = [](double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(
+        std::clamp(v, -static_cast<double>(kAllRows), static_cast<double>(kAllRows)));
+  };
+  return KRECT{limit(std::floor(left) - 2), limit(std::floor(top) - 2), limit(std::ceil(right) + 2),
+               limit(std::ceil(bottom) + 2)};
+}
+
 cairo_region_t* WorldPolygon(const CanvasObject& canvas, const std::vector<RealPoint>& points) {
   std::vector<RealPoint> device;
   device.reserve(points.size());

@@ -22,6 +22,9 @@ cairo_region_t* RectRegion(int left, int top, int right, int bottom);
 RealPoint Apply(const cairo_matrix_t& m, double x, double y);
 // A world transform that moves by whole pixels, and not beyond GDI's coordinate range.
 bool IsIntegerTranslation(const cairo_matrix_t& m);
+// The world coordinates whose points the canvas's transform can take into its bounds: the
+// bounds' corners taken back, with two pixels to spare, held inside GDI's coordinate range.
+KRECT WorldReach(const CanvasObject& canvas);
 // The pixels of a polygon, or of a rectangle, in world coordinates of the canvas.
 cairo_region_t* WorldPolygon(const CanvasObject& canvas, const std::vector<RealPoint>& points);
 cairo_region_t* WorldRectangle(const CanvasObject& canvas, double x, double y, double w,

@@ -130,7 +130,7 @@ cairo_region_t* RealPolygonPixels(const std::vector<RealPoint>& points, long lon
 }
 
 cairo_region_t* RoundRectPixels(int leftIn, int topIn, int rightIn, int bottomIn, int ellipseW,
-                                int ellipseH) {
+                                int ellipseH, long long firstRow, long long endRow) {
   long long left = ClampCoordinate(leftIn), top = ClampCoordinate(topIn);
   long long right = ClampCoordinate(rightIn), bottom = ClampCoordinate(bottomIn);
   if (left > right) std::swap(left, right);
@@ -141,7 +141,9 @@ cairo_region_t* RoundRectPixels(int leftIn, int topIn, int rightIn, int bottomIn
                                  kEllipseLimit});
   const long long eh = std::min({bottom - top, std::llabs(static_cast<long long>(ellipseH)),
                                  kEllipseLimit});
-  if (ew < 2 || eh < 2) return RectanglePixels(left, top, right, bottom);
+  if (ew < 2 || eh < 2) {
+    return RectanglePixels(left, std::max(top, firstRow), right, std::min(bottom, endRow));
+  }
 
   // inset[i] for the rows i = eh/2 .. eh-1 of the corner ellipse, from its middle row down.
   std::vector<long long> inset(static_cast<std::size_t>(eh) + 1, -1);
@@ -173,11 +175,18 @@ cairo_region_t* RoundRectPixels(int leftIn, int topIn, int rightIn, int bottomIn
 
   SpanCollector collector;
   auto rows = [&](long long first, long long end, long long rowInset) {
-    collector.addRows(first, end, {{left + rowInset, right - rowInset}});
+    collector.addRows(std::max(first, firstRow), std::min(end, endRow),
+                      {{left + rowInset, right - rowInset}});
   };
-  for (long long i = 0; i < eh / 2; ++i) rows(top + i, top + i + 1, insetAt(b - i));
+  // The corner rows asked for only: a corner may be 65536 rows tall.
+  auto corner = [&](long long from, long long count, auto insetOf) {
+    const long long i0 = std::max<long long>(0, firstRow - from);
+    const long long i1 = std::min<long long>(count, endRow - from);
+    for (long long i = i0; i < i1; ++i) rows(from + i, from + i + 1, insetOf(i));
+  };
+  corner(top, eh / 2, [&](long long i) { return insetAt(b - i); });
   rows(top + eh / 2, bottom - eh + eh / 2, 0);  // between the corners
-  for (long long i = eh / 2; i < eh; ++i) rows(bottom - eh + i, bottom - eh + i + 1, insetAt(i));
+  corner(bottom - eh + eh / 2, eh - eh / 2, [&](long long i) { return insetAt(eh / 2 + i); });
   return collector.finish();
 }
 
@@ -198,38 +207,60 @@ std::vector<RealPoint> LineOutline(RealPoint a, RealPoint b, double width, bool 
   return outline;
 }
 
-cairo_region_t* ThinLinePixels(RealPoint a, RealPoint b) {
-  cairo_region_t* region = cairo_region_create();
+cairo_region_t* ThinLinePixels(RealPoint a, RealPoint b, const cairo_rectangle_int_t& within) {
   const double dx = b.x - a.x, dy = b.y - a.y;
-  if (dx == 0 && dy == 0) return region;
+  if ((dx == 0 && dy == 0) || within.width <= 0 || within.height <= 0) return cairo_region_create();
   const bool xMajor = std::fabs(dx) >= std::fabs(dy);
   // Walk the major axis; `along` and `across` name the two coordinates in that order.
   const double a0 = xMajor ? a.x : a.y, a1 = xMajor ? b.x : b.y;
   const double c0 = xMajor ? a.y : a.x;
   const double slope = xMajor ? dy / dx : dx / dy;
-  const long long first = std::min(RoundHalfUp(a0), RoundHalfUp(a1));
-  const long long last = std::max(RoundHalfUp(a0), RoundHalfUp(a1));
-  long long runStart = first, runAcross = 0;
+  long long first = std::min(RoundHalfUp(a0), RoundHalfUp(a1));
+  long long last = std::max(RoundHalfUp(a0), RoundHalfUp(a1));
+  // The steps whose pixel can fall inside `within`: the major coordinate inside its span, and
+  // the exact line within a pixel of its span across (the rounded coordinate is then checked).
+  const long long alongLo = xMajor ? within.x : within.y;
+  const long long alongHi = alongLo + (xMajor ? within.width : within.height) - 1;
+  const long long acrossLo = xMajor ? within.y : within.x;
+  const long long acrossHi = acrossLo + (xMajor ? within.height : within.width) - 1;
+  first = std::max(first, alongLo);
+  last = std::min(last, alongHi);
+  if (slope != 0) {
+    // across(s) = c0 + (s - a0) * slope lies in [acrossLo - 1, acrossHi + 1] for s between these.
+    // Held inside the coordinate range first: a nearly flat line puts them very far out.
+    auto limited = [](double v) {
+      if (std::isnan(v)) return 0LL;
+      return static_cast<long long>(std::clamp(v, -static_cast<double>(kCoordinateLimit),
+                                               static_cast<double>(kCoordinateLimit)));
+    };
+    const double s1 = a0 + (static_cast<double>(acrossLo) - 1 - c0) / slope;
+    const double s2 = a0 + (static_cast<double>(acrossHi) + 1 - c0) / slope;
+    first = std::max(first, limited(std::floor(std::min(s1, s2))) - 1);
+    last = std::min(last, limited(std::ceil(std::max(s1, s2))) + 1);
+  }
+  std::vector<cairo_rectangle_int_t> runs;
+  long long runStart = 0, runAcross = 0;
+  bool inRun = false;
   auto flush = [&](long long runEnd) {  // [runStart, runEnd) at runAcross
-    const cairo_rectangle_int_t r =
-        xMajor ? cairo_rectangle_int_t{static_cast<int>(runStart), static_cast<int>(runAcross),
-                                       static_cast<int>(runEnd - runStart), 1}
-               : cairo_rectangle_int_t{static_cast<int>(runAcross), static_cast<int>(runStart), 1,
-                                       static_cast<int>(runEnd - runStart)};
-    cairo_region_union_rectangle(region, &r);
+    if (!inRun) return;
+    inRun = false;
+    const auto start = static_cast<int>(runStart), length = static_cast<int>(runEnd - runStart);
+    const auto across = static_cast<int>(runAcross);
+    runs.push_back(xMajor ? cairo_rectangle_int_t{start, across, length, 1}
+                          : cairo_rectangle_int_t{across, start, 1, length});
   };
   for (long long s = first; s <= last; ++s) {
     const long long across = RoundHalfUp(c0 + (static_cast<double>(s) - a0) * slope);
-    if (s == first) {
-      runAcross = across;
-    } else if (across != runAcross) {
-      flush(s);
+    const bool inside = across >= acrossLo && across <= acrossHi;
+    if (inRun && (!inside || across != runAcross)) flush(s);
+    if (inside && !inRun) {
+      inRun = true;
       runStart = s;
       runAcross = across;
     }
   }
   flush(last + 1);
-  return region;
+  return cairo_region_create_rectangles(runs.data(), static_cast<int>(runs.size()));
 }
 
 }  // namespace kesto::platform::headless

@@ -38,13 +38,16 @@ cairo_region_t* RealPolygonPixels(const std::vector<RealPoint>& points,
 // a row's inset is the ellipse's horizontal offset when the trace first steps into that row; the
 // top half mirrors the bottom half and the rows between the halves are full width. Rows the trace
 // never reaches (the tips of tall, narrow corners) take the inset of the last row it reached.
+// Only the rows firstRow .. endRow - 1 are made.
 cairo_region_t* RoundRectPixels(int left, int top, int right, int bottom, int ellipseW,
-                                int ellipseH);
+                                int ellipseH, long long firstRow = -kAllRows,
+                                long long endRow = kAllRows);
 
 // The pixels of a line one device pixel wide from a to b, both end points included: every
 // integer step along the major axis between the rounded end points, the minor coordinate rounded
-// from the exact line. Nothing when a and b are the same point.
-cairo_region_t* ThinLinePixels(RealPoint a, RealPoint b);
+// from the exact line. Nothing when a and b are the same point. Only the pixels inside `within`
+// are made: the steps outside it are never walked, so a line costs what it draws there.
+cairo_region_t* ThinLinePixels(RealPoint a, RealPoint b, const cairo_rectangle_int_t& within);
 
 // The outline of a line of the given width centred on a..b: a rectangle, with a triangle of
 // height width / 2 beyond an end that has a triangle cap. Empty when a and b are the same point.

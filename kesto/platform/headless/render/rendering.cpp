@@ -2,6 +2,7 @@
 // bitmaps.
 #include <cairo.h>
 
+#include <algorithm>
 #include <numbers>
 #include <vector>
 
@@ -103,46 +104,102 @@ KCOLOR Renderer::surfacePixel(Surface surface, int x, int y) {
 
 // ---- Regions ----
 
+namespace {
+
+Region NewRegion(std::shared_ptr<RegionShape> shape) { return new RegionObject{std::move(shape)}; }
+
+}  // namespace
+
 Region Renderer::createRectRegion(int left, int top, int right, int bottom) {
-  return new RegionObject{RectRegion(left, top, right, bottom)};
+  auto shape = std::make_shared<RegionShape>();
+  shape->pixels = RectRegion(left, top, right, bottom);
+  return NewRegion(std::move(shape));
 }
 
 Region Renderer::createRoundRectRegion(int left, int top, int right, int bottom, int ellipseW,
-                             int ellipseH) {
-  return new RegionObject{
-      RoundRectPixels(left, top, right, bottom, ellipseW, ellipseH)};
+                                       int ellipseH) {
+  auto shape = std::make_shared<RegionShape>();
+  shape->kind = RegionShape::Kind::kRoundRect;
+  shape->left = left;
+  shape->top = top;
+  shape->right = right;
+  shape->bottom = bottom;
+  shape->ellipseW = ellipseW;
+  shape->ellipseH = ellipseH;
+  return NewRegion(std::move(shape));
 }
 
 Region Renderer::createPolygonRegion(const KPOINT* points, int count) {
   if (!points || count <= 0) return nullptr;  // one or two points give an empty region
-  std::vector<IntPoint> corners;
-  corners.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) corners.push_back({points[i].x, points[i].y});
-  return new RegionObject{PolygonPixels(corners)};
+  auto shape = std::make_shared<RegionShape>();
+  shape->kind = RegionShape::Kind::kPolygon;
+  shape->polygon.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) shape->polygon.push_back({points[i].x, points[i].y});
+  return NewRegion(std::move(shape));
 }
 
 void Renderer::combineRegion(Region destination, Region a, Region b, int mode) {
   if (!destination || !a || !b) return;
-  cairo_region_t* result = cairo_region_copy(a->pixels);
-  switch (mode) {
-    case kRegionAnd: cairo_region_intersect(result, b->pixels); break;
-    case kRegionOr: cairo_region_union(result, b->pixels); break;
-    case kRegionXor: cairo_region_xor(result, b->pixels); break;
-    case kRegionDiff: cairo_region_subtract(result, b->pixels); break;
-    default: cairo_region_destroy(result); return;
-  }
-  cairo_region_destroy(destination->pixels);
-  destination->pixels = result;
+  if (mode < kRegionAnd || mode > kRegionDiff) return;
+  auto shape = std::make_shared<RegionShape>();
+  shape->kind = RegionShape::Kind::kCombined;
+  shape->mode = mode;
+  shape->a = a->shape;
+  shape->b = b->shape;
+  destination->shape = std::move(shape);
 }
 
 bool Renderer::regionContains(Region region, int x, int y) {
-  return region && cairo_region_contains_point(region->pixels, x, y);
+  if (!region) return false;
+  const RegionShape& shape = *region->shape;
+  if (shape.kind == RegionShape::Kind::kPixels)
+    return cairo_region_contains_point(shape.pixels, x, y);
+  cairo_region_t* row = PixelRows(shape, y, static_cast<long long>(y) + 1);
+  const bool inside = cairo_region_contains_point(row, x, y);
+  cairo_region_destroy(row);
+  return inside;
 }
 
-void Renderer::deleteRegion(Region region) {
-  if (!region) return;
-  cairo_region_destroy(region->pixels);
-  delete region;
+void Renderer::deleteRegion(Region region) { delete region; }
+
+cairo_region_t* PixelRows(const RegionShape& shape, long long first, long long end) {
+  first = std::clamp(first, -kAllRows, kAllRows);
+  end = std::clamp(end, -kAllRows, kAllRows);
+  switch (shape.kind) {
+    case RegionShape::Kind::kPolygon:
+      return PolygonPixels(shape.polygon, first, end);
+    case RegionShape::Kind::kRoundRect:
+      return RoundRectPixels(shape.left, shape.top, shape.right, shape.bottom, shape.ellipseW,
+                             shape.ellipseH, first, end);
+    case RegionShape::Kind::kCombined: {
+      cairo_region_t* result = PixelRows(*shape.a, first, end);
+      cairo_region_t* other = PixelRows(*shape.b, first, end);
+      switch (shape.mode) {
+        case kRegionAnd:
+          cairo_region_intersect(result, other);
+          break;
+        case kRegionOr:
+          cairo_region_union(result, other);
+          break;
+        case kRegionXor:
+          cairo_region_xor(result, other);
+          break;
+        default:
+          cairo_region_subtract(result, other);
+          break;
+      }
+      cairo_region_destroy(other);
+      return result;
+    }
+    case RegionShape::Kind::kPixels:
+      break;
+  }
+  cairo_region_t* rows = cairo_region_copy(shape.pixels);
+  const cairo_rectangle_int_t band{static_cast<int>(-kAllRows), static_cast<int>(first),
+                                   static_cast<int>(2 * kAllRows),
+                                   static_cast<int>(std::max(end - first, 0LL))};
+  cairo_region_intersect_rectangle(rows, &band);
+  return rows;
 }
 
 // ---- Fonts ----

@@ -7,9 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "kesto/platform/headless/render/pixel_shapes.h"
 #include "kesto/platform/headless/text/gdi_font.h"
-
 #include "kesto/platform/rendering.h"
 
 namespace kesto::platform {
@@ -27,8 +28,28 @@ struct SurfaceObject {
   bool deleted = false;
 };
 
+// A region as the shape it was made as: its pixels are made only for the rows they are asked
+// for (the rows a fill can show, the one row a point test needs), so that a region far larger
+// than what it is drawn on costs what it draws. Shapes do not change once made; a combination
+// holds the two it was made of.
+struct RegionShape {
+  enum class Kind { kPixels, kPolygon, kRoundRect, kCombined } kind = Kind::kPixels;
+  cairo_region_t* pixels = nullptr;                                          // kPixels, owned
+  std::vector<headless::IntPoint> polygon;                                   // kPolygon
+  int left = 0, top = 0, right = 0, bottom = 0, ellipseW = 0, ellipseH = 0;  // kRoundRect
+  int mode = 0;  // kCombined: a CombineRgn mode of a and b
+  std::shared_ptr<const RegionShape> a, b;
+
+  RegionShape() = default;
+  RegionShape(const RegionShape&) = delete;
+  RegionShape& operator=(const RegionShape&) = delete;
+  ~RegionShape() {
+    if (pixels) cairo_region_destroy(pixels);
+  }
+};
+
 struct RegionObject {
-  cairo_region_t* pixels = nullptr;
+  std::shared_ptr<const RegionShape> shape;
 };
 
 struct FontObject {
@@ -63,5 +84,8 @@ namespace kesto::platform::headless {
 // The font a logical font stands for, realised on first use (text/text_rendering.cpp); nullptr when
 // there are no fonts.
 const GdiFont* RealisedFont(FontObject* font);
+
+// The shape's pixels on the rows first .. end - 1 only; the caller frees them (rendering.cpp).
+cairo_region_t* PixelRows(const RegionShape& shape, long long first, long long end);
 
 }  // namespace kesto::platform::headless

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kesto/platform/headless/render/pixel_colors.h"
+#include "kesto/platform/size_limits.h"
 
 namespace kesto::platform::headless {
 
@@ -25,8 +26,9 @@ KCOLOR ReadPixel(cairo_surface_t* image, int width, int height, int x, int y) {
   return StraightColor(*PixelAddress(image, x, y));
 }
 
+// Larger than a pixel buffer may be (size_limits.h), nothing is made.
 cairo_surface_t* NewImage(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
+  if (!SurfaceSizeAllowed(width, height)) return nullptr;
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(image);

@@ -2,6 +2,7 @@
 // (GdipDrawString, GdipMeasureString and gdip_format_string).
 #include "kesto/platform/headless/text/string_layout.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -108,8 +109,9 @@ std::vector<StringLine> LayoutString(const char16_t* text, int length, const Str
   }
   float height = box.relHeight * box.height;
   const float huge = static_cast<float>(1 << 23);
-  if (width >= huge) width = huge;
-  if (height >= huge) height = huge;
+  // Held to the same size on the negative side, where a cast to int would not be defined.
+  width = std::isnan(width) ? 0.0f : std::clamp(width, -huge, huge);
+  height = std::isnan(height) ? 0.0f : std::clamp(height, -huge, huge);
   int nwidth = static_cast<int>(width + 0.005f), nheight = static_cast<int>(height + 0.005f);
   if (!nwidth) nwidth = INT_MAX;
   if (!nheight) nheight = INT_MAX;
