@@ -171,6 +171,9 @@ void InterfaceSession::step() {
     const HGUI w = pool_.live(kWindows[in_.below(3)], in_.byte());
     if (!w) return;
     const int x = in_.between(-5, 430), y = in_.between(-5, 330);
+    // A move with a button held starts the loop that moves or sizes a window, which waits for
+    // the release: it comes as a scripted action.
+    KestoTestAt(KestoTestNow() + 5, &ReleaseButtons, nullptr);
     switch (in_.below(7)) {
       case 0: KestoTestMove(w, x, y); break;
       case 1: KestoTestClick(w, x, y, in_.below(3)); break;
@@ -291,6 +294,14 @@ void InterfaceSession::EndLoop(void* data) {
     }
   }
   KestoTestAt(KestoTestNow() + 40, &ForceEndLoop, data);
+}
+
+void InterfaceSession::ReleaseButtons(void*) {
+  if (!current_) return;
+  if (const HGUI w = KestoTestActiveWindow()) {
+    for (const int button : {KTEST_LEFT, KTEST_RIGHT, KTEST_MIDDLE})
+      KestoTestQueueMouse(w, KTEST_MOUSE_UP, 0, 0, button);
+  }
 }
 
 void InterfaceSession::ForceEndLoop(void* data) {

@@ -64,6 +64,7 @@ class InterfaceSession {
   static void InsideLoop(void* frame);
   static void EndLoop(void* frame);
   static void ForceEndLoop(void* frame);
+  static void ReleaseButtons(void*);
   HGUI loopWindow(LoopFrame& frame);
 
   Choices& in_;
