@@ -249,10 +249,8 @@ int InterfaceSession::runLoop(HGUI loop, const std::function<int()>& start) {
 }
 
 HGUI InterfaceSession::loopWindow(LoopFrame& frame) {
-  if (frame.window) {
-    const int type = _GetResType(frame.window);
-    return type == RES_WINDOW || type == RES_DIALOG ? frame.window : 0;
-  }
+  // _RunWindow runs on any window of the toolkit's, its pop-ups too.
+  if (frame.window) return _IsWindow(frame.window) ? frame.window : 0;
   HGUI windows[64];
   const int n = std::min(KestoTestWindows(windows, 64), 64);
   for (int i = 0; i < n; ++i) {
@@ -308,7 +306,12 @@ void InterfaceSession::ForceEndLoop(void* data) {
   auto& frame = *static_cast<LoopFrame*>(data);
   InterfaceSession* s = current_;
   if (!s || frame.done) return;
-  if (const HGUI h = s->loopWindow(frame)) _DestroyHGUI(h);
+  // The dialog found may be one that a callback opened inside the loop's own (it is in front):
+  // until the function returns, the next one found goes too, a few times at most.
+  const HGUI h = s->loopWindow(frame);
+  if (!h || ++frame.forced > 4) return;
+  _DestroyHGUI(h);
+  KestoTestAt(KestoTestNow() + 40, &ForceEndLoop, data);
 }
 
 // ---- The objects' code ----

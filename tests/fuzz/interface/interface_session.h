@@ -55,6 +55,7 @@ class InterfaceSession {
     HGUI window = 0;               // 0: the dialog that appears
     std::vector<HGUI> dialogsBefore;
     bool done = false;             // the function returned: nothing more to do
+    int forced = 0;                // windows destroyed to end it
   };
 
   void start(bool anyModule);
