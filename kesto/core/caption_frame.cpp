@@ -85,6 +85,8 @@ int OnSize(WindowRecord* w, HGUI self, KWPARAM wParam, KLPARAM lParam) {
     if (aw != width || ah != height) {
       win.setWindowPos(w->hwnd, 0, area.left, area.top, aw, ah,
                        pf::kSwpNoZOrder | pf::kSwpNoRedraw | pf::kSwpNoActivate);
+      // That sent a size message of its own, whose callback may have destroyed the window.
+      if (LookupWindow(self) != w) return 1;
       width = aw;
       height = ah;
     }

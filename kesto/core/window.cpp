@@ -111,6 +111,8 @@ HGUI CreateToolkitWindow(WindowRecord* record, int x, int y, int width, int heig
   if (flags & STYLE_SHOW) {
     windowing.setForegroundWindow(hwnd);
     windowing.updateWindow(hwnd);
+    // A callback of the activation or the first paint may have destroyed the window.
+    if (LookupWindow(h) != record) return 0;
     ShowWindowPainted(record, h, platform::kShow);
     // A paint callback that destroyed the window has had it released already.
     if (LookupWindow(h) != record) return 0;

@@ -172,6 +172,24 @@ TEST_F(CaptionTest, TheMinimumSizeAndTheSizeMessageReachTheWindow) {
   EXPECT_EQ(Rec(w_)->redrawPending, 1);
 }
 
+TEST_F(CaptionTest, AMaximizedWindowDestroyedByTheSizeItIsKeptAtIsLeftAlone) {
+  // Moved while maximized, the window is put back on the work area: the size message of that
+  // comes inside the handler of the move's, and its callback destroys the window.
+  Make(STYLE_MAXBUTTON);
+  _Show(w_, SW_MAXIMIZE);
+  driver().runUntilIdle();
+  ASSERT_EQ(_IsMax(w_), 1);
+  int sizes = 0;
+  On(w_, WM_SIZE, [&] {
+    if (++sizes == 1) _DestroyHGUI(w_);
+    return 0;
+  });
+  _Move(w_, 10, 10, 300, 200, 1);
+  driver().runUntilIdle();
+  EXPECT_EQ(sizes, 1);
+  EXPECT_EQ(_IsWindow(w_), 0);
+}
+
 TEST_F(CaptionTest, TheSystemMenuRequestAsksTheWindowFirst) {
   Make(0);
   On(w_, WM_INITMENUPOPUP, [] { return 1; });

@@ -155,6 +155,22 @@ TEST_F(WindowTest, ACreationRefusedOrUndoneInWmCreateLeavesNothing) {
   }), 0);
 }
 
+TEST_F(WindowTest, AWindowDestroyedByACallbackOfItsShowingIsNotMade) {
+  // Activation, focus and the first paint come while _Window shows the window.
+  for (const unsigned at : {0x001Cu /* WM_ACTIVATEAPP */, unsigned{WM_SETFOCUS},
+                            unsigned{WM_APP_DRAW}}) {
+    user.Clear();
+    bool destroyed = false;
+    user.action = [&](HGUI self, unsigned message, KWPARAM, KLPARAM) {
+      if (message == at && !destroyed) destroyed = _DestroyHGUI(self) != 0;
+      return 0;
+    };
+    EXPECT_EQ(Window(STYLE_SHOW), 0u) << at;
+    EXPECT_TRUE(destroyed) << at;
+    EXPECT_EQ(UsedSlots(), 0u) << at;
+  }
+}
+
 TEST_F(WindowTest, CloseAndTheSystemMenuCloseItem) {
   // A window's close item destroys it at once; WM_CLOSE is answered by the application first.
   const HGUI keep = Window(STYLE_SHOW);

@@ -2,6 +2,7 @@
 // drawn through a canvas on the surface.
 #include "kesto/controls/check/check_tick.h"
 
+#include "kesto/core/int_math.h"
 #include "kesto/draw/draw_target.h"
 
 namespace kesto {
@@ -57,7 +58,8 @@ void DrawTick(HGUI draw, int x, int y) {
   if (!tick) return;
   for (int row = 0; row < kTickSize; ++row)
     for (int col = 0; col < kTickSize; ++col) g.setBitmapPixel(tick, col, row, TickPixel(col, row));
-  g.drawBitmap(t.canvas, tick, x + t.ox, y + t.oy, kTickSize, kTickSize);
+  // The surface's offsets may lie anywhere: the place saturates rather than wraps.
+  g.drawBitmap(t.canvas, tick, AddSat(x, t.ox), AddSat(y, t.oy), kTickSize, kTickSize);
   g.deleteBitmap(tick);
 }
 

@@ -4,6 +4,7 @@
 // button.
 #include "kesto/controls/combo/combo.h"
 #include "kesto/core/element.h"
+#include "kesto/core/int_math.h"
 #include "kesto/core/registry.h"
 
 namespace kesto {
@@ -78,12 +79,15 @@ void PaintCombo(HGUI draw, const ComboRecord* c, const KPAINTREQUEST* request) {
     default:
       return;
   }
-  const int w = c->element.right - c->element.left, h = c->element.bottom - c->element.top;
-  const KRECT button{w - h, 0, w, h};
+  // Far sizes (a negative height among them) saturate rather than wrap.
+  const KRECT place{c->element.left, c->element.top, c->element.right, c->element.bottom};
+  const int w = WidthOf(place), h = HeightOf(place);
+  const KRECT button{SubSat(w, h), 0, w, h};
   _GradientFill2(draw, &button, top, bottom, 1);
   // A downward arrow 11 wide and 6 high in the button's middle.
-  const int bx = w - h + ((h - 11) >> 1), by = (h - 6) >> 1;
-  KPOINT tip{bx + 5, by + 6}, left{bx, by}, right{bx + 11, by};
+  const int bx = AddSat(button.left, (std::int64_t{h} - 11) >> 1);
+  const int by = SaturateToInt((std::int64_t{h} - 6) >> 1);
+  KPOINT tip{AddSat(bx, 5), AddSat(by, 6)}, left{bx, by}, right{AddSat(bx, 11), by};
   _DrawTriangle(draw, &tip, &left, &right, ElementColor(c->element, 0x828282u));
   _FrameRect(draw, &button, frame);
 }

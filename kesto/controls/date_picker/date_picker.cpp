@@ -30,12 +30,16 @@ constexpr int kDateLength = 10;
 void PaintDatePicker(HGUI draw, const DatePickerRecord* p) {
   const ElementRecord& e = p->element;
   if (e.paintRequest.reason != REDRAW_WHOLE) return;
-  const int w = e.right - e.left, h = e.bottom - e.top;
-  const KRECT button{w - h, 0, w, h};
+  // Far sizes (a negative height among them) saturate rather than wrap.
+  const int w = WidthOf(KRECT{e.left, e.top, e.right, e.bottom});
+  const int h = HeightOf(KRECT{e.left, e.top, e.right, e.bottom});
+  const int buttonLeft = SubSat(w, h);
+  const KRECT button{buttonLeft, 0, w, h};
   _GradientFill2(draw, &button, ElementColor(e, 0xFAFAFA), ElementColor(e, 0xC8C8C8), 1);
   _FrameRect(draw, &button, ElementColor(e, 0x828282));
   // A downward arrow, its point at the bottom.
-  KPOINT tip{w - h + h / 2, h - 9}, left{w - h + 7, 10}, right{w - 7, 10};
+  KPOINT tip{AddSat(buttonLeft, h / 2), SubSat(h, 9)}, left{AddSat(buttonLeft, 7), 10},
+      right{SubSat(w, 7), 10};
   _DrawTriangle(draw, &tip, &left, &right, ElementColor(e, 0x646464));
 }
 

@@ -20,6 +20,7 @@
 #include "kesto/core/control_math.h"
 #include "kesto/core/delivery.h"
 #include "kesto/core/registry.h"
+#include "kesto/draw/surface.h"
 
 namespace kesto {
 
@@ -61,6 +62,9 @@ struct Painter {
                                        reinterpret_cast<KWPARAM>(&header),
                                        reinterpret_cast<KLPARAM>(&block));
     if (!(b = LookupFreeBox(self))) return false;
+    // The parent may have given the box another font there, and the one the surface was drawing
+    // with is gone: the box is selected on the surface again.
+    SelectDrawTarget(self, draw);
     // Written back only into an item the parent left in the box.
     if (FreeBoxItemAt(b, index) != item) return true;
     item->value1 = block.value1;

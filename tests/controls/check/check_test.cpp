@@ -1,6 +1,8 @@
 // The check box through real input: a click toggles it and tells the parent at once, with the
 // new state readable; hovering changes only its frame; its caption, font size and state words;
 // and parents that destroy the box or themselves on its command.
+#include <climits>
+
 #include "kesto/controls/check/check.h"
 #include "kesto/controls/check/check_tick.h"
 #include "tests/controls/common/control_fixture.h"
@@ -128,6 +130,22 @@ TEST_F(CheckTest, AParentMayDestroyTheBoxOrItselfOnTheCommand) {
   ExpectDestroyOnCommandIsSafe(
       [](HGUI page) { return _Check(40, 40, 150, 22, KTEXT("Desktop"), page, kId, 0); },
       {50, 50});
+}
+
+TEST_F(CheckTest, TheTickIsDrawnAtAnyOffsetTheApplicationSets) {
+  // The application's paint callback moves the surface's offsets far out before the box paints
+  // its tick on the same surface: the tick's place saturates (the sanitizers check).
+  for (const int offset : {INT_MAX - 1, INT_MAX, INT_MIN, INT_MIN + 1}) {
+    On(check_, WM_APP_DRAW, [&] {
+      const HGUI draw = static_cast<HGUI>(Events(WM_APP_DRAW).back().wParam);
+      _SetOffsetX(draw, offset);
+      _SetOffsetY(draw, offset);
+      return 0;
+    });
+    _Redraw(check_, REDRAW_WHOLE, 0, nullptr, nullptr);
+    Paint();
+  }
+  EXPECT_EQ(_IsChecked(check_), 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // click of the button, which does not open it again (but the next one does, also after Esc with
 // the mouse resting on the button); _SetDate on the picker and on the drop-down's calendar while
 // it is open.
+#include <vector>
+
 #include "kesto/platform/windowing.h"
 #include "tests/controls/date_picker/date_picker_fixture.h"
 
@@ -205,6 +207,29 @@ TEST_F(DatePickerTest, SetDateWhileTheDropDownIsOpen) {
   EXPECT_EQ(Text(), u"2013-02-14");
   ClickDropDay(LookupCalendar(calendar)->firstCell + 4);  // 5 January 2000
   EXPECT_EQ(Text(), u"2013-02-05");                       // only the day is picked
+}
+
+TEST_F(DatePickerTest, PaintedAtAnySizeItsButtonStaysDefined) {
+  // The drop button is as wide as the picker is high, at its right end: far sizes, a negative
+  // height among them, are worked out without overflow (the sanitizers check). The application
+  // paints them itself, inside the page's paint, on the page's surface.
+  std::vector<HGUI> far;
+  for (const int width : {INT_MAX, INT_MAX - 1, 2000000000, 140, 0, -1, INT_MIN}) {
+    for (const int height : {-38, INT_MIN, -1, 0, 24, INT_MAX}) {
+      far.push_back(_DateTime(0, 0, width, height, page_, kId + 1, 0));
+      _Redraw(far.back(), REDRAW_WHOLE, 0, nullptr, nullptr);
+    }
+  }
+  int painted = 0;
+  On(page_, WM_APP_DRAW, [&] {
+    const KWPARAM draw = Events(WM_APP_DRAW).back().wParam;
+    for (const HGUI h : far) painted += h && _SendMessage(h, WM_APP_DRAW, draw, 0) >= 0;
+    return 0;
+  });
+  _Redraw(page_, REDRAW_WHOLE, 0, nullptr, nullptr);
+  Paint();
+  EXPECT_GT(painted, 0);
+  for (const HGUI h : far) _DestroyHGUI(h);
 }
 
 }  // namespace
