@@ -56,21 +56,25 @@ TEST_F(TrayShellTest, NoIconIsLeftOnceTheToolkitHasStopped) {
     icons.emplace_back(Hwnd(w), _Pallet(w, 0x0401, 0, KTEXT("left"), i));
     icons.emplace_back(Hwnd(w), _Pallet(w, 0x0401, _CreateImage(8, 8), nullptr, i + 10));
   }
-  // A control: an icon its window never removes stays in the shell after the window has gone,
-  // so the checks below see what the toolkit did.
-  const HGUI plain = Window(100, 100);
+  // A control: the icon of a window of Windows' own, which outlives the toolkit, stays in the
+  // shell, so the checks below see what the toolkit did. (A toolkit window would go at
+  // _UnKesto, and the shell drops the icons of a window that is gone in its own time.)
+  const HWND plain = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(plain, nullptr);
   NOTIFYICONDATAW data{};
   data.cbSize = NOTIFYICONDATAW_V1_SIZE;
-  data.hWnd = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(Hwnd(plain)));
+  data.hWnd = plain;
   data.uID = 77;
   ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
-  const KHWND plainHwnd = Hwnd(plain);
+  const auto plainHwnd = static_cast<KHWND>(reinterpret_cast<std::uintptr_t>(plain));
   for (const auto& [hwnd, id] : icons) EXPECT_TRUE(ShellHas(hwnd, id));
 
   ASSERT_EQ(_UnKesto(), 1);
   EXPECT_TRUE(ShellHas(plainHwnd, 77));
   for (const auto& [hwnd, id] : icons) EXPECT_FALSE(ShellHas(hwnd, id)) << id;
   Shell_NotifyIconW(NIM_DELETE, &data);
+  DestroyWindow(plain);
   ASSERT_EQ(_Kesto(nullptr), 1);
 }
 
